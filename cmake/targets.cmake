@@ -1,0 +1,33 @@
+# The sources under the given folders, apart from programs' main.cpp.
+function(tarnwick_sources result)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  list(TRANSFORM ARGN APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# tarnwick_layer(<name> FOLDERS <folder>... [ABOVE <target>...] [WRAPS <library>...])
+# One layer of the house. Its users see the layers that it stands ABOVE, but not what it WRAPS.
+function(tarnwick_layer name)
+  cmake_parse_arguments(arg "" "" "FOLDERS;ABOVE;WRAPS" ${ARGN})
+  tarnwick_sources(sources ${arg_FOLDERS})
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_ABOVE})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${arg_ABOVE} PRIVATE ${arg_WRAPS})
+endfunction()
+
+# tarnwick_program(<name> <folder> <target>...)
+# The program that starts in <folder>/main.cpp.
+function(tarnwick_program name folder)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
+    return()
+  endif()
+  add_executable(${name} ${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
+endfunction()

@@ -1,0 +1,40 @@
+# Sourced by play.sh and test.sh: the Debian 12 packages that they need, and how to get them.
+
+GAME_PACKAGES=(
+    g++ cmake ninja-build pkg-config ca-certificates
+    libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+    libbullet-dev libglm-dev libopenal-dev
+    libfreetype-dev fonts-mplus fonts-vlgothic libcairo2-dev libjpeg62-turbo-dev libpng-dev
+    libssl-dev nlohmann-json3-dev libenet-dev libcurl4-openssl-dev libmicrohttpd-dev
+    libsqlite3-dev libpq-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+TEST_PACKAGES=(git clang-format postgresql xvfb xauth xdotool)
+
+is_debian_12() {
+    [ -r /etc/os-release ] && (. /etc/os-release && [ "$ID" = debian ] && [ "${VERSION_ID:-}" = 12 ])
+}
+
+is_installed() {
+    dpkg-query --show --showformat '${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
+}
+
+# On Debian 12 installs those of the named packages that are missing; elsewhere names them.
+ensure_packages() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        is_installed "$package" || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    if ! is_debian_12; then
+        echo "This is not Debian 12, so nothing is installed for you. Tarnwick needs your system's" >&2
+        echo "equivalents of these packages, which were not found: ${missing[*]}" >&2
+        return 0
+    fi
+    echo "Installing ${missing[*]}"
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq --yes --no-install-recommends "${missing[@]}"
+}
