@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tw {
+
+/// Named texts and numbers that outlast the run, all in one file. Setting one costs next to nothing:
+/// what changed during a frame is written at its end, at once and in the background.
+class Preferences {
+public:
+    /// A file that makes no sense is moved aside with a logged error, and the store starts empty.
+    explicit Preferences(std::string path);
+
+    /// Saves what is still unsaved.
+    ~Preferences();
+
+    bool HasKey(std::string_view key) const;
+
+    /// A key that is absent or holds another kind of value reads as the fallback.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// For the end of each frame: starts writing if anything changed, and never waits. A failure is
+    /// logged, and the write is tried again later.
+    void Flush();
+
+    /// Writes now and waits for the disk. Throws files::Error, and then the old file stands.
+    void Save();
+
+    /// Runs `change` and saves. If either throws, every key is put back before the error goes on, so
+    /// the changes land together or not at all. Within another transaction, that one does the saving.
+    void Transact(const std::function<void()>& change);
+
+    /// Keeps the file, as this run found it, beside itself: for when a value in it makes no sense and
+    /// is going to be overwritten. Returns the copy's path. Throws files::Error.
+    std::string KeepCopy();
+
+    /// Whether this run found a file that made no sense.
+    bool WasUnreadable() const { return wasUnreadable_; }
+
+private:
+    using Value = std::variant<std::string, int, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    struct BackgroundWrite;
+
+    template <class Kind>
+    Kind Get(std::string_view key, Kind fallback) const;
+    void Set(std::string_view key, Value value);
+    void Load();
+    std::string Serialise() const;
+    void FinishBackgroundWrite();
+
+    std::string path_;
+    std::string textAsFound_;
+    Values values_;
+    std::unique_ptr<BackgroundWrite> writing_;
+    int framesUntilRetry_ = 0;
+    bool unsaved_ = false;
+    bool failing_ = false;
+    bool inTransaction_ = false;
+    bool wasUnreadable_ = false;
+};
+
+}  // namespace tw
