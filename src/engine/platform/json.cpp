@@ -97,6 +97,12 @@ const Kind& Json::Get(const char* kindName) const {
     throw JsonError(std::string("Expected ") + kindName + " in JSON");
 }
 
+Json::Json(const Json&) = default;
+[[gnu::noinline]] Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+[[gnu::noinline]] Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
 Json Json::Parse(std::string_view text) {
     Builder builder;
     Native::sax_parse(text, &builder);

@@ -38,6 +38,13 @@ public:
     Json(Array items) : value_(std::move(items)) {}
     Json(Object members) : value_(std::move(members)) {}
 
+    // Out of line: inlined, these bloat every caller and draw false warnings from GCC 12.
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(const Json&);
+    Json& operator=(Json&&) noexcept;
+    ~Json();
+
     /// Safe on text from strangers. Throws when it is malformed or nested deeper than kMaxDepth.
     static Json Parse(std::string_view text);
 
