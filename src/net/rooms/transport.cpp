@@ -1,0 +1,194 @@
+#include "net/rooms/transport.hpp"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include <enet/enet.h>
+
+namespace tw::rooms {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Kind = TransportEvent::Kind;
+
+constexpr enet_uint8 kReliableChannel = 0;
+constexpr enet_uint8 kLatestChannel = 1;
+constexpr std::size_t kChannelCount = 2;
+
+constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMaxWaitingPackets = 16;  // Of the largest size, half received, per peer.
+constexpr std::size_t kMaxQueuedCommands = 8192;
+constexpr std::size_t kMaxEventsPerService = 8192;
+constexpr enet_uint32 kNeverMs = 12 * 60 * 60 * 1000;
+constexpr auto kSweepInterval = 100ms;
+constexpr auto kStall = 1s;
+
+ENetAddress Resolve(const std::string& host, std::uint16_t port) {
+    ENetAddress address{.host = ENET_HOST_ANY, .port = port};
+    if (enet_address_set_host(&address, host.c_str()) != 0) throw std::runtime_error("unknown host " + host);
+    return address;
+}
+
+ENetHost* OpenHost(const TransportSettings& settings) {
+    static const bool ready = enet_initialize() == 0;
+    const bool listens = !settings.listenAddress.empty();
+    const ENetAddress address =
+        listens ? Resolve(settings.listenAddress, settings.listenPort) : ENetAddress{};
+    ENetHost* host =
+        ready ? enet_host_create(listens ? &address : nullptr, settings.maxPeers, kChannelCount, 0, 0)
+              : nullptr;
+    if (!host) throw std::runtime_error("cannot open UDP port " + std::to_string(settings.listenPort));
+
+    host->duplicatePeers = settings.maxPeersPerAddress;
+    host->maximumPacketSize = settings.maxIncomingBytes;
+    host->maximumWaitingData = settings.maxIncomingBytes * kMaxWaitingPackets;
+    if (listens) enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
+    return host;
+}
+
+PeerId IdOf(const ENetPeer* peer) {
+    return reinterpret_cast<std::uintptr_t>(peer->data);
+}
+
+}  // namespace
+
+struct Transport::Impl {
+    struct Link {
+        ENetPeer* peer;
+        enet_uint32 lastAcknowledged;  // ENet's own stamp, watched only for change.
+        Clock::time_point lastHeard;
+    };
+
+    TransportSettings settings;
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{OpenHost(settings), enet_host_destroy};
+    std::map<PeerId, Link> links;
+    PeerId lastId = 0;
+    Clock::time_point lastSweep = Clock::now();
+
+    ENetPeer* Find(PeerId id) {
+        const auto found = links.find(id);
+        return found == links.end() ? nullptr : found->second.peer;
+    }
+
+    PeerId Adopt(ENetPeer* peer) {
+        peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(++lastId));
+        // ENet's own timeout fires late, and blames the peer for a stall of ours: see Sweep.
+        enet_peer_timeout(peer, 0, kNeverMs, kNeverMs);
+        links[lastId] = {peer, peer->lastReceiveTime, Clock::now()};
+        return lastId;
+    }
+
+    void Forget(ENetPeer* peer) {
+        links.erase(IdOf(peer));
+        peer->data = nullptr;
+    }
+
+    void Drop(ENetPeer* peer) {
+        Forget(peer);
+        enet_peer_disconnect_now(peer, 0);
+    }
+
+    void Translate(const ENetEvent& event, std::vector<TransportEvent>& events) {
+        const PeerId id = IdOf(event.peer);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            // Streams are small, and thinning them when the round trip wavers only makes copies jerk.
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+            events.push_back({Kind::Connected, id != 0 ? id : Adopt(event.peer)});
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const ENetPacket& packet = *event.packet;
+            events.push_back({Kind::Received, id, {packet.data, packet.data + packet.dataLength}});
+            enet_packet_destroy(event.packet);
+        } else if (id != 0) {
+            events.push_back({Kind::Closed, id});
+            Forget(event.peer);
+        }
+    }
+
+    // Drops the peers that have fallen silent, or that let what we send them pile up.
+    void Sweep(std::vector<TransportEvent>& events) {
+        const auto now = Clock::now();
+        if (now - lastSweep < kSweepInterval) return;
+        const auto notListening = now - lastSweep > kStall ? now - lastSweep : Clock::duration{};
+        lastSweep = now;
+
+        std::vector<PeerId> lost;
+        for (auto& [id, link] : links) {
+            const bool heard = link.peer->lastReceiveTime != link.lastAcknowledged;
+            link.lastAcknowledged = link.peer->lastReceiveTime;
+            link.lastHeard = heard ? now : std::min(now, link.lastHeard + notListening);
+            const bool clogged = enet_list_size(&link.peer->outgoingCommands) > kMaxQueuedCommands;
+            if (clogged || now - link.lastHeard > settings.timeout) lost.push_back(id);
+        }
+        for (const PeerId id : lost) {
+            Drop(Find(id));
+            events.push_back({Kind::TimedOut, id});
+        }
+    }
+};
+
+Transport::Transport(const TransportSettings& settings) : impl_(new Impl{settings}) {}
+
+Transport::~Transport() {
+    Flush();
+    while (!impl_->links.empty()) impl_->Drop(impl_->links.begin()->second.peer);
+}
+
+std::uint16_t Transport::Port() const {
+    return impl_->host->address.port;
+}
+
+std::size_t Transport::PeerCount() const {
+    return impl_->links.size();
+}
+
+PeerId Transport::Connect(const std::string& host, std::uint16_t port) {
+    const ENetAddress address = Resolve(host, port);
+    ENetPeer* peer = enet_host_connect(impl_->host.get(), &address, kChannelCount, 0);
+    if (!peer) throw std::runtime_error("too many connections");
+    return impl_->Adopt(peer);
+}
+
+void Transport::Send(PeerId id, std::span<const std::uint8_t> bytes, Delivery delivery) {
+    ENetPeer* peer = impl_->Find(id);
+    if (!peer) return;
+    const bool reliable = delivery == Delivery::Reliable;
+    ENetPacket* packet =
+        enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (!packet) return;
+
+    // ENet holds both directions to one limit, and ours is meant for what comes in.
+    impl_->host->maximumPacketSize = ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE;
+    if (enet_peer_send(peer, reliable ? kReliableChannel : kLatestChannel, packet) != 0)
+        enet_packet_destroy(packet);
+    impl_->host->maximumPacketSize = impl_->settings.maxIncomingBytes;
+}
+
+void Transport::Close(PeerId id) {
+    if (ENetPeer* peer = impl_->Find(id)) enet_peer_disconnect_later(peer, 0);
+}
+
+void Transport::Drop(PeerId id) {
+    if (ENetPeer* peer = impl_->Find(id)) impl_->Drop(peer);
+}
+
+void Transport::Flush() {
+    enet_host_flush(impl_->host.get());
+}
+
+std::vector<TransportEvent> Transport::Service(std::chrono::milliseconds wait) {
+    ENetHost* host = impl_->host.get();
+    std::vector<TransportEvent> events;
+    ENetEvent event;
+    auto waitMs = static_cast<enet_uint32>(wait.count());
+    while (events.size() < kMaxEventsPerService && enet_host_service(host, &event, waitMs) > 0) {
+        impl_->Translate(event, events);
+        waitMs = 0;
+    }
+    impl_->Sweep(events);
+    return events;
+}
+
+}  // namespace tw::rooms

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "net/rooms/room_types.hpp"
+
+/// The packets of the rooms service. A packet is one message: its position in `Request` or `Notice`
+/// as a byte, then its fields in order. Numbers are little-endian; texts (UTF-8) and lists follow
+/// their 16-bit length; a value follows its position in `Value` as a byte.
+namespace tw::rooms {
+
+/// Raised with every change to the messages.
+inline constexpr int kProtocolVersion = 1;
+
+inline constexpr std::size_t kMaxNameBytes = 96;  ///< Of a room, player, property, template or call.
+inline constexpr std::size_t kMaxTextBytes = 8 * 1024;
+inline constexpr std::size_t kMaxCallBytes = 1024;
+inline constexpr std::size_t kMaxStreamBytes = 1200;  ///< Fits one datagram, so it is never resent.
+inline constexpr std::size_t kMaxRequestBytes = 16 * 1024;
+inline constexpr std::size_t kMaxNoticeBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxProperties = 16;
+inline constexpr int kMaxObjectsPerCreator = 24;
+inline constexpr int kMaxPlayersPerRoom = 16;
+
+inline bool IsName(std::string_view text) {
+    return !text.empty() && text.size() <= kMaxNameBytes;
+}
+
+// From a client.
+
+struct Hello {
+    int protocol = kProtocolVersion;
+    std::string gameVersion;  ///< Only players of one version meet.
+};
+
+struct CreateRoom {
+    std::string name;
+    RoomOptions options;
+    std::string playerName;
+};
+
+struct JoinRoom {
+    std::string name;
+    std::string playerName;
+};
+
+struct LeaveRoom {};
+
+// From a client, and passed on to the rest of its room. `NetObject` and `Call` travel like this too.
+
+struct CloseRoom {};
+
+struct SetProperties {
+    std::vector<Property> properties;
+};
+
+struct DestroyObject {
+    int view = 0;
+};
+
+struct Stream {
+    std::vector<StreamRecord> records;
+};
+
+// From the server.
+
+/// Answers `Hello` and `LeaveRoom`.
+struct Lobby {
+    int playersOnline = 0;
+    std::vector<RoomListing> rooms;
+};
+
+/// Answers `CreateRoom` and `JoinRoom`.
+struct Joined {
+    int playerNumber = 0;
+    RoomState room;
+};
+
+/// Answers `CreateRoom` and `JoinRoom`.
+struct Refused {
+    Refusal reason = Refusal::Invalid;
+};
+
+struct PlayerJoined {
+    Player player;
+};
+
+struct PlayerLeft {
+    int number = 0;
+};
+
+using Request = std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, NetObject,
+                             DestroyObject, Call, Stream>;
+using Notice = std::variant<Lobby, Joined, Refused, PlayerJoined, PlayerLeft, CloseRoom, SetProperties,
+                            NetObject, DestroyObject, Call, Stream>;
+
+using Packet = std::vector<std::uint8_t>;
+
+Packet EncodeRequest(const Request& request);
+Packet EncodeNotice(const Notice& notice);
+
+/// Empty for a packet that is cut short or too long, or that holds an unknown kind, a float that
+/// is not finite, or a text that is overlong or not UTF-8.
+std::optional<Request> DecodeRequest(std::span<const std::uint8_t> packet);
+std::optional<Notice> DecodeNotice(std::span<const std::uint8_t> packet);
+
+}  // namespace tw::rooms

@@ -1,0 +1,167 @@
+#include "service/rooms/room_hub.hpp"
+
+#include <algorithm>
+
+namespace tw::rooms {
+namespace {
+
+// Keeps every view number within 32 bits.
+constexpr int kMaxJoinsPerRoom = 1'000'000;
+
+}  // namespace
+
+bool RoomHub::Allowance::Spend(const Rate& rate, Clock::time_point now) {
+    spent = std::max(0.0, spent - std::chrono::duration<double>(now - at).count() * rate.perSecond);
+    at = now;
+    if (spent + 1 > rate.burst) return false;
+    spent += 1;
+    return true;
+}
+
+RoomHub::RoomHub(const ServerSettings& settings)
+    : settings_(settings),
+      transport_({.listenAddress = settings.address,
+                  .listenPort = settings.port,
+                  .maxPeers = settings.maxPlayers,
+                  .maxPeersPerAddress = settings.maxPlayersPerAddress,
+                  .maxIncomingBytes = kMaxRequestBytes,
+                  .timeout = settings.timeout}) {}
+
+void RoomHub::Serve(std::chrono::milliseconds wait) {
+    const std::vector<TransportEvent> events = transport_.Service(wait);
+    now_ = Clock::now();
+    for (const TransportEvent& event : events) {
+        switch (event.kind) {
+            case TransportEvent::Kind::Connected: clients_[event.peer].peer = event.peer; break;
+            case TransportEvent::Kind::Received: Receive(event.peer, event.packet); break;
+            case TransportEvent::Kind::Closed:
+            case TransportEvent::Kind::TimedOut: Remove(event.peer); break;
+        }
+    }
+    if (!events.empty()) transport_.Flush();
+}
+
+void RoomHub::Receive(PeerId peer, const Packet& packet) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) return;
+    Client& client = found->second;
+
+    auto request = DecodeRequest(packet);
+    if (!client.gameVersion && !(request && std::holds_alternative<Hello>(*request))) {
+        client.banished = true;
+    } else if (request) {
+        std::visit([&](auto& message) { Take(client, message); }, *request);
+    }
+
+    if (client.banished) {
+        transport_.Drop(peer);
+        Remove(peer);
+    }
+}
+
+void RoomHub::Remove(PeerId peer) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) return;
+    Leave(found->second);
+    clients_.erase(found);
+}
+
+void RoomHub::Take(Client& client, Hello& hello) {
+    client.banished = client.gameVersion || hello.protocol != kProtocolVersion || !IsName(hello.gameVersion);
+    if (client.banished) return;
+    client.gameVersion = std::move(hello.gameVersion);
+    SendLobby(client);
+}
+
+void RoomHub::Take(Client& client, CreateRoom& create) {
+    if (!MayEnter(client)) return;
+    const int size = create.options.maxPlayers;
+    if (!IsName(create.name) || create.playerName.size() > kMaxNameBytes || size < 1 ||
+        size > kMaxPlayersPerRoom) {
+        return Tell(client, Refused{Refusal::Invalid});
+    }
+    if (FindRoom(client, create.name)) return Tell(client, Refused{Refusal::NameTaken});
+    if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
+
+    const RoomId id = ++lastRoom_;
+    rooms_[id] = {.id = id,
+                  .gameVersion = *client.gameVersion,
+                  .state = {.name = std::move(create.name), .options = create.options}};
+    Enter(client, rooms_[id], std::move(create.playerName));
+}
+
+void RoomHub::Take(Client& client, JoinRoom& join) {
+    if (!MayEnter(client)) return;
+    if (join.playerName.size() > kMaxNameBytes) return Tell(client, Refused{Refusal::Invalid});
+    Room* room = FindRoom(client, join.name);
+    if (!room) return Tell(client, Refused{Refusal::NoSuchRoom});
+    if (!room->state.open || room->lastNumber >= kMaxJoinsPerRoom) {
+        return Tell(client, Refused{Refusal::RoomClosed});
+    }
+    if (std::ssize(room->members) >= room->state.options.maxPlayers) {
+        return Tell(client, Refused{Refusal::RoomFull});
+    }
+    Enter(client, *room, std::move(join.playerName));
+}
+
+void RoomHub::Take(Client& client, LeaveRoom&) {
+    if (!client.room) return;
+    Leave(client);
+    SendLobby(client);
+}
+
+bool RoomHub::MayEnter(Client& client) {
+    client.banished = client.room || !client.entries.Spend(settings_.entries, now_);
+    return !client.banished;
+}
+
+RoomHub::Room* RoomHub::FindRoom(const Client& client, std::string_view name) {
+    for (auto& [id, room] : rooms_) {
+        if (room.state.name == name && room.gameVersion == client.gameVersion) return &room;
+    }
+    return nullptr;
+}
+
+void RoomHub::SendLobby(const Client& client) {
+    Lobby lobby;
+    for (const auto& [peer, other] : clients_) lobby.playersOnline += other.gameVersion == client.gameVersion;
+    for (const auto& [id, room] : rooms_) {
+        if (room.gameVersion != client.gameVersion) continue;
+        const RoomState& state = room.state;
+        lobby.rooms.push_back(
+            {state.name, static_cast<int>(state.players.size()), state.options.maxPlayers, state.open});
+    }
+    Tell(client, lobby);
+}
+
+void RoomHub::Enter(Client& client, Room& room, std::string playerName) {
+    client.room = &room;
+    client.number = ++room.lastNumber;
+    room.members.push_back(client.peer);
+    room.state.players.push_back({client.number, std::move(playerName)});
+    Tell(client, Joined{client.number, room.state});
+    TellOthers(client, PlayerJoined{room.state.players.back()});
+}
+
+void RoomHub::Leave(Client& client) {
+    Room* room = client.room;
+    if (!room) return;
+    TellOthers(client, PlayerLeft{client.number});
+    std::erase(room->members, client.peer);
+    room->state.RemovePlayer(client.number);
+    client.room = nullptr;
+    if (room->members.empty()) rooms_.erase(RoomId{room->id});
+}
+
+void RoomHub::Tell(const Client& client, const Notice& notice) {
+    transport_.Send(client.peer, EncodeNotice(notice), Delivery::Reliable);
+}
+
+void RoomHub::TellOthers(const Client& client, const Notice& notice, Delivery delivery) {
+    const Packet packet = EncodeNotice(notice);
+    for (const PeerId member : client.room->members) {
+        if (member != client.peer) transport_.Send(member, packet, delivery);
+    }
+}
+
+}  // namespace tw::rooms

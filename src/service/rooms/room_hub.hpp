@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+
+#include "net/rooms/transport.hpp"
+#include "net/rooms/wire.hpp"
+#include "service/rooms/room_server.hpp"
+
+namespace tw::rooms {
+
+/// A RoomServer's clients and rooms, and the rules for who may do what to them.
+class RoomHub {
+public:
+    explicit RoomHub(const ServerSettings& settings);
+
+    void Serve(std::chrono::milliseconds wait);
+
+    std::uint16_t Port() const { return transport_.Port(); }
+    int PlayerCount() const { return static_cast<int>(clients_.size()); }
+    int RoomCount() const { return static_cast<int>(rooms_.size()); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using RoomId = std::uint64_t;
+
+    /// What is left of a Rate.
+    struct Allowance {
+        double spent = 0;
+        Clock::time_point at;
+
+        bool Spend(const Rate& rate, Clock::time_point now);
+    };
+
+    struct Room {
+        RoomId id = 0;
+        std::string gameVersion;
+        RoomState state;
+        std::vector<PeerId> members;
+        int lastNumber = 0;
+    };
+
+    struct Client {
+        PeerId peer = 0;
+        std::optional<std::string> gameVersion;  ///< Known once it has said hello.
+        Room* room = nullptr;
+        int number = 0;
+        bool banished = false;  ///< Set by a request that ends the connection.
+        Allowance calls, streams, changes, entries;
+    };
+
+    void Receive(PeerId peer, const Packet& packet);
+    void Remove(PeerId peer);
+
+    // The lobby.
+    void Take(Client& client, Hello& hello);
+    void Take(Client& client, CreateRoom& create);
+    void Take(Client& client, JoinRoom& join);
+    void Take(Client& client, LeaveRoom&);
+    bool MayEnter(Client& client);
+    Room* FindRoom(const Client& client, std::string_view name);
+    void SendLobby(const Client& client);
+    void Enter(Client& client, Room& room, std::string playerName);
+    void Leave(Client& client);
+
+    // Inside a room.
+    void Take(Client& client, CloseRoom& close);
+    void Take(Client& client, SetProperties& change);
+    void Take(Client& client, NetObject& object);
+    void Take(Client& client, DestroyObject& destroy);
+    void Take(Client& client, Call& call);
+    void Take(Client& client, Stream& stream);
+    bool MayChange(Client& client);
+
+    void Tell(const Client& client, const Notice& notice);
+    void TellOthers(const Client& client, const Notice& notice, Delivery delivery = Delivery::Reliable);
+
+    ServerSettings settings_;
+    Transport transport_;
+    Clock::time_point now_;
+    std::map<PeerId, Client> clients_;
+    std::map<RoomId, Room> rooms_;  ///< The oldest first.
+    RoomId lastRoom_ = 0;
+};
+
+}  // namespace tw::rooms
