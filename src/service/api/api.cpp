@@ -1,0 +1,152 @@
+#include "service/api/api.hpp"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/platform/files.hpp"
+#include "engine/platform/text.hpp"
+#include "net/cloud/featured_parks.hpp"
+
+namespace tw::service {
+namespace {
+
+constexpr std::size_t kMaxRowBytes = 64 << 10;
+constexpr const char* kJson = "application/json";
+
+std::unique_ptr<Database> OpenDatabase(const ServiceSettings& settings) {
+    if (!settings.databaseUrl.empty()) return OpenPostgres(settings.databaseUrl);
+    files::MakeFolders(settings.dataFolder);
+    return OpenSqlite(settings.dataFolder + "/service.sqlite");
+}
+
+std::int64_t NumberParameter(const Request& request, const std::string& name, std::int64_t whenAbsent) {
+    const auto given = request.parameters.find(name);
+    if (given == request.parameters.end()) return whenAbsent;
+    const std::optional<std::int64_t> number = text::ParseInt64(given->second);
+    Require(number.has_value(), Status::BadRequest, "A parameter is not a number");
+    return *number;
+}
+
+cloud::Row RowOf(const Request& request) {
+    std::optional<cloud::Row> row = cloud::DecodeRow(request.body);
+    Require(row.has_value(), Status::BadRequest, "The body is not a row");
+    return std::move(*row);
+}
+
+Response Page(const std::vector<std::string>& rows) {
+    return {.body = cloud::JoinEncodedRows(rows), .contentType = kJson};
+}
+
+void RequireMethod(const Request& request, std::string_view method) {
+    Require(request.method == method, Status::MethodNotAllowed, "No such method");
+}
+
+}  // namespace
+
+Api::Api(ServiceSettings settings)
+    : settings_(std::move(settings)),
+      storage_(OpenDatabase(settings_)),
+      gate_(storage_, settings_.operatorToken, settings_.rates),
+      tables_(storage_),
+      objects_(storage_, settings_.operatorFolder) {
+    SeedFeaturedParks();
+}
+
+Response Api::Handle(const Request& request) noexcept {
+    try {
+        return Route(request);
+    } catch (const Refusal& refusal) {
+        return {refusal.status, refusal.reason};
+    } catch (const std::exception& error) {
+        settings_.report(error.what());
+        return {Status::Unavailable, "The service cannot reach its data"};
+    }
+}
+
+std::size_t Api::MaxBodyBytes(const Request& request) {
+    const bool isObject = request.path.size() > 1 && request.path[0] == "objects";
+    return std::max(isObject ? Objects::MaxBytes(request.path[1]) : 0, kMaxRowBytes);
+}
+
+void Api::Sweep() noexcept {
+    try {
+        gate_.Sweep(settings_.clockMs());
+        storage_.DeleteExpiredRows(Now());
+    } catch (const std::exception& error) {
+        settings_.report(error.what());
+    }
+}
+
+void Api::GrantGift(const std::string& shortId, int x, const std::string& parkJson) {
+    const Caller theOperator{.isOperator = true};
+    const int progress = parkJson.empty() ? cloud::gift::kWaiting : cloud::gift::kWaitingWithPark;
+    try {
+        Require(cloud::IsShortId(shortId), Status::BadRequest, "A short id is ten letters and digits");
+        if (!parkJson.empty()) {
+            objects_.Put(theOperator, cloud::bucket::kJsonPark, "pj_" + shortId + ".json", parkJson);
+        }
+        tables_.Put(theOperator, cloud::table::kCompensation,
+                    {{"UserName", shortId}, {"X", x}, {"Progress", progress}}, Now());
+    } catch (const Refusal& refusal) {
+        throw std::runtime_error(refusal.reason);
+    }
+}
+
+void Api::SeedFeaturedParks() {
+    if (settings_.operatorFolder.empty()) return;
+    const auto list =
+        files::ReadIfExists(fmt::format("{}/{}", settings_.operatorFolder, cloud::kFeaturedParksFile));
+    int order = 0;
+    for (cloud::Row& park : cloud::ParseFeaturedParks(list.value_or(""))) {
+        // These ids are public, so the first claim could be anybody's.
+        gate_.Reserve(park.Text("OwnerName"));
+        tables_.Seed(cloud::table::kParkPick, park.Set("Order", order++), Now());
+    }
+}
+
+Response Api::Route(const Request& request) {
+    const std::int64_t nowMs = settings_.clockMs();
+    gate_.Count(request, nowMs);
+    const std::vector<std::string>& path = request.path;
+    Require(std::ranges::all_of(path, cloud::IsSafeName), Status::BadRequest, "A name is malformed");
+
+    if (path == std::vector<std::string>{"functions", "getUtcTime"}) {
+        // The game goes by the time's position: it is the second member.
+        return {.body = fmt::format(R"({{"zone":"UTC","milliseconds":"{}"}})", nowMs), .contentType = kJson};
+    }
+    const Caller caller = gate_.Admit(request, nowMs);
+    if (path.size() == 1 && path[0] == "identity") return {};
+    if (path.size() == 3 && path[0] == "objects") return RouteObjects(request, caller);
+    Require((path.size() == 2 || path.size() == 3) && path[0] == "tables", Status::NotFound,
+            "No such address");
+    return RouteTables(request, caller, nowMs / 1000);
+}
+
+Response Api::RouteTables(const Request& request, const Caller& caller, Seconds now) {
+    const std::string& table = request.path[1];
+    if (request.path.size() == 3) {
+        RequireMethod(request, "GET");
+        const std::int64_t limit = NumberParameter(request, "limit", Tables::kMaxPageRows);
+        Require(limit > 0 && limit <= Tables::kMaxPageRows, Status::BadRequest, "The limit is out of range");
+        const RowKey after{table, request.path[2], NumberParameter(request, "after", -1)};
+        return Page(tables_.Query(caller, after, static_cast<int>(limit), now));
+    }
+    if (request.method == "GET") return Page(tables_.Scan(caller, table, now));
+    if (request.method == "PATCH") {
+        tables_.Update(caller, table, RowOf(request), now);
+    } else {
+        RequireMethod(request, "PUT");
+        tables_.Put(caller, table, RowOf(request), now);
+    }
+    return {};
+}
+
+Response Api::RouteObjects(const Request& request, const Caller& caller) {
+    if (request.method == "GET") return objects_.Get(request.path[1], request.path[2]);
+    RequireMethod(request, "PUT");
+    objects_.Put(caller, request.path[1], request.path[2], request.body);
+    return {};
+}
+
+}  // namespace tw::service

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "service/api/gate.hpp"
+#include "service/api/objects.hpp"
+#include "service/api/tables.hpp"
+#include "service/http/message.hpp"
+#include "service/service_settings.hpp"
+#include "service/storage/storage.hpp"
+
+namespace tw::service {
+
+/// The HTTP side of the service, without the sockets: docs/server.md lists its requests.
+/// Any thread may call it.
+class Api {
+public:
+    /// Opens the database and enters the featured parks. Throws std::runtime_error when it cannot.
+    explicit Api(ServiceSettings settings);
+
+    Response Handle(const Request& request) noexcept;
+    static std::size_t MaxBodyBytes(const Request& request);
+
+    /// Deletes what has expired.
+    void Sweep() noexcept;
+
+    /// Leaves `x` X for a player to collect and, unless `parkJson` is empty, that park to be restored.
+    /// Throws std::runtime_error when the gift is malformed.
+    void GrantGift(const std::string& shortId, int x, const std::string& parkJson);
+
+private:
+    void SeedFeaturedParks();
+    Response Route(const Request& request);
+    Response RouteTables(const Request& request, const Caller& caller, Seconds now);
+    Response RouteObjects(const Request& request, const Caller& caller);
+    Seconds Now() const { return settings_.clockMs() / 1000; }
+
+    ServiceSettings settings_;
+    Storage storage_;
+    Gate gate_;
+    Tables tables_;
+    Objects objects_;
+};
+
+}  // namespace tw::service

@@ -1,0 +1,75 @@
+#include "service/api/gate.hpp"
+
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
+
+#include "engine/platform/text.hpp"
+#include "service/storage/storage.hpp"
+
+namespace tw::service {
+namespace {
+
+constexpr std::size_t kMinSecretLength = 32;
+constexpr double kBytesPerWrite = 256 << 10;
+
+/// Secrets are long and random, so a plain hash is enough to keep them from whoever reads the database.
+std::string Prove(std::string_view credential) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(credential.data()), credential.size(), digest);
+    return text::ToHex(digest);
+}
+
+bool SameProof(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+Gate::Gate(Storage& storage, std::string operatorToken, const Rates& rates)
+    : storage_(storage),
+      operatorProof_(operatorToken.empty() ? std::string() : Prove(operatorToken)),
+      requests_(rates.requestsPerAddress),
+      claims_(rates.claimsPerAddress),
+      writes_(rates.writesPerPlayer) {}
+
+void Gate::Count(const Request& request, std::int64_t nowMs) {
+    Require(requests_.Admit(request.peer, nowMs), Status::TooManyRequests, "Too many requests");
+}
+
+Caller Gate::Admit(const Request& request, std::int64_t nowMs) {
+    const Caller caller = Identify(request, nowMs);
+    if (request.method != "GET" && !caller.isOperator) {
+        const double cost = 1 + static_cast<double>(request.body.size()) / kBytesPerWrite;
+        Require(writes_.Admit(caller.userId, nowMs, cost), Status::TooManyRequests, "Too many writes");
+    }
+    return caller;
+}
+
+void Gate::Reserve(std::string_view userId) {
+    storage_.Claim(cloud::ShortId(userId), "reserved");
+}
+
+void Gate::Sweep(std::int64_t nowMs) {
+    for (RateLimiter* limiter : {&requests_, &claims_, &writes_}) limiter->Sweep(nowMs);
+}
+
+Caller Gate::Identify(const Request& request, std::int64_t nowMs) {
+    const std::string proof = Prove(request.bearer);
+    if (SameProof(proof, operatorProof_)) return {.isOperator = true};
+
+    const std::string userId = request.bearer.substr(0, request.bearer.find('.'));
+    Require(cloud::IsUserId(userId) && request.bearer.size() > userId.size() + kMinSecretLength,
+            Status::Unauthorized, "A credential is needed");
+
+    const std::string shortId = cloud::ShortId(userId);
+    std::optional<std::string> held = storage_.ProofOf(shortId);
+    if (!held) {
+        Require(claims_.Admit(request.peer, nowMs), Status::TooManyRequests, "Too many new players");
+        storage_.Claim(shortId, proof);
+        held = storage_.ProofOf(shortId);  // Someone else may have been quicker.
+    }
+    Require(held && SameProof(*held, proof), Status::Unauthorized, "This id belongs to someone else");
+    return {.userId = userId};
+}
+
+}  // namespace tw::service

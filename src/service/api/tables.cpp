@@ -1,0 +1,104 @@
+#include "service/api/tables.hpp"
+
+#include <algorithm>
+
+#include "service/api/table_schema.hpp"
+#include "service/http/message.hpp"
+
+namespace tw::service {
+namespace {
+
+using cloud::Row;
+
+RowKey KeyOf(const TableSchema& schema, const Row& row) {
+    return {std::string(schema.name), row.Text(schema.hashKey), row.Number(schema.rangeKey)};
+}
+
+Seconds ExpiryOf(const TableSchema& schema, const Row& row, Seconds now) {
+    if (schema.lifetimeSeconds == 0) return kNever;
+    const Seconds latest = now + schema.lifetimeSeconds;
+    return row.Find(cloud::kExpiryAttribute) ? std::min(row.Number(cloud::kExpiryAttribute), latest) : latest;
+}
+
+StoredRow ToStored(const TableSchema& schema, const Row& row, Seconds now) {
+    return {KeyOf(schema, row), row.Text(schema.author), ExpiryOf(schema, row, now), cloud::EncodeRow(row)};
+}
+
+std::int64_t ProgressOf(const std::string& encodedGift) {
+    return cloud::DecodeRow(encodedGift).value().Number("Progress");
+}
+
+}  // namespace
+
+void Tables::Put(const Caller& caller, std::string_view table, const Row& row, Seconds now) {
+    const TableSchema& schema = SchemaOf(table);
+    schema.Check(row);
+    if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
+    const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
+    Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict,
+            "Another player's row has this key");
+}
+
+void Tables::Update(const Caller& caller, std::string_view table, const Row& changes, Seconds now) {
+    const TableSchema& schema = SchemaOf(table);
+    Require(table == cloud::table::kParkPick, Status::MethodNotAllowed, "These rows are put whole");
+    schema.Check(changes);
+    Require(caller.isOperator || (caller.Is(changes.Text(schema.author)) && !changes.Find("Order")),
+            Status::Forbidden, "Only the operator may change this");
+    const std::optional<std::string> held = storage_.GetRow(KeyOf(schema, changes), now);
+    Require(held.has_value(), Status::NotFound, "This park is not featured");
+
+    Row row = cloud::DecodeRow(*held).value();
+    for (const auto& [name, value] : changes.Attributes()) row.Set(name, value);
+    storage_.PutRow(ToStored(schema, row, now), Replace::Any, now);
+}
+
+std::vector<std::string> Tables::Query(const Caller& caller, const RowKey& after, int limit, Seconds now) {
+    const Readers readers = SchemaOf(after.table).readers;
+    Require(caller.isOperator || readers == Readers::Everyone ||
+                (readers == Readers::HashKeyOwner && caller.Is(after.hash)),
+            Status::Forbidden, "These rows are not yours to read");
+    return storage_.RowsAfter(after, limit, now);
+}
+
+std::vector<std::string> Tables::Scan(const Caller& caller, std::string_view table, Seconds now) {
+    if (caller.isOperator || SchemaOf(table).readers == Readers::Everyone) {
+        return storage_.ScanRows(SchemaOf(table).name, kMaxPageRows, now);
+    }
+    Require(table == cloud::table::kCompensation, Status::Forbidden, "These rows are not yours to read");
+    return GiftsOf(caller, now);
+}
+
+void Tables::Seed(std::string_view table, const Row& row, Seconds now) {
+    storage_.PutRow(ToStored(SchemaOf(table), row, now), Replace::None, now);
+}
+
+void Tables::CheckPlayersRow(const Caller& caller, const TableSchema& schema, const Row& row, Seconds now) {
+    const std::string author = row.Text(schema.author);
+    Require(caller.Is(author), Status::Forbidden, "The row names another player as its author");
+    Require(schema.name != cloud::table::kParkPick, Status::Forbidden, "Only the operator features parks");
+    if (schema.name == cloud::table::kVideo) {
+        Require(cloud::IsVideoIdOf(row.Text("VideoID"), author), Status::Forbidden, "The video is not yours");
+    }
+    if (schema.name == cloud::table::kCompensation) CheckPlayersGiftRow(row, now);
+}
+
+void Tables::CheckPlayersGiftRow(const Row& row, Seconds now) {
+    const std::optional<std::string> held =
+        storage_.GetRow(KeyOf(SchemaOf(cloud::table::kCompensation), row), now);
+    const bool isGranted = held && ProgressOf(*held) != cloud::gift::kRegistered;
+    const std::int64_t progress = row.Number("Progress");
+    const bool receives = progress == cloud::gift::kReceived && isGranted;
+    const bool registers = progress == cloud::gift::kRegistered && !isGranted && row.Number("X") == 0;
+    Require(receives || registers, Status::Forbidden, "Only the operator grants gifts");
+}
+
+std::vector<std::string> Tables::GiftsOf(const Caller& caller, Seconds now) {
+    const RowKey all{std::string(cloud::table::kCompensation), cloud::ShortId(caller.userId), -1};
+    std::vector<std::string> gifts = storage_.RowsAfter(all, kMaxPageRows, now);
+    // The game looks at a player's first row only, so an old gift must not hide a new one.
+    std::ranges::stable_partition(gifts, cloud::gift::IsWaiting, ProgressOf);
+    return gifts;
+}
+
+}  // namespace tw::service

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/cloud/row.hpp"
+#include "service/api/caller.hpp"
+#include "service/storage/storage.hpp"
+
+namespace tw::service {
+
+struct TableSchema;
+
+/// The seven tables, and who may do what with them. Whatever is not allowed throws a Refusal.
+class Tables {
+public:
+    static constexpr int kMaxPageRows = 1000;
+
+    explicit Tables(Storage& storage) : storage_(storage) {}
+
+    void Put(const Caller& caller, std::string_view table, const cloud::Row& row, Seconds now);
+
+    /// Only featured parks are updated: their owners keep them current, the operator decides which exist.
+    void Update(const Caller& caller, std::string_view table, const cloud::Row& changes, Seconds now);
+
+    /// The encoded rows of one hash key whose range key is greater than `after.range`, greatest first.
+    std::vector<std::string> Query(const Caller& caller, const RowKey& after, int limit, Seconds now);
+
+    /// The encoded rows that the caller may read.
+    std::vector<std::string> Scan(const Caller& caller, std::string_view table, Seconds now);
+
+    /// Adds one of the operator's rows, unless the table has it already.
+    void Seed(std::string_view table, const cloud::Row& row, Seconds now);
+
+private:
+    void CheckPlayersRow(const Caller& caller, const TableSchema& schema, const cloud::Row& row, Seconds now);
+    void CheckPlayersGiftRow(const cloud::Row& row, Seconds now);
+    std::vector<std::string> GiftsOf(const Caller& caller, Seconds now);
+
+    Storage& storage_;
+};
+
+}  // namespace tw::service

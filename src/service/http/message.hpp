@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tw::service {
+
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    Conflict = 409,
+    TooLarge = 413,
+    TooManyRequests = 429,
+    Unavailable = 503,
+};
+
+struct Request {
+    std::string method;
+    std::vector<std::string> path;  ///< As it was sent: escapes are not resolved.
+    std::map<std::string, std::string> parameters;
+    std::string bearer;
+    std::string peer;  ///< The sender's address, without the port.
+    std::string body;
+};
+
+struct Response {
+    Status status = Status::Ok;
+    std::string body;
+    const char* contentType = "text/plain";
+};
+
+/// Thrown to answer a request with a 4xx status. The reason never repeats the request's own text.
+struct Refusal {
+    Status status;
+    std::string reason;
+};
+
+inline void Require(bool condition, Status status, const char* reason) {
+    if (!condition) throw Refusal{status, reason};
+}
+
+}  // namespace tw::service

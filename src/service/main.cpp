@@ -1,0 +1,129 @@
+// tarnwick-server: the service as a program of its own. docs/server.md says how to run it.
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "engine/platform/files.hpp"
+#include "engine/platform/game_data.hpp"
+#include "engine/platform/text.hpp"
+#include "net/cloud/featured_parks.hpp"
+#include "service/api/api.hpp"
+#include "service/service.hpp"
+
+namespace tw::service {
+namespace {
+
+constexpr std::uint16_t kDefaultPort = 7460;
+constexpr std::size_t kMinTokenLength = 16;
+
+struct Gift {
+    std::string shortId;
+    int x = 0;
+    std::string parkFile;
+};
+
+void SetListenAddress(ServiceSettings& settings, const std::string& address) {
+    const std::size_t colon = address.rfind(':');
+    const int port = colon == std::string::npos ? -1 : text::ParseInt(address.substr(colon + 1)).value_or(-1);
+    if (port < 0 || port > UINT16_MAX) throw CLI::ValidationError("--listen takes HOST:PORT");
+    settings.host = address.substr(0, colon);
+    std::erase_if(settings.host, [](char c) { return c == '[' || c == ']'; });
+    settings.port = static_cast<std::uint16_t>(port);
+}
+
+void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {
+    auto* storage = flags.add_option_group("Storage")->require_option();
+    storage->add_option("--data", settings.dataFolder, "Folder of the SQLite database");
+    storage->add_option("--database", settings.databaseUrl, "postgresql://... instead of SQLite")
+        ->envname("TARNWICK_DATABASE");
+    flags.add_option_function<std::string>(
+        "--listen", [&](const std::string& address) { SetListenAddress(settings, address); },
+        fmt::format("HOST:PORT (default {}:{})", settings.host, settings.port));
+    flags.add_option("--operator-data", settings.operatorFolder, "Folder of the featured parks and faces");
+    flags.add_option("--threads", settings.threads, "Threads that serve HTTP")->check(CLI::Range(1, 256));
+    flags.add_flag("--behind-proxy", settings.behindProxy, "Take senders' addresses from X-Forwarded-For");
+    flags.add_flag_callback(
+        "--no-rate-limits", [&] { settings.rates = Rates::Unbounded(); }, "For measuring only");
+}
+
+CLI::App* AddGrantCommand(CLI::App& flags, Gift& gift) {
+    CLI::App* grant = flags.add_subcommand("grant", "Leave a gift for a player and exit")->fallthrough();
+    grant->add_option("SHORT_ID", gift.shortId, "The first ten characters of the player's id")->required();
+    grant->add_option("X", gift.x, "The amount of X")->required();
+    grant->add_option("--park", gift.parkFile, "A park file to restore as well")->check(CLI::ExistingFile);
+    return grant;
+}
+
+/// It comes from the environment, because other users of a machine can read a command line.
+std::string OperatorToken() {
+    const char* given = std::getenv("TARNWICK_OPERATOR_TOKEN");
+    std::string token = given ? given : "";
+    if (!token.empty() && token.size() < kMinTokenLength) {
+        throw std::runtime_error(fmt::format("The operator's token needs {} characters", kMinTokenLength));
+    }
+    return token;
+}
+
+/// Every connection is an open file, and the usual soft limit is only 1024.
+void AllowManyConnections() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+void ServeUntilStopped(const ServiceSettings& settings) {
+    // Blocked before any thread starts, so that they reach only the wait below.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    AllowManyConnections();
+
+    const Service service(settings);
+    fmt::print("Listening on {}\n", service.Address());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stops, &received);
+}
+
+int Main(int argc, char** argv) {
+    ServiceSettings settings{.port = kDefaultPort,
+                             .operatorFolder = game_data::Path(cloud::kOperatorFolder),
+                             .operatorToken = OperatorToken(),
+                             .threads = std::clamp(std::thread::hardware_concurrency(), 2u, 16u)};
+    Gift gift;
+    CLI::App flags("Tarnwick's online service");
+    AddServerFlags(flags, settings);
+    const CLI::App* grant = AddGrantCommand(flags, gift);
+    CLI11_PARSE(flags, argc, argv);
+
+    if (grant->parsed()) {
+        Api(settings).GrantGift(gift.shortId, gift.x,
+                                gift.parkFile.empty() ? "" : files::Read(gift.parkFile));
+        fmt::print("{} X are waiting for {}\n", gift.x, gift.shortId);
+    } else {
+        ServeUntilStopped(settings);
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace tw::service
+
+int main(int argc, char** argv) {
+    try {
+        return tw::service::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tarnwick-server: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

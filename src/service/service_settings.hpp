@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "service/api/gate.hpp"
+
+namespace tw::service {
+
+std::int64_t SystemClockMs();
+void ReportToStandardError(const std::string& trouble);
+
+struct ServiceSettings {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 0;  ///< 0 lets the system choose.
+
+    std::string dataFolder;      ///< Holds the SQLite file.
+    std::string databaseUrl;     ///< "postgresql://...", to be used instead of SQLite.
+    std::string operatorFolder;  ///< The featured parks and the objects that come with the service.
+    std::string operatorToken;   ///< Without one, no request counts as the operator's.
+
+    unsigned threads = 1;
+    bool behindProxy = false;  ///< Every request comes through a proxy that sets X-Forwarded-For.
+    Rates rates;
+
+    // Both are called on the service's threads, so neither may touch the game or its log.
+    std::function<std::int64_t()> clockMs = SystemClockMs;  ///< Milliseconds since 1970.
+    std::function<void(const std::string&)> report = ReportToStandardError;
+};
+
+}  // namespace tw::service

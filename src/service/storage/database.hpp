@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tw::service {
+
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// An SQL engine, reduced to what SQLite and PostgreSQL have in common. Any thread may call it.
+/// Whatever goes wrong is thrown as a DatabaseError.
+class Database {
+public:
+    struct Bytes {
+        std::string_view data;
+    };
+    using Parameter = std::variant<std::int64_t, std::string_view, Bytes>;
+
+    virtual ~Database() = default;
+
+    /// Runs statements that make tables, safely beside another process that does the same.
+    virtual void Define(const std::string& statements) = 0;
+
+    /// Runs and commits one statement with the parameters $1, $2, ..., and returns its one column of
+    /// texts or bytes. `sql` is a literal: it is prepared once and remembered by its address.
+    virtual std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters) = 0;
+};
+
+std::unique_ptr<Database> OpenSqlite(const std::string& file);
+std::unique_ptr<Database> OpenPostgres(const std::string& url);
+
+}  // namespace tw::service

@@ -1,0 +1,129 @@
+#include <map>
+
+#include <libpq-fe.h>
+
+#include "service/storage/database.hpp"
+#include "service/storage/pool.hpp"
+
+namespace tw::service {
+namespace {
+
+constexpr int kTextFormat = 0;
+constexpr int kBinaryFormat = 1;
+
+/// The statement may not have run at all.
+struct ConnectionLost : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
+/// Parameters as the parallel arrays that libpq takes.
+struct Arguments {
+    explicit Arguments(std::initializer_list<Database::Parameter> parameters) {
+        texts.reserve(parameters.size());
+        for (const Database::Parameter& parameter : parameters) {
+            if (const auto* bytes = std::get_if<Database::Bytes>(&parameter)) {
+                Add(bytes->data.empty() ? "" : bytes->data, kBinaryFormat);
+            } else if (const auto* integer = std::get_if<std::int64_t>(&parameter)) {
+                Add(texts.emplace_back(std::to_string(*integer)), kTextFormat);
+            } else {
+                Add(texts.emplace_back(std::get<std::string_view>(parameter)), kTextFormat);
+            }
+        }
+    }
+
+    void Add(std::string_view value, int format) {
+        values.push_back(value.data());
+        lengths.push_back(static_cast<int>(value.size()));
+        formats.push_back(format);
+    }
+
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+};
+
+class PostgresConnection {
+public:
+    explicit PostgresConnection(const std::string& url) {
+        // The address comes last, so that what it says wins.
+        const char* keys[] = {"connect_timeout", "dbname", nullptr};
+        const char* values[] = {"5", url.c_str(), nullptr};
+        handle_.reset(PQconnectdbParams(keys, values, /*expand_dbname=*/1));
+        if (PQstatus(handle_.get()) != CONNECTION_OK) throw DatabaseError(LastError());
+        Execute(
+            "SET client_encoding = 'UTF8'; SET client_min_messages = warning; SET statement_timeout = '30s'");
+    }
+
+    bool Execute(const std::string& statements) {
+        return Checked(PQexec(handle_.get(), statements.c_str())) != nullptr;
+    }
+
+    std::vector<std::string> Run(const char* sql, const Arguments& arguments) {
+        const Result result = Checked(PQexecPrepared(
+            handle_.get(), Prepared(sql).c_str(), static_cast<int>(arguments.values.size()),
+            arguments.values.data(), arguments.lengths.data(), arguments.formats.data(), kBinaryFormat));
+        std::vector<std::string> column;
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            column.emplace_back(PQgetvalue(result.get(), row, 0), PQgetlength(result.get(), row, 0));
+        }
+        return column;
+    }
+
+private:
+    using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+    const std::string& Prepared(const char* sql) {
+        const auto [held, isNew] = names_.try_emplace(sql, "statement" + std::to_string(names_.size()));
+        if (isNew) Checked(PQprepare(handle_.get(), held->second.c_str(), sql, 0, nullptr));
+        return held->second;
+    }
+
+    Result Checked(PGresult* raw) const {
+        Result result(raw, PQclear);
+        const ExecStatusType status = PQresultStatus(raw);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
+        if (PQstatus(handle_.get()) != CONNECTION_OK) throw ConnectionLost(LastError());
+        throw DatabaseError(LastError());
+    }
+
+    std::string LastError() const { return std::string("PostgreSQL: ") + PQerrorMessage(handle_.get()); }
+
+    std::unique_ptr<PGconn, void (*)(PGconn*)> handle_{nullptr, PQfinish};
+    std::map<const char*, std::string> names_;
+};
+
+class PostgresDatabase final : public Database {
+public:
+    explicit PostgresDatabase(const std::string& url) : pool_(url) {}
+
+    void Define(const std::string& statements) override {
+        // "IF NOT EXISTS" alone fails when two processes start at the same moment.
+        pool_.With([&](PostgresConnection& connection) {
+            return connection.Execute("SELECT pg_advisory_xact_lock(hashtext('tarnwick'));" + statements);
+        });
+    }
+
+    std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters) override {
+        const Arguments arguments(parameters);
+        const auto run = [&](PostgresConnection& connection) { return connection.Run(sql, arguments); };
+        try {
+            return pool_.With(run);
+        } catch (const ConnectionLost&) {
+            // PostgreSQL was restarted. Every statement of ours can safely run twice.
+            pool_.CloseIdle();
+            return pool_.With(run);
+        }
+    }
+
+private:
+    Pool<PostgresConnection> pool_;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> OpenPostgres(const std::string& url) {
+    return std::make_unique<PostgresDatabase>(url);
+}
+
+}  // namespace tw::service

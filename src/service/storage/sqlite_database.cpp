@@ -1,0 +1,113 @@
+#include <map>
+#include <mutex>
+
+#include <sqlite3.h>
+
+#include "service/storage/database.hpp"
+#include "service/storage/pool.hpp"
+
+namespace tw::service {
+namespace {
+
+/// How long to wait for another process, such as one that grants a gift.
+constexpr int kBusyTimeoutMs = 5000;
+
+class SqliteConnection {
+public:
+    explicit SqliteConnection(const std::string& file) {
+        sqlite3* opened = nullptr;
+        const int outcome = sqlite3_open_v2(
+            file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        handle_.reset(opened);
+        Check(outcome);
+        sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+        // A commit reaches the operating system, and so outlives the process, without waiting for the disk.
+        Execute("PRAGMA synchronous = NORMAL");
+    }
+
+    bool Execute(const std::string& statements) {
+        Check(sqlite3_exec(handle_.get(), statements.c_str(), nullptr, nullptr, nullptr));
+        return true;
+    }
+
+    sqlite3_stmt* Prepared(const char* sql) {
+        Statement& statement = statements_.try_emplace(sql, nullptr, sqlite3_finalize).first->second;
+        if (!statement) {
+            sqlite3_stmt* prepared = nullptr;
+            Check(sqlite3_prepare_v2(handle_.get(), sql, -1, &prepared, nullptr));
+            statement.reset(prepared);
+        }
+        return statement.get();
+    }
+
+    void Bind(sqlite3_stmt* statement, int number, const Database::Parameter& parameter) {
+        const int index = sqlite3_bind_parameter_index(statement, ("$" + std::to_string(number)).c_str());
+        // A null pointer would bind NULL rather than an empty value.
+        const auto start = [](std::string_view text) { return text.empty() ? "" : text.data(); };
+        if (const auto* integer = std::get_if<std::int64_t>(&parameter)) {
+            Check(sqlite3_bind_int64(statement, index, *integer));
+        } else if (const auto* text = std::get_if<std::string_view>(&parameter)) {
+            Check(sqlite3_bind_text64(statement, index, start(*text), text->size(), SQLITE_STATIC,
+                                      SQLITE_UTF8));
+        } else {
+            const std::string_view bytes = std::get<Database::Bytes>(parameter).data;
+            Check(sqlite3_bind_blob64(statement, index, start(bytes), bytes.size(), SQLITE_STATIC));
+        }
+    }
+
+    std::vector<std::string> Collect(sqlite3_stmt* statement) {
+        std::vector<std::string> column;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+            column.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, 0));
+        }
+        Check(sqlite3_reset(statement));
+        return column;
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    void Check(int outcome) const {
+        if (outcome != SQLITE_OK)
+            throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(handle_.get()));
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_{nullptr, sqlite3_close};
+    std::map<const char*, Statement> statements_;
+};
+
+class SqliteDatabase final : public Database {
+public:
+    explicit SqliteDatabase(const std::string& file) : pool_(file) {}
+
+    void Define(const std::string& statements) override {
+        pool_.With([&](SqliteConnection& connection) {
+            return connection.Execute("PRAGMA journal_mode = WAL; BEGIN IMMEDIATE;" + statements + "COMMIT;");
+        });
+    }
+
+    std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters) override {
+        return pool_.With([&](SqliteConnection& connection) {
+            sqlite3_stmt* statement = connection.Prepared(sql);
+            int number = 0;
+            for (const Parameter& parameter : parameters) connection.Bind(statement, ++number, parameter);
+            // Writers queue here, because SQLite's own way of waiting is to sleep and try again.
+            std::unique_lock turn(writing_, std::defer_lock);
+            if (!sqlite3_stmt_readonly(statement)) turn.lock();
+            return connection.Collect(statement);
+        });
+    }
+
+private:
+    Pool<SqliteConnection> pool_;
+    std::mutex writing_;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> OpenSqlite(const std::string& file) {
+    return std::make_unique<SqliteDatabase>(file);
+}
+
+}  // namespace tw::service

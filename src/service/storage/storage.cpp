@@ -1,0 +1,88 @@
+#include "service/storage/storage.hpp"
+
+namespace tw::service {
+namespace {
+
+constexpr const char* kSchema = R"(
+    CREATE TABLE IF NOT EXISTS table_rows (
+        table_name TEXT NOT NULL, hash_key TEXT NOT NULL, range_key BIGINT NOT NULL,
+        author TEXT NOT NULL, expires BIGINT NOT NULL, body TEXT NOT NULL,
+        PRIMARY KEY (table_name, hash_key, range_key));
+    CREATE INDEX IF NOT EXISTS table_rows_by_expiry ON table_rows (expires);
+    CREATE TABLE IF NOT EXISTS objects (
+        bucket TEXT NOT NULL, name TEXT NOT NULL, bytes BYTEA NOT NULL,
+        PRIMARY KEY (bucket, name));
+    CREATE TABLE IF NOT EXISTS identities (short_id TEXT PRIMARY KEY, proof TEXT NOT NULL);
+)";
+
+std::optional<std::string> Single(std::vector<std::string> column) {
+    if (column.empty()) return std::nullopt;
+    return std::move(column.front());
+}
+
+}  // namespace
+
+Storage::Storage(std::unique_ptr<Database> database) : database_(std::move(database)) {
+    database_->Define(kSchema);
+}
+
+bool Storage::PutRow(const StoredRow& row, Replace replace, Seconds now) {
+    const auto when = [replace](Replace wanted) { return std::int64_t{replace == wanted}; };
+    const std::vector<std::string> written = database_->Run(
+        R"(INSERT INTO table_rows VALUES ($1, $2, $3, $4, $5, $6)
+           ON CONFLICT (table_name, hash_key, range_key) DO UPDATE
+           SET author = excluded.author, expires = excluded.expires, body = excluded.body
+           WHERE table_rows.expires < $7 OR $8 = 1 OR ($9 = 1 AND table_rows.author = excluded.author)
+           RETURNING author)",
+        {row.key.table, row.key.hash, row.key.range, row.author, row.expires, row.body, now,
+         when(Replace::Any), when(Replace::SameAuthor)});
+    return !written.empty();
+}
+
+std::optional<std::string> Storage::GetRow(const RowKey& key, Seconds now) {
+    return Single(database_->Run(
+        R"(SELECT body FROM table_rows
+           WHERE table_name = $1 AND hash_key = $2 AND range_key = $3 AND expires >= $4)",
+        {key.table, key.hash, key.range, now}));
+}
+
+std::vector<std::string> Storage::RowsAfter(const RowKey& key, int limit, Seconds now) {
+    return database_->Run(
+        R"(SELECT body FROM table_rows
+           WHERE table_name = $1 AND hash_key = $2 AND range_key > $3 AND expires >= $4
+           ORDER BY range_key DESC LIMIT $5)",
+        {key.table, key.hash, key.range, now, limit});
+}
+
+std::vector<std::string> Storage::ScanRows(std::string_view table, int limit, Seconds now) {
+    return database_->Run(
+        R"(SELECT body FROM table_rows WHERE table_name = $1 AND expires >= $2
+           ORDER BY hash_key DESC, range_key DESC LIMIT $3)",
+        {table, now, limit});
+}
+
+void Storage::DeleteExpiredRows(Seconds now) {
+    database_->Run("DELETE FROM table_rows WHERE expires < $1", {now});
+}
+
+void Storage::PutObject(std::string_view bucket, std::string_view name, std::string_view bytes) {
+    database_->Run(
+        R"(INSERT INTO objects VALUES ($1, $2, $3)
+           ON CONFLICT (bucket, name) DO UPDATE SET bytes = excluded.bytes)",
+        {bucket, name, Database::Bytes{bytes}});
+}
+
+std::optional<std::string> Storage::GetObject(std::string_view bucket, std::string_view name) {
+    return Single(
+        database_->Run("SELECT bytes FROM objects WHERE bucket = $1 AND name = $2", {bucket, name}));
+}
+
+void Storage::Claim(std::string_view shortId, std::string_view proof) {
+    database_->Run("INSERT INTO identities VALUES ($1, $2) ON CONFLICT DO NOTHING", {shortId, proof});
+}
+
+std::optional<std::string> Storage::ProofOf(std::string_view shortId) {
+    return Single(database_->Run("SELECT proof FROM identities WHERE short_id = $1", {shortId}));
+}
+
+}  // namespace tw::service

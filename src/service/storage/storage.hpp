@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "service/storage/database.hpp"
+
+namespace tw::service {
+
+/// Seconds since 1970.
+using Seconds = std::int64_t;
+inline constexpr Seconds kNever = std::numeric_limits<Seconds>::max();
+
+struct RowKey {
+    std::string table;
+    std::string hash;
+    std::int64_t range = 0;
+};
+
+struct StoredRow {
+    RowKey key;
+    std::string author;
+    Seconds expires = kNever;
+    std::string body;
+};
+
+/// Which row with the same key a new row may take the place of. An expired one always gives way.
+enum class Replace { None, SameAuthor, Any };
+
+/// Everything that the service keeps, in either engine. Each call is one committed statement, so
+/// any number of threads and processes can share it.
+class Storage {
+public:
+    /// Makes the tables that are missing.
+    explicit Storage(std::unique_ptr<Database> database);
+
+    /// False when the key is held by a row that may not be replaced.
+    bool PutRow(const StoredRow& row, Replace replace, Seconds now);
+    std::optional<std::string> GetRow(const RowKey& key, Seconds now);
+    /// The bodies of the rows with this table and hash key and a greater range key, greatest first.
+    std::vector<std::string> RowsAfter(const RowKey& key, int limit, Seconds now);
+    std::vector<std::string> ScanRows(std::string_view table, int limit, Seconds now);
+    void DeleteExpiredRows(Seconds now);
+
+    void PutObject(std::string_view bucket, std::string_view name, std::string_view bytes);
+    std::optional<std::string> GetObject(std::string_view bucket, std::string_view name);
+
+    /// The first claim of a short id holds. A proof is a hash over the whole id and its secret.
+    void Claim(std::string_view shortId, std::string_view proof);
+    std::optional<std::string> ProofOf(std::string_view shortId);
+
+private:
+    std::unique_ptr<Database> database_;
+};
+
+}  // namespace tw::service
