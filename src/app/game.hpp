@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/platform/device.hpp"
+#include "engine/scene/runtime.hpp"
+
+namespace tw {
+
+struct GameSettings {
+    DeviceSettings device;
+    std::optional<std::uint64_t> seed;  ///< Of the rules' generator; from the system if empty.
+    std::string server;                 ///< HOST:PORT or an address; if empty, the game serves itself.
+};
+
+/// One run of the game, wired and about to open the player's park. Whoever makes it gives it frames,
+/// and a window and a sound device if it is to have them.
+class Game {
+public:
+    explicit Game(GameSettings settings);
+    ~Game();
+
+    Runtime& Engine() { return *runtime_; }
+
+    void Frame(double realSeconds);
+
+private:
+    Device device_;
+    std::optional<Runtime> runtime_;
+};
+
+}  // namespace tw

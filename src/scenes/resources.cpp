@@ -1,0 +1,7 @@
+#include "scenes/scenes.hpp"
+
+namespace tw {
+
+void RegisterResources() {}
+
+}  // namespace tw
