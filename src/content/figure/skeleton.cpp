@@ -1,0 +1,34 @@
+#include "content/figure/skeleton.hpp"
+
+#include "engine/scene/scene_object.hpp"
+
+namespace tw {
+
+Quat BindRotation(Bone bone) {
+    static const Quat kZDown = AngleAxis(90, kRight);
+    return bone == Bone::LeftArm || bone == Bone::RightArm ? kZDown : Quat(1, 0, 0, 0);
+}
+
+std::vector<Mat4> InverseBindMatrices() {
+    std::vector<Mat4> matrices;
+    for (int i = 0; i < kBoneCount; ++i) {
+        matrices.push_back(InverseAffine(Transform{kSkeleton[i].joint, BindRotation(Bone{i})}.Matrix()));
+    }
+    return matrices;
+}
+
+std::vector<SceneObject*> AddSkeleton(SceneObject& model) {
+    std::vector<SceneObject*> bones;
+    for (int i = 0; i < kBoneCount; ++i) {
+        const auto& [name, parent, joint] = kSkeleton[i];
+        SceneObject& bone = (parent ? *bones[IndexOf(*parent)] : model).AddChild(std::string(name));
+        const Quat intoParent = parent ? glm::conjugate(BindRotation(*parent)) : Quat(1, 0, 0, 0);
+        bone.SetLocal(
+            {intoParent * (joint - (parent ? JointOf(*parent) : kZero)), intoParent * BindRotation(Bone{i})});
+        bone.layer = model.layer;
+        bones.push_back(&bone);
+    }
+    return bones;
+}
+
+}  // namespace tw
