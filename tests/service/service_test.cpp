@@ -1,0 +1,247 @@
+#include "service/service.hpp"
+
+#include <atomic>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/files.hpp"
+#include "support/cloud_player.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tw::service {
+namespace {
+
+using namespace cloud::table;
+using namespace cloud::bucket;
+using cloud::EncodeRow;
+using cloud::Row;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const std::string kToken = "the operator's own token";
+const std::string kStar = "starstarst0000000000000000000000";
+const std::string ann10 = cloud::ShortId(kAnn);
+const std::string bob10 = cloud::ShortId(kBob);
+
+Row Gift(const std::string& receiver, int x, int progress) {
+    return {{"UserName", receiver}, {"X", x}, {"Progress", progress}};
+}
+
+Row Video(const std::string& author, const std::string& id) {
+    return {{"DayDiv", "20260401"}, {"ReleaseDate", kNoon}, {"UserName", author}, {"VideoID", id}};
+}
+
+class ServiceTest : public testing::Test {
+protected:
+    ServiceTest() {
+        files::MakeFolders(folder.Path("operator/tw-json-pick"));
+        files::Replace(folder.Path("operator/tw-json-pick/pjp_" + kStar + ".json"), "[1]");
+        files::Replace(
+            folder.Path("operator/featured_parks.txt"),
+            "# A comment\n20260101000000000 | " + kStar + " | STAR | " + kSomeWear + "|" + kSomeTricks);
+        Start();
+    }
+
+    void Start() {
+        service.reset();
+        service.emplace(settings);
+        ann.emplace(service->Address(), kAnn);
+        bob.emplace(service->Address(), kBob);
+    }
+
+    /// Sends anything at all, as the game's own client never would.
+    cloud::HttpAnswer Send(const std::string& credential, const std::string& method, const std::string& path,
+                           const std::string& body = {}) {
+        cloud::HttpAnswer result;
+        http.Send({method, "http://" + service->Address() + path, credential, body},
+                  [&](const cloud::HttpAnswer& answer) { result = answer; });
+        http.Wait(std::chrono::seconds(10));
+        http.Poll();
+        return result;
+    }
+
+    void OperatorPuts(std::string_view table, const Row& row) {
+        ASSERT_EQ(Send(kToken, "PUT", "/tables/" + std::string(table), EncodeRow(row)).error, "");
+    }
+
+    std::string EverythingStored(const std::vector<std::string>& objects) {
+        std::string all;
+        for (const auto table : {kParkPick, kParkNew, kVisit, kVideo, kVideoView, kError, kCompensation}) {
+            all += Send(kToken, "GET", "/tables/" + std::string(table)).body;
+        }
+        for (const std::string& path : objects) all += Send(kToken, "GET", path).body;
+        return all;
+    }
+
+    TempDir folder;
+    std::atomic<std::int64_t> nowMs = 1'775'044'800'000;
+    ServiceSettings settings{.dataFolder = folder.Path(),
+                             .operatorFolder = folder.Path("operator"),
+                             .operatorToken = kToken,
+                             .rates = Rates::Unbounded(),
+                             .clockMs = [this] { return nowMs.load(); }};
+    std::optional<Service> service;
+    std::optional<CloudPlayer> ann, bob;
+    cloud::HttpClient http{{}};
+};
+
+TEST_F(ServiceTest, OnlyTheTimeNeedsNoCredentialAndTheFirstClaimHolds) {
+    EXPECT_EQ(Send("", "POST", "/functions/getUtcTime").body,
+              R"({"zone":"UTC","milliseconds":"1775044800000"})");
+    const std::string secret(64, 's');
+    for (const std::string& credential :
+         {std::string(), kAnn, kAnn + "." + secret, ann10 + std::string(22, 'z') + "." + secret,
+          kStar + "." + secret, std::string(32, 'n') + ".short", "NOT-AN-ID." + secret, kToken + "!"}) {
+        EXPECT_EQ(Send(credential, "GET", "/tables/ParkNew").status, 401) << credential;
+    }
+    EXPECT_EQ(Send(ann->credential, "GET", "/tables/ParkNew").status, 200);
+
+    settings.operatorToken.clear();
+    Start();
+    EXPECT_EQ(Send("", "GET", "/tables/TarnwickError").status, 401);
+    EXPECT_THAT(files::Read(folder.Path("service.sqlite")), testing::Not(testing::HasSubstr(kAnn + kAnn)));
+}
+
+TEST_F(ServiceTest, HostileRequestsAreRefusedAndChangeNothing) {
+    const std::string face = "/objects/tw-img-face/f_", park = "/objects/tw-json-park/pj_";
+    const std::vector<std::string> annsObjects = {
+        face + kAnn + ".jpg", "/objects/tw-img-park/p_" + kAnn + ".jpg", park + kAnn + ".json",
+        "/objects/tw-img-video/v_" + ann10 + "_0.jpg", "/objects/tw-json-video/vj_" + ann10 + "_0.json"};
+    const auto contentFor = [](const std::string& path) { return path.ends_with(".jpg") ? kSomeJpeg : "{}"; };
+    for (const std::string& path : annsObjects)
+        ASSERT_TRUE(Send(ann->credential, "PUT", path, contentFor(path)).Ok());
+    ASSERT_TRUE(ann->Put(kParkNew, ParkRow(kAnn, kNoon)).Ok());
+    ASSERT_TRUE(ann->Put(kVideo, Video(ann10, ann10 + "_0")).Ok());
+    OperatorPuts(kCompensation, Gift(ann10, 50, 0));
+
+    struct Case {
+        int status;
+        std::string method, path, body;
+    };
+    const auto put = [](int status, std::string_view table, const Row& row) {
+        return Case{status, "PUT", "/tables/" + std::string(table), EncodeRow(row)};
+    };
+    const Row bobsPark = ParkRow(kBob, kNoon + 1);
+    std::vector<Case> cases = {
+        // In another's name, or over another's row.
+        put(403, kParkNew, ParkRow(kAnn, kNoon + 1)),
+        put(409, kParkNew, ParkRow(kBob, kNoon)),
+        put(403, kVisit, VisitRow(kBob, kAnn, kNoon)),
+        put(403, kVideo, Video(bob10, ann10 + "_0")),
+        put(409, kVideo, Video(bob10, bob10 + "_0")),
+        put(403, kVideoView, {{"OwnerName", bob10}, {"ViewDate", kNoon}, {"ViewerName", ann10}}),
+        put(403, kError, {{"Version", "1"}, {"CreateDate", kNoon}, {"UserName", ann10}}),
+        // The operator's.
+        put(403, kParkPick, {{"OwnerName", kBob}}),
+        {404, "PATCH", "/tables/ParkPick", EncodeRow({{"OwnerName", kBob}})},
+        {403, "PATCH", "/tables/ParkPick", EncodeRow({{"OwnerName", kStar}, {"WorkAmount", 1}})},
+        {405, "PATCH", "/tables/TarnwickCompensation", EncodeRow(Gift(bob10, 5, 0))},
+        put(403, kCompensation, Gift(bob10, 999, 0)),
+        put(403, kCompensation, Gift(bob10, 999, 1)),
+        put(403, kCompensation, Gift(bob10, 999, -1)),
+        put(403, kCompensation, Gift(bob10, 0, 10)),
+        put(403, kCompensation, Gift(ann10, 50, 1)),
+        {403, "PUT", "/objects/tw-json-pick/pjp_" + kBob + ".json", "{}"},
+        {403, "PUT", "/objects/tw-img-face-bot/f_" + kBob + ".jpg", kSomeJpeg},
+        {403, "PUT", park + bob10 + ".json", "{}"},
+        // Private rows.
+        {403, "GET", "/tables/TarnwickError"},
+        {403, "GET", "/tables/TarnwickError/" + bob10},
+        {403, "GET", "/tables/TarnwickVisit"},
+        {403, "GET", "/tables/TarnwickVisit/" + kAnn},
+        {403, "GET", "/tables/TarnwickVideoView/" + ann10},
+        {403, "GET", "/tables/TarnwickCompensation/" + ann10},
+        // Paths and SQL.
+        {400, "GET", "/objects/tw-json-pick/../../service.sqlite"},
+        {400, "GET", "/objects/tw-json-pick/pjp_%2F..%2F..%2Fx.json"},
+        {404, "GET", "/objects/featured_parks.txt/pjp_x.json"},
+        {400, "PUT", park + kBob + ".json%00", "{}"},
+        {400, "GET", "/tables/ParkNew/x'OR'1'='1"},
+        {400, "GET", "/tables/ParkNew/20260401?after=0;DELETE"},
+        {400, "GET", "/tables/ParkNew/20260401?limit=-1"},
+        {404, "GET", "/tables/identities"},
+        {404, "GET", "/"},
+        {405, "DELETE", "/tables/ParkNew"},
+        put(400, kParkNew, Row(bobsPark).Set("Day", "'; DROP TABLE objects; --")),
+        // Malformed and oversized.
+        put(400, kParkNew, Row(bobsPark).Set("ReleaseDate", "soon")),
+        put(400, kParkNew, Row(bobsPark).Set("OwnerWear", "1,2")),
+        put(400, kParkNew, Row(bobsPark).Set("WorkAmount", kNoon)),
+        put(400, kParkNew, Row(bobsPark).Set("Extra", 1)),
+        put(400, kParkNew, {{"OwnerName", kBob}}),
+        put(400, kVisit, VisitRow(kAnn, kBob, kNoon, -5)),
+        {400, "PUT", "/tables/ParkNew", "{\"Day\":"},
+        {400, "PUT", "/tables/ParkNew", std::string(30'000, '[') + std::string(30'000, ']')},
+        {413, "PUT", "/tables/ParkNew", std::string(100'000, ' ') + EncodeRow(bobsPark)},
+        {400, "PUT", face + kBob + ".jpg", "<html>"},
+        {413, "PUT", face + kBob + ".jpg", kSomeJpeg + std::string(2 << 20, 'x')},
+        {400, "PUT", park + kBob + ".json", "{\"cut\":"},
+    };
+    for (const std::string& path : annsObjects) cases.push_back({403, "PUT", path, contentFor(path) + " "});
+
+    std::vector<std::string> objects = annsObjects;
+    objects.insert(objects.end(), {face + kBob + ".jpg", park + kBob + ".json", park + bob10 + ".json"});
+    const std::string before = EverythingStored(objects);
+    for (const Case& attempt : cases) {
+        EXPECT_EQ(Send(bob->credential, attempt.method, attempt.path, attempt.body).status, attempt.status)
+            << attempt.method << " " << attempt.path << " " << attempt.body.substr(0, 200);
+    }
+    EXPECT_EQ(EverythingStored(objects), before);
+    EXPECT_THAT(bob->Scan(kCompensation).rows, IsEmpty());
+}
+
+TEST_F(ServiceTest, ARowExpiresWhenItSaysButNeverOutlivesItsTable) {
+    const std::int64_t now = nowMs / 1000;
+    bob->Put(kVisit, VisitRow(kAnn, kBob, kNoon).Set("EpochTimeTTL", now + 60));
+    bob->Put(kVisit, VisitRow(kAnn, kBob, kNoon + 1).Set("EpochTimeTTL", now * 2));
+    EXPECT_THAT(ann->Read({kVisit, kAnn}).rows, SizeIs(2));
+    EXPECT_THAT(ann->Read({.table = kVisit, .hashKey = kAnn, .after = kNoon}).rows, SizeIs(1));
+    nowMs += 61'000;
+    EXPECT_THAT(ann->Read({kVisit, kAnn}).rows, SizeIs(1));
+    nowMs += cloud::kQuarterSeconds * 1000LL;
+    EXPECT_THAT(ann->Read({kVisit, kAnn}).rows, IsEmpty());
+
+    Start();
+    nowMs = now * 1000;
+    EXPECT_THAT(ann->Read({kVisit, kAnn}).rows, IsEmpty()) << "Expired rows were hidden, but kept";
+}
+
+TEST_F(ServiceTest, AWaitingGiftComesFirstAndCannotBeWoundBack) {
+    ASSERT_TRUE(ann->Put(kCompensation, Gift(ann10, 0, -1)).Ok());
+    OperatorPuts(kCompensation, Gift(ann10, 50, 0));
+    ASSERT_TRUE(ann->Put(kCompensation, Gift(ann10, 50, 1)).Ok());
+    EXPECT_EQ(ann->Put(kCompensation, Gift(ann10, 50, 0)).status, 403);
+    OperatorPuts(kCompensation, Gift(ann10, 20, 10));
+    std::vector<std::int64_t> progress;
+    for (const Row& gift : ann->Scan(kCompensation).rows) progress.push_back(gift.Number("Progress"));
+    EXPECT_THAT(progress, testing::ElementsAre(10, 1, -1));
+}
+
+TEST_F(ServiceTest, FeaturedParksComeWithTheServiceAndTheirOwnersKeepThemCurrent) {
+    EXPECT_EQ(ann->Download(kJsonPick, "pjp_" + kStar + ".json").body, "[1]");
+    EXPECT_EQ(ann->Read({kParkPick, kStar}).rows.at(0).Text("OwnerDisplayName"), "STAR");
+
+    OperatorPuts(kParkPick, {{"OwnerName", kAnn}, {"Order", 7}, {"WorkAmount", 1}});
+    EXPECT_EQ(ann->Update(kParkPick, {{"OwnerName", kAnn}, {"Order", 0}}).status, 403);
+    EXPECT_TRUE(ann->Update(kParkPick, {{"OwnerName", kAnn}, {"WorkAmount", 2}}).Ok());
+    const Row park = bob->Read({kParkPick, kAnn}).rows.at(0);
+    EXPECT_EQ(park.Number("Order"), 7);
+    EXPECT_EQ(park.Number("WorkAmount"), 2);
+}
+
+TEST_F(ServiceTest, RatesAreBoundedPerSenderAndRecover) {
+    settings.rates = {.requestsPerAddress = {1, 20}, .claimsPerAddress = {1, 1}, .writesPerPlayer = {1, 3.5}};
+    Start();
+    for (const int expected : {200, 200, 429})
+        EXPECT_EQ(ann->Put(kParkNew, ParkRow(kAnn, kNoon)).status, expected);
+    EXPECT_TRUE(bob->Put(kParkNew, ParkRow(kBob, kNoon + 1)).Ok());
+    EXPECT_EQ(Send(std::string(32, 'c') + "." + kAnn, "PUT", "/identity").status, 200);
+    EXPECT_EQ(Send(std::string(32, 'd') + "." + kAnn, "PUT", "/identity").status, 429);
+    for (int i = 0; i < 20; ++i) Send("", "POST", "/functions/getUtcTime");
+    EXPECT_EQ(Send("", "POST", "/functions/getUtcTime").status, 429);
+    nowMs += 2000;
+    EXPECT_TRUE(ann->Put(kParkNew, ParkRow(kAnn, kNoon)).Ok());
+}
+
+}  // namespace
+}  // namespace tw::service

@@ -1,0 +1,141 @@
+#include "service/storage/storage.hpp"
+
+#include <atomic>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "support/cloud_player.hpp"
+#include "support/server_process.hpp"
+#include "support/throwaway_postgres.hpp"
+
+namespace tw::service {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StorageTest : public testing::TestWithParam<std::string> {
+protected:
+    StorageTest() {
+        if (GetParam() == "Postgres") postgres.emplace();
+    }
+
+    Storage Open() const {
+        return Storage(postgres ? OpenPostgres(postgres->Url()) : OpenSqlite(folder.Path("test.sqlite")));
+    }
+
+    ServerProcess StartServer() const {
+        return postgres ? ServerProcess("--database", postgres->Url())
+                        : ServerProcess("--data", folder.Path());
+    }
+
+    TempDir folder;
+    std::optional<ThrowawayPostgres> postgres;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, StorageTest, testing::Values("Sqlite", "Postgres"),
+                         [](const auto& engine) { return engine.param; });
+
+TEST_P(StorageTest, RowsAreOrderedReplacedByRightAndExpire) {
+    Storage storage = Open();
+    const auto put = [&](std::int64_t range, std::string author, std::string body, Replace replace,
+                         Seconds now = 0) {
+        return storage.PutRow({{"T", "h", range}, author, now + 100, body}, replace, now);
+    };
+    for (const std::int64_t range : {std::int64_t{9}, kNoon, std::int64_t{10}}) {
+        ASSERT_TRUE(put(range, "ann", std::to_string(range), Replace::None));
+    }
+    storage.PutRow({{"T", "other", 1}, "ann", kNever, "lasting"}, Replace::None, 0);
+    storage.PutRow({{"U", "h", 1}, "ann", kNever, "elsewhere"}, Replace::None, 0);
+    EXPECT_THAT(storage.RowsAfter({"T", "h", -1}, 2, 0), ElementsAre(std::to_string(kNoon), "10"));
+    EXPECT_THAT(storage.RowsAfter({"T", "h", 10}, 9, 100), ElementsAre(std::to_string(kNoon)));
+
+    EXPECT_FALSE(put(9, "ann", "x", Replace::None));
+    EXPECT_FALSE(put(9, "bob", "x", Replace::SameAuthor));
+    EXPECT_EQ(storage.GetRow({"T", "h", 9}, 0), "9");
+    EXPECT_TRUE(put(9, "ann", "x", Replace::SameAuthor));
+    EXPECT_TRUE(put(9, "bob", "'); DROP TABLE table_rows; -- 公開", Replace::Any));
+    EXPECT_EQ(storage.GetRow({"T", "h", 9}, 0), "'); DROP TABLE table_rows; -- 公開");
+
+    EXPECT_EQ(storage.GetRow({"T", "h", 9}, 101), std::nullopt);
+    EXPECT_THAT(storage.RowsAfter({"T", "h", -1}, 9, 101), IsEmpty());
+    EXPECT_THAT(storage.ScanRows("T", 9, 101), ElementsAre("lasting"));
+    EXPECT_TRUE(put(10, "bob", "over an expired row", Replace::None, 101));
+    storage.DeleteExpiredRows(101);
+    EXPECT_THAT(storage.ScanRows("T", 9, 0), ElementsAre("lasting", "over an expired row"));
+}
+
+TEST_P(StorageTest, ObjectsKeepEveryByteThroughARestartOfTheDatabase) {
+    Storage storage = Open();
+    std::string bytes;
+    for (int i = 0; i < 300'000; ++i) bytes += static_cast<char>(i);
+    storage.PutObject("b", "n", "old");
+    storage.PutObject("b", "n", bytes);
+    storage.PutObject("b", "empty", "");
+    if (postgres) postgres->Restart();
+    EXPECT_TRUE(storage.GetObject("b", "n") == bytes);
+    EXPECT_EQ(storage.GetObject("b", "empty"), "");
+    EXPECT_EQ(storage.GetObject("c", "n"), std::nullopt);
+}
+
+TEST_P(StorageTest, OfRivalsOnOneDatabaseExactlyOneWinsEachKey) {
+    constexpr int kKeys = 50;
+    // PostgreSQL's processes may even make the tables at the same moment.
+    if (!postgres) Open();
+    std::atomic<int> rowsWon = 0, claimsWon = 0;
+    const auto compete = [&](const std::string& name) {
+        Storage storage = Open();
+        for (int key = 0; key < kKeys; ++key) {
+            rowsWon += storage.PutRow({{"T", "h", key}, name, kNever, name}, Replace::SameAuthor, 0);
+            storage.Claim(std::to_string(key), name);
+            claimsWon += storage.ProofOf(std::to_string(key)) == name;
+        }
+    };
+    { std::jthread a(compete, "a"), b(compete, "b"), c(compete, "c"); }
+    EXPECT_EQ(rowsWon, kKeys);
+    EXPECT_EQ(claimsWon, kKeys);
+}
+
+TEST_P(StorageTest, WhatWasAcknowledgedSurvivesTheServerBeingKilled) {
+    constexpr std::size_t kKillAfter = 40;
+    ServerProcess first = StartServer();
+    CloudPlayer ann(first.address, kAnn);
+    ASSERT_TRUE(ann.Upload(cloud::bucket::kImgFace, "f_" + kAnn + ".jpg", kSomeJpeg).Ok());
+    std::vector<std::int64_t> acknowledged;
+    for (std::int64_t stamp = kNoon; stamp < kNoon + 900; ++stamp) {
+        ann.client.PutRow(cloud::table::kParkNew, ParkRow(kAnn, stamp), [&, stamp](const auto& answer) {
+            if (answer.Ok()) acknowledged.push_back(stamp);
+            if (acknowledged.size() == kKillAfter) first.Stop(SIGKILL);
+        });
+    }
+    while (ann.client.Busy()) ann.client.Poll();
+    ASSERT_GE(acknowledged.size(), kKillAfter);
+
+    const ServerProcess second = StartServer();
+    CloudPlayer bob(second.address, kBob);
+    std::vector<std::int64_t> found;
+    for (const cloud::Row& row : bob.Scan(cloud::table::kParkNew).rows)
+        found.push_back(row.Number("ReleaseDate"));
+    EXPECT_THAT(acknowledged, testing::Each(testing::AnyOfArray(found)));
+    EXPECT_EQ(bob.Download(cloud::bucket::kImgFace, "f_" + kAnn + ".jpg").body, kSomeJpeg);
+    CloudPlayer twin(second.address, cloud::ShortId(kAnn) + std::string(22, 'z'));
+    EXPECT_EQ(twin.Download(cloud::bucket::kImgFace, "f_" + kAnn + ".jpg").status, 401);
+}
+
+TEST_P(StorageTest, AGiftGrantedFromTheCommandLineReachesARunningServer) {
+    const ServerProcess server = StartServer();
+    const auto grant = [&](const std::string& id) {
+        return ChildProcess(ServerCommand({postgres ? "--database" : "--data",
+                                           postgres ? postgres->Url() : folder.Path(), "grant", id, "50"}))
+            .Finish();
+    };
+    EXPECT_FALSE(grant("../etc"));
+    ASSERT_TRUE(grant(cloud::ShortId(kAnn)));
+    const cloud::Page gifts = CloudPlayer(server.address, kAnn).Scan(cloud::table::kCompensation);
+    ASSERT_EQ(gifts.rows.size(), 1u);
+    EXPECT_EQ(gifts.rows[0].Number("X"), 50);
+}
+
+}  // namespace
+}  // namespace tw::service

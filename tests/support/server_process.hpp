@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/child_process.hpp"
+
+namespace tw {
+
+/// The command line of the tarnwick-server that was built beside this program.
+inline std::vector<std::string> ServerCommand(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(),
+                     std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick-server"));
+    return arguments;
+}
+
+/// A real server on a port of the system's choice, without rate limits.
+class ServerProcess : public ChildProcess {
+public:
+    /// `storageFlag` is "--data" or "--database".
+    ServerProcess(const std::string& storageFlag, const std::string& storage)
+        : ChildProcess(ServerCommand({storageFlag, storage, "--listen", "127.0.0.1:0", "--no-rate-limits"})),
+          address(Await("Listening on ")) {}
+
+    const std::string address;
+};
+
+}  // namespace tw

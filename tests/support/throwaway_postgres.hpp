@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "support/child_process.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tw {
+
+/// An empty PostgreSQL in a temporary folder, reached through a socket in that folder.
+class ThrowawayPostgres {
+public:
+    /// Tests need not wait for the disk; a benchmark must.
+    explicit ThrowawayPostgres(bool waitsForDisk = false) : fsync_(waitsForDisk ? "fsync=on" : "fsync=off") {
+        if (user_ && chown(folder_.Path().c_str(), user_->pw_uid, user_->pw_gid) != 0) {
+            throw std::runtime_error("Cannot hand over " + folder_.Path());
+        }
+        ChildProcess setUp({Program("initdb"), "-D", folder_.Path("db"), "-U", "tarnwick", "-A", "trust",
+                            "-E", "UTF8", "--no-locale", "--no-sync"},
+                           SIGKILL, user_);
+        setUp.Await("Success.");
+        setUp.Finish();
+        Restart();
+    }
+
+    /// Stops it without ceremony, if it runs, and starts it.
+    void Restart() {
+        server_.reset();
+        server_.emplace(std::vector<std::string>{Program("postgres"), "-D", folder_.Path("db"), "-k",
+                                                 folder_.Path(), "-h", "", "-c", fsync_},
+                        SIGINT, user_);
+        server_->Await("ready to accept connections");
+    }
+
+    std::string Url() const { return "postgresql://tarnwick@/postgres?host=" + folder_.Path(); }
+
+private:
+    /// Debian keeps the server's programs off the PATH.
+    static std::string Program(const std::string& name) {
+        std::error_code notDebian;
+        for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql", notDebian)) {
+            if (exists(version.path() / "bin" / name)) return version.path() / "bin" / name;
+        }
+        return name;
+    }
+
+    std::string fsync_;
+    /// PostgreSQL refuses to run as root.
+    const passwd* user_ = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+    TempDir folder_;
+    std::optional<ChildProcess> server_;
+};
+
+}  // namespace tw
