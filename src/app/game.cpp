@@ -3,12 +3,15 @@
 #include <random>
 
 #include "engine/platform/random.hpp"
+#include "net/cloud/device_secret.hpp"
+#include "online/cloud_link.hpp"
 #include "scenes/scenes.hpp"
 
 namespace tw {
 
 Game::Game(GameSettings settings) : device_(std::move(settings.device)), runtime_(std::in_place) {
     Rng() = Random(settings.seed.value_or(std::random_device()()));
+    GoOnline(settings);
     RegisterResources();
     RegisterScenes(*runtime_);
     runtime_->LoadScene("SoloPark");
@@ -20,8 +23,22 @@ Game::~Game() {
 }
 
 void Game::Frame(double realSeconds) {
+    if (ownService_) ownService_->FollowClock();
     runtime_->Frame(realSeconds);
     device_.Prefs().Flush();
+}
+
+void Game::GoOnline(const GameSettings& settings) {
+    if (settings.server.empty() && device_.IsReachable()) ownService_.emplace(device_);
+    const std::string address = ownService_ ? ownService_->Address() : settings.server;
+
+    // The own service has another port at every start, so its secret is not kept by its address.
+    cloud::Client::Settings client{
+        .address = address,
+        .secret = cloud::DeviceSecret(device_, settings.server.empty() ? "own" : settings.server)};
+    // Over one connection, requests are served in the order in which they were made.
+    if (ownService_) client.http.connections = 1;
+    runtime_->Systems().Add<CloudLink>(std::move(client), settings.waitsForAnswers);
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/own_service.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/scene/runtime.hpp"
 
@@ -13,6 +14,7 @@ struct GameSettings {
     DeviceSettings device;
     std::optional<std::uint64_t> seed;  ///< Of the rules' generator; from the system if empty.
     std::string server;                 ///< HOST:PORT or an address; if empty, the game serves itself.
+    bool waitsForAnswers = false;       ///< Frames wait for the service, so that a run repeats.
 };
 
 /// One run of the game, wired and about to open the player's park. Whoever makes it gives it frames,
@@ -27,7 +29,10 @@ public:
     void Frame(double realSeconds);
 
 private:
+    void GoOnline(const GameSettings& settings);
+
     Device device_;
+    std::optional<OwnService> ownService_;
     std::optional<Runtime> runtime_;
 };
 

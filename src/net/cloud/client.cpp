@@ -71,7 +71,9 @@ void Client::PutObject(std::string_view bucket, std::string_view name, std::stri
 }
 
 void Client::Send(Call call, Done done) {
-    if (settings_.address.empty()) return http_.Fail("The network is unreachable", std::move(done));
+    if (!isReachable_ || settings_.address.empty()) {
+        return http_.Fail("The network is unreachable", std::move(done));
+    }
     std::string url = settings_.address;
     for (const std::string_view name : call.path) {
         if (!IsSafeName(name)) return http_.Fail("A name in the request is malformed", std::move(done));

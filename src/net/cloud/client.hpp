@@ -63,6 +63,9 @@ public:
     void GetObject(std::string_view bucket, std::string_view name, Done done);
     void PutObject(std::string_view bucket, std::string_view name, std::string bytes, Done done);
 
+    /// While it is false, new requests fail without being sent.
+    void SetReachable(bool isReachable) { isReachable_ = isReachable; }
+
     /// Once a frame.
     void Poll() { http_.Poll(); }
     /// Whether an answer is outstanding.
@@ -79,6 +82,7 @@ private:
     Settings settings_;
     HttpClient http_;
     std::string userId_;
+    bool isReachable_ = true;
 };
 
 }  // namespace tw::cloud

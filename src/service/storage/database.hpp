@@ -15,6 +15,11 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file is no database, and trying again will not help.
+struct DamagedDatabase : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 /// An SQL engine, reduced to what SQLite and PostgreSQL have in common. Any thread may call it.
 /// Whatever goes wrong is thrown as a DatabaseError.
 class Database {

@@ -69,8 +69,10 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     void Check(int outcome) const {
-        if (outcome != SQLITE_OK)
-            throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(handle_.get()));
+        if (outcome == SQLITE_OK) return;
+        const std::string reason = std::string("SQLite: ") + sqlite3_errmsg(handle_.get());
+        if (outcome == SQLITE_NOTADB || outcome == SQLITE_CORRUPT) throw DamagedDatabase(reason);
+        throw DatabaseError(reason);
     }
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_{nullptr, sqlite3_close};

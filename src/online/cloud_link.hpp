@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/system.hpp"
+#include "net/cloud/client.hpp"
+
+namespace tw {
+
+/// The run's one client of the service, given its turn in every frame. It outlives the scenes, so a
+/// write that is on its way when a scene ends still arrives.
+class CloudLink final : public System {
+public:
+    /// A link to nowhere: every request fails.
+    CloudLink() : CloudLink({}, false) {}
+
+    /// With `waitsForAnswers` a frame takes as long as the service does, which makes a run repeatable.
+    CloudLink(cloud::Client::Settings settings, bool waitsForAnswers);
+    ~CloudLink() override;
+
+    /// The running game's client. Wrap what is handed to it in Component::WhileAlive.
+    static cloud::Client& Client();
+
+    void OnNetwork() override;
+    bool IsAwaitingAnswer() const override { return client_.Busy(); }
+
+private:
+    cloud::Client client_;
+    bool waitsForAnswers_;
+};
+
+}  // namespace tw
