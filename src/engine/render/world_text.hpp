@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/drawable.hpp"
+#include "engine/render/texture.hpp"
+
+namespace tw {
+
+/// A line of bold, outlined text in the world, centred on its object. It lies in the object's x-y
+/// plane and reads from left to right from either side, however the object is mirrored.
+class WorldText : public Drawable {
+public:
+    std::string text;
+    Color color = kWhite;
+    /// The size of its type, in metres at scale 1.
+    float height = 0.4f;
+    bool isOnTop = false;
+    /// Turns to the camera whatever its object's rotation.
+    bool facesCamera = false;
+
+    void Collect(DrawList& list) override;
+
+private:
+    std::string paintedText_;
+    TexturePtr painted_;
+};
+
+}  // namespace tw
