@@ -232,10 +232,10 @@ TEST_F(ServiceTest, FeaturedParksComeWithTheServiceAndTheirOwnersKeepThemCurrent
 TEST_F(ServiceTest, RatesAreBoundedPerSenderAndRecover) {
     settings.rates = {.requestsPerAddress = {1, 20}, .claimsPerAddress = {1, 1}, .writesPerPlayer = {1, 3.5}};
     Start();
-    for (const int expected : {200, 200, 429})
+    for (const int expected : {204, 204, 429})
         EXPECT_EQ(ann->Put(kParkNew, ParkRow(kAnn, kNoon)).status, expected);
     EXPECT_TRUE(bob->Put(kParkNew, ParkRow(kBob, kNoon + 1)).Ok());
-    EXPECT_EQ(Send(std::string(32, 'c') + "." + kAnn, "PUT", "/identity").status, 200);
+    EXPECT_EQ(Send(std::string(32, 'c') + "." + kAnn, "PUT", "/identity").status, 204);
     EXPECT_EQ(Send(std::string(32, 'd') + "." + kAnn, "PUT", "/identity").status, 429);
     for (int i = 0; i < 20; ++i) Send("", "POST", "/functions/getUtcTime");
     EXPECT_EQ(Send("", "POST", "/functions/getUtcTime").status, 429);

@@ -21,6 +21,16 @@ Client::Done AsPage(Client::PageDone done) {
     };
 }
 
+/// A captive portal says "200 OK" to anything; only the service's own answer means that a write is done.
+Client::Done AsAcknowledgement(Client::Done done) {
+    constexpr int kNoContent = 204;
+    return [done = std::move(done)](const Client::Answer& answer) {
+        if (!done) return;
+        if (!answer.Ok() || answer.status == kNoContent) return done(answer);
+        done({.status = answer.status, .error = "The write was not acknowledged"});
+    };
+}
+
 }  // namespace
 
 struct Client::Call {
@@ -79,6 +89,7 @@ void Client::Send(Call call, Done done) {
         if (!IsSafeName(name)) return http_.Fail("A name in the request is malformed", std::move(done));
         url.append("/").append(name);
     }
+    if (call.method == "PUT" || call.method == "PATCH") done = AsAcknowledgement(std::move(done));
     http_.Send({.method = call.method,
                 .url = url + call.parameters,
                 .bearer = userId_.empty() ? std::string() : userId_ + "." + settings_.secret,

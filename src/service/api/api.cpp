@@ -116,7 +116,7 @@ Response Api::Route(const Request& request) {
         return {.body = fmt::format(R"({{"zone":"UTC","milliseconds":"{}"}})", nowMs), .contentType = kJson};
     }
     const Caller caller = gate_.Admit(request, nowMs);
-    if (path.size() == 1 && path[0] == "identity") return {};
+    if (path.size() == 1 && path[0] == "identity") return {Status::Done};
     if (path.size() == 3 && path[0] == "objects") return RouteObjects(request, caller);
     Require((path.size() == 2 || path.size() == 3) && path[0] == "tables", Status::NotFound,
             "No such address");
@@ -139,14 +139,14 @@ Response Api::RouteTables(const Request& request, const Caller& caller, Seconds 
         RequireMethod(request, "PUT");
         tables_.Put(caller, table, RowOf(request), now);
     }
-    return {};
+    return {Status::Done};
 }
 
 Response Api::RouteObjects(const Request& request, const Caller& caller) {
     if (request.method == "GET") return objects_.Get(request.path[1], request.path[2]);
     RequireMethod(request, "PUT");
     objects_.Put(caller, request.path[1], request.path[2], request.body);
-    return {};
+    return {Status::Done};
 }
 
 }  // namespace tw::service

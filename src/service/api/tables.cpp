@@ -2,13 +2,28 @@
 
 #include <algorithm>
 
-#include "service/api/table_schema.hpp"
+#include "net/cloud/table_schema.hpp"
 #include "service/http/message.hpp"
 
 namespace tw::service {
 namespace {
 
+using cloud::Readers;
 using cloud::Row;
+using cloud::TableSchema;
+
+const TableSchema& SchemaOf(std::string_view table) {
+    const TableSchema* schema = cloud::FindSchema(table);
+    Require(schema != nullptr, Status::NotFound, "No such table");
+    return *schema;
+}
+
+void CheckForm(const TableSchema& schema, const Row& row) {
+    if (const auto fault = schema.FaultOf(row)) throw Refusal{Status::BadRequest, *fault};
+    for (const Row::Attribute& attribute : row.Attributes()) {
+        Require(schema.Has(attribute.name), Status::BadRequest, "The table has no such attribute");
+    }
+}
 
 RowKey KeyOf(const TableSchema& schema, const Row& row) {
     return {std::string(schema.name), row.Text(schema.hashKey), row.Number(schema.rangeKey)};
@@ -32,7 +47,7 @@ std::int64_t ProgressOf(const std::string& encodedGift) {
 
 void Tables::Put(const Caller& caller, std::string_view table, const Row& row, Seconds now) {
     const TableSchema& schema = SchemaOf(table);
-    schema.Check(row);
+    CheckForm(schema, row);
     if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
     const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
     Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict,
@@ -42,7 +57,7 @@ void Tables::Put(const Caller& caller, std::string_view table, const Row& row, S
 void Tables::Update(const Caller& caller, std::string_view table, const Row& changes, Seconds now) {
     const TableSchema& schema = SchemaOf(table);
     Require(table == cloud::table::kParkPick, Status::MethodNotAllowed, "These rows are put whole");
-    schema.Check(changes);
+    CheckForm(schema, changes);
     Require(caller.isOperator || (caller.Is(changes.Text(schema.author)) && !changes.Find("Order")),
             Status::Forbidden, "Only the operator may change this");
     const std::optional<std::string> held = storage_.GetRow(KeyOf(schema, changes), now);

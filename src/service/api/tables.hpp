@@ -5,13 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "net/cloud/row.hpp"
+#include "net/cloud/table_schema.hpp"
 #include "service/api/caller.hpp"
 #include "service/storage/storage.hpp"
 
 namespace tw::service {
-
-struct TableSchema;
 
 /// The seven tables, and who may do what with them. Whatever is not allowed throws a Refusal.
 class Tables {
@@ -35,7 +33,8 @@ public:
     void Seed(std::string_view table, const cloud::Row& row, Seconds now);
 
 private:
-    void CheckPlayersRow(const Caller& caller, const TableSchema& schema, const cloud::Row& row, Seconds now);
+    void CheckPlayersRow(const Caller& caller, const cloud::TableSchema& schema, const cloud::Row& row,
+                         Seconds now);
     void CheckPlayersGiftRow(const cloud::Row& row, Seconds now);
     std::vector<std::string> GiftsOf(const Caller& caller, Seconds now);
 

@@ -8,6 +8,7 @@ namespace tw::service {
 
 enum class Status {
     Ok = 200,
+    Done = 204,
     BadRequest = 400,
     Unauthorized = 401,
     Forbidden = 403,
