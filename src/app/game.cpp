@@ -19,7 +19,6 @@ Game::Game(GameSettings settings) : device_(std::move(settings.device)), runtime
 
 Game::~Game() {
     runtime_.reset();
-    // TODO(DB): forget the game state
 }
 
 void Game::Frame(double realSeconds) {

@@ -90,6 +90,7 @@ Device::Device(DeviceSettings settings)
 }
 
 Device::~Device() {
+    ending_.Emit();
     std::erase(alive, this);
 }
 

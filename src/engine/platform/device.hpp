@@ -10,6 +10,7 @@
 #include "engine/platform/date_time.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/secure_random.hpp"
+#include "engine/platform/signal.hpp"
 
 namespace tw {
 
@@ -67,11 +68,15 @@ public:
     /// Shows an http or https address in the player's browser. Anything else is refused.
     void OpenUrl(const std::string& address) const;
 
+    /// Raised as the device goes, for whatever lasts exactly as long as the run.
+    Signal<>& Ending() { return ending_; }
+
 private:
     DeviceSettings settings_;
     std::unique_ptr<FileDescriptor> folderLock_;
     Preferences preferences_;
     SecureRandom secrets_;
+    Signal<> ending_;
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
 };

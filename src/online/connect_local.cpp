@@ -1,0 +1,137 @@
+#include "online/connect_local.hpp"
+
+#include "engine/platform/device.hpp"
+#include "state/db.hpp"
+#include "state/numbers.hpp"
+#include "state/saved_field.hpp"
+#include "store/vorlix.hpp"
+
+namespace tw {
+namespace {
+
+using saved::Form;
+
+/// Every price is a multiple of this, so a remainder could never be spent.
+constexpr int kCoinStep = 300;
+constexpr float kCoinRepairSeconds = 0.1f;
+
+/// The id goes into file names, so nothing but a real one is taken.
+bool LoadUserId(DB& db) {
+    return saved::Load("U", [&db](const std::string& id) {
+        if (id.size() != ConnectLocal::kUserIdLength) return false;
+        if (id.find_first_not_of(ConnectLocal::kUserIdAlphabet) != std::string::npos) return false;
+        db.UserID = id;
+        return true;
+    });
+}
+
+void LoadCounts(DB& db) {
+    db.CurrentEx = saved::Int("EX").value_or(0);
+    db.CurrentFreeX = saved::Int("FREE_X").value_or(0);
+    db.CurrentChargedX = saved::Int("CHARGED_X").value_or(0);
+    const std::int64_t coin = std::max(saved::Int("COIN").value_or(0), 0);
+    db.CurrentCoin = Saturated((coin + kCoinStep - 1) / kCoinStep * kCoinStep);
+    db.LoginCount = saved::Int("LOGIN_COUNT", Form::Plain).value_or(0);
+    db.CurrentVisitor = saved::Int("NUM_VISITOR", Form::Plain).value_or(0);
+    db.SlotNum = saved::Int("SLOT").value_or(DB::kFirstSlots);
+}
+
+void LoadRankHistory(DB& db) {
+    saved::Load("RANK_HISTORY", [&db](const std::string& history) {
+        if (!ParseNumberList<10>(history)) return false;
+        db.CurrentRankHistory = history;
+        return true;
+    });
+}
+
+void LoadLookUnlocks(DB& db) {
+    db.SetStrUnlockWear({});
+    saved::Load("UNLOCK_WEAR", [&db](const std::string& unlocks) { return db.SetStrUnlockWear(unlocks); });
+}
+
+void LoadCollections(DB& db) {
+    LoadLookUnlocks(db);
+    db.SetStrWear(Wear::kDefaultText, db.StrUnlockWear);
+    saved::Load("UNLOCK_JIB", [&db](const std::string& pairs) { return db.SetStrJib(pairs); });
+    saved::Load("TRICK", [&db](const std::string& tricks) { return db.dbTrick.SetTricksByStr(tricks); });
+    db.dbTrick.SetQueueTrick();
+}
+
+}  // namespace
+
+void ConnectLocal::AllSetVXB() {
+    const DB& db = DB::instance();
+    SaveChangeParam();
+    Vorlix::WriteEnc("WEAR", db.StrWear);
+    Vorlix::WriteEnc("TRICK", db.dbTrick.StrTrick);
+    Vorlix::WriteEnc("UNLOCK_WEAR", db.StrUnlockWear);
+    Vorlix::WriteEnc("UNLOCK_JIB", db.StrUnlockJib);
+    Vorlix::WriteEnc("LAST_LOGIN_DATE", db.GetUtcTime(true).ToText());
+    Vorlix::Write("LOGIN_COUNT", db.LoginCount);
+    Vorlix::WriteEnc("EX", db.CurrentEx);
+    Vorlix::WriteEnc("RANK_HISTORY", db.CurrentRankHistory);
+    Vorlix::Write("NUM_VISITOR", db.CurrentVisitor);
+    Vorlix::WriteEnc("SLOT", db.SlotNum);
+}
+
+bool ConnectLocal::GetFromVXB() {
+    DB& db = DB::instance();
+    if (Prefs().GetString("LOGIN_COUNT", "-1") == "-1" || !LoadUserId(db)) return false;
+    LoadCounts(db);
+    LoadRankHistory(db);
+    LoadCollections(db);
+    db.UserDisplayName = Prefs().GetString("DISPLAY_NAME");
+    return true;
+}
+
+void ConnectLocal::UpdateLoginData() {
+    DB& db = DB::instance();
+    const DateTime now = db.GetUtcTime(true);
+    if (db.DateLastLogin < now) Vorlix::WriteEnc("LAST_LOGIN_DATE", now.ToText());
+    AddSaturating(db.LoginCount, 1);
+    Vorlix::Write("LOGIN_COUNT", db.LoginCount);
+    Vorlix::WriteEnc("EX", db.CurrentEx);
+}
+
+bool ConnectLocal::SaveUnlockWear() {
+    DB& db = DB::instance();
+    const bool isSaved = db.Purchase([&] {
+        Vorlix::WriteEnc("UNLOCK_WEAR", db.StrUnlockWear);
+        SaveCoin();
+        Vorlix::WriteEnc("WEAR", db.StrWear);
+    });
+    if (isSaved) return true;
+
+    LoadLookUnlocks(db);
+    if (db.CurrentCoin < db.PreCoin) {
+        db.CurrentCoin = db.PreCoin;
+        CallLater("SaveCoin", kCoinRepairSeconds, [this] { SaveCoin(); });
+    }
+    return false;
+}
+
+bool ConnectLocal::SaveTrick() {
+    DB& db = DB::instance();
+    return db.Purchase([&db] { Vorlix::WriteEnc("TRICK", db.dbTrick.StrTrick); });
+}
+
+void ConnectLocal::SaveCoin() {
+    Vorlix::WriteEnc("COIN", DB::instance().CurrentCoin);
+}
+
+void ConnectLocal::SaveX() {
+    Vorlix::WriteEnc("CHARGED_X", DB::instance().CurrentChargedX);
+    Vorlix::WriteEnc("FREE_X", DB::instance().CurrentFreeX);
+}
+
+void ConnectLocal::SaveUnlockJib() {
+    SaveCoin();
+    Vorlix::WriteEnc("UNLOCK_JIB", DB::instance().StrUnlockJib);
+}
+
+void ConnectLocal::SaveChangeParam() {
+    SaveX();
+    SaveCoin();
+}
+
+}  // namespace tw

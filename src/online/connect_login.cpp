@@ -1,0 +1,121 @@
+#include <cmath>
+
+#include "engine/platform/device.hpp"
+#include "engine/platform/game_data.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/platform/text.hpp"
+#include "online/connect.hpp"
+#include "online/connect_local.hpp"
+#include "state/db.hpp"
+#include "state/saved_field.hpp"
+
+namespace tw {
+namespace {
+
+constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr int kShortestName = 5;
+constexpr float kMostExtraLetters = 3;
+
+template <class Fraction>
+std::string DrawCharacters(int count, std::string_view alphabet, Fraction fraction) {
+    std::string drawn;
+    while (std::ssize(drawn) < count)
+        drawn += alphabet[static_cast<std::size_t>(fraction() * alphabet.size())];
+    return drawn;
+}
+
+std::string NewUserId() {
+    const auto unpredictable = [] { return Device::Current().Secrets().NextFraction(); };
+    return DrawCharacters(ConnectLocal::kUserIdLength, ConnectLocal::kUserIdAlphabet, unpredictable);
+}
+
+DateTime StoredLoginDate() {
+    if (const auto date = saved::Date("LAST_LOGIN_DATE")) return *date;
+    if (const auto date = saved::Date("lastUtc", saved::Form::Plain)) return *date;
+    // Any earlier guess could credit the same visits twice. It must lie before this login to be replaced.
+    return DB::instance().GetUtcTime(true).AddSeconds(-1);
+}
+
+}  // namespace
+
+std::string Connect::GenRandomString(int strLength, bool isNoNumber) {
+    const auto fraction = []() -> double { return Rng().Value(); };
+    return DrawCharacters(strLength, isNoNumber ? kCapitals : ConnectLocal::kUserIdAlphabet, fraction);
+}
+
+Routine Connect::AutoLogin() {
+    co_await checkUtcTimeCoroutine();
+
+    if (Prefs().HasKey("U")) {
+        LogInStoredPlayer();
+    } else if (Prefs().WasUnreadable()) {
+        // There was a player here, who should not find a new one in their place without a word.
+        RunAction(ActionFailedLogin);
+    } else {
+        userRegistrationCoroutine();
+        FinishLogin();
+    }
+}
+
+Routine Connect::checkUtcTimeCoroutine() {
+    isAskingTime_ = true;
+    const Callback answered = WhileAlive([this] {
+        isAskingTime_ = false;
+        DB& db = DB::instance();
+        db.GapDeviceTime = db.GetUtcTime(true).MillisecondsSince(Device::Current().LocalNow());
+    });
+    GetUtcTime(answered, answered);
+    while (isAskingTime_) co_await NextFrame();
+}
+
+void Connect::userRegistrationCoroutine() {
+    // A profile whose id has gone is about to be overwritten.
+    if (Prefs().HasKey("LOGIN_COUNT")) saved::ReportDamaged("U");
+
+    DB& db = DB::instance();
+    db.SetUserName(NewUserId());
+    const int extraLetters = static_cast<int>(std::nearbyint(Rng().Range(0.0f, kMostExtraLetters)));
+    db.UserDisplayName = GenRandomString(kShortestName + extraLetters, true);
+    ChangeDisplayName();
+    connectLocal->AllSetVXB();
+    db.IsReplayFirst = true;
+    db.dbTrick.SetQueueTrick();
+}
+
+void Connect::LogInStoredPlayer() {
+    DB& db = DB::instance();
+    if (!connectLocal->GetFromVXB()) {
+        RunAction(ActionFailedLogin);
+        return;
+    }
+    db.DateLastLogin = StoredLoginDate();
+    if (db.IsParkOpen) {
+        // TODO(ConnectTables): connectTables->getVisit, with this call as its finish action.
+        FinishLoginWithVisits();
+    } else {
+        connectLocal->UpdateLoginData();
+        FinishLogin();
+    }
+}
+
+void Connect::FinishLoginWithVisits() {
+    DB::instance().GetVisitor();
+    connectLocal->UpdateLoginData();
+    // TODO(UIMainMenu): when DB::VisitAddVisitor > 0, _uic->uiMainMenu->SetInfoVisit().
+    FinishLogin();
+}
+
+void Connect::FinishLogin() {
+    isSuccessLogin = true;
+    setGameInfoConst();
+    RunAction(ActionSuccessLogin);
+}
+
+void Connect::setGameInfoConst() {
+    isReport = true;
+    DB& db = DB::instance();
+    db.IsMO = true;
+    db.StrIgnoreVisit = text::Join(game_data::ReadLines("operator/unrecorded_parks.txt"), ",");
+}
+
+}  // namespace tw

@@ -1,0 +1,59 @@
+#include "engine/platform/device.hpp"
+#include "engine/platform/files.hpp"
+#include "state/db.hpp"
+#include "state/numbers.hpp"
+#include "state/saved_field.hpp"
+#include "store/v_crypto_extensions.hpp"
+#include "store/vorlix.hpp"
+
+namespace tw {
+namespace {
+
+constexpr int kMostWorkPerSave = 100;
+
+}  // namespace
+
+std::string DB::GetParkJsonName() const {
+    return "pj_" + UserID + ".json";
+}
+
+std::string DB::GetParkJsonPath() const {
+    return Device::Current().DataPath(GetParkJsonName());
+}
+
+Bytes DB::GetParkJsonBytes() const {
+    return ToBytes(VCryptoExtensions::MarkedBytesToString(AsBytes(files::Read(GetParkJsonPath()))));
+}
+
+void DB::SetParkMove(int num) {
+    int work = GetParkMove();
+    AddSaturating(work, std::min(num, kMostWorkPerSave));
+    Vorlix::WriteEnc("PARK_MOVE", work);
+}
+
+int DB::GetParkMove() const {
+    return saved::Int("PARK_MOVE").value_or(0);
+}
+
+bool DB::IsIgnorePark() const {
+    return text::Contains(StrIgnoreVisit, CurrentParkOwnerName);
+}
+
+void DB::GetVisitor() {
+    VisitAddEx = 0;
+    VisitAddVisitor = 0;
+    for (const VisitorInfo& visit : Visitors) {
+        const auto time = DateTime::Parse(visit.VisitTime);
+        if (!time || *time < DateLastLogin) continue;
+        AddSaturating(VisitAddEx, visit.Ex);
+        ++VisitAddVisitor;
+    }
+    if (VisitAddEx > 0) AddSaturating(CurrentEx, VisitAddEx);
+    if (VisitAddVisitor > 0) {
+        CurrentVisitor = saved::Int("NUM_VISITOR", saved::Form::Plain).value_or(0);
+        AddSaturating(CurrentVisitor, VisitAddVisitor);
+        Vorlix::Write("NUM_VISITOR", CurrentVisitor);
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,54 @@
+// TODO(Skater): drop this condition.
+#if __has_include("skater/skater.hpp")
+#include "engine/platform/log.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "online/connect.hpp"
+#include "skater/skater.hpp"
+#include "state/db.hpp"
+
+namespace tw {
+namespace {
+
+bool Plays(const Handle<Skater>& skater, const BotInfo& bot) {
+    // TODO(SkaterAI): compare bot.UserName with that of the BotInfo that the skater's driver holds.
+    return skater && skater->IsAi && skater->UserName == bot.UserName;
+}
+
+}  // namespace
+
+Skater* DB::GetSkater(const SceneObject* go) const {
+    for (const Handle<Skater>& skater : Skaters) {
+        if (skater && &skater->Object() == go) return skater.Get();
+    }
+    return nullptr;
+}
+
+void DB::ChangeName(const std::string& name) {
+    UserDisplayName = name;
+    connect->ChangeDisplayName();
+    // TODO(Skater): in a room with more than one skater, the first that is no copy calls SendDisplayName.
+}
+
+BotInfo DB::GetBot(const std::string& uname) const {
+    const auto isFree = [this](const BotInfo& bot) {
+        return !bot.UserName.empty() &&
+               std::ranges::none_of(Skaters, [&bot](const auto& skater) { return Plays(skater, bot); });
+    };
+    for (const BotInfo& bot : BotStock) {
+        if (uname.empty() ? isFree(bot) : bot.UserName == uname) return bot;
+    }
+    if (uname.empty()) log::Info("Error : No BotInfo");
+    return {uname, "", std::string(Wear::kDefaultText), dbTrick.StrTrick, "G"};
+}
+
+void DB::RemoveBots() {
+    std::erase_if(Skaters, [](const Handle<Skater>& skater) {
+        if (!skater) return false;
+        log::Info("Remove:{} / isAi:{}", skater->Object().name, skater->IsAi ? "True" : "False");
+        if (skater->IsAi) skater->Object().Destroy();
+        return skater->IsAi;
+    });
+}
+
+}  // namespace tw
+#endif

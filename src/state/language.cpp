@@ -1,0 +1,23 @@
+#include "state/language.hpp"
+
+#include "state/db.hpp"
+
+namespace tw {
+
+bool IsJapanese() {
+    return DB::instance().Lang == "ja";
+}
+
+std::string Tr(std::string_view japanese, std::string_view english) {
+    return std::string(IsJapanese() ? japanese : english);
+}
+
+std::string TrDateTime(DateTime moment) {
+    return moment.Format(Tr("yyyy/MM/dd H:mm:ss", "M/d/yyyy H:mm:ss"));
+}
+
+std::string ConnectionFailedText() {
+    return Tr("通信に失敗しました", "Failed to data connection.");
+}
+
+}  // namespace tw

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+class DateTime;
+
+bool IsJapanese();
+
+/// The one of the two texts that is in the player's language.
+std::string Tr(std::string_view japanese, std::string_view english);
+
+/// A date and time as the player's language writes it.
+std::string TrDateTime(DateTime moment);
+
+/// What the player is told when a request or a save has failed.
+std::string ConnectionFailedText();
+
+}  // namespace tw

@@ -1,0 +1,59 @@
+#include "state/saved_field.hpp"
+
+#include "engine/platform/device.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/text.hpp"
+#include "store/store_error.hpp"
+#include "store/vorlix.hpp"
+
+namespace tw::saved {
+namespace {
+
+/// Empty when it does not decrypt. The store never keeps an empty text.
+std::string ReadText(std::string_view key, Form form) {
+    try {
+        return form == Form::Plain ? Vorlix::ReadString(key) : Vorlix::ReadEncString(key);
+    } catch (const FormatError&) {
+        return {};
+    } catch (const CryptoError&) {
+        return {};
+    }
+}
+
+template <class Value>
+std::optional<Value> Parsed(std::string_view key, Form form,
+                            std::optional<Value> (*parse)(std::string_view)) {
+    std::optional<Value> value;
+    const auto take = [&](const std::string& stored) { return (value = parse(stored)).has_value(); };
+    Load(key, take, form);
+    return value;
+}
+
+}  // namespace
+
+void ReportDamaged(std::string_view key) {
+    try {
+        log::Error("The saved field {} is damaged. The save is kept as {}", key, Prefs().KeepCopy());
+    } catch (const files::Error& error) {
+        log::Error("The saved field {} is damaged, and no copy could be kept. {}", key, error.what());
+    }
+}
+
+bool Load(std::string_view key, const std::function<bool(const std::string&)>& take, Form form) {
+    if (!Prefs().HasKey(key)) return false;
+    const std::string stored = ReadText(key, form);
+    if (!stored.empty() && take(stored)) return true;
+    ReportDamaged(key);
+    return false;
+}
+
+std::optional<int> Int(std::string_view key, Form form) {
+    return Parsed(key, form, text::ParseInt);
+}
+
+std::optional<DateTime> Date(std::string_view key, Form form) {
+    return Parsed(key, form, DateTime::Parse);
+}
+
+}  // namespace tw::saved

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/date_time.hpp"
+
+/// Reads the save store without trusting it. A field that does not decrypt or parse is reported, and
+/// then counts as absent: one damaged value must not cost the player the rest.
+namespace tw::saved {
+
+enum class Form { Plain, Encrypted };
+
+/// Logs an error that names the field, and keeps a copy of the store before it is overwritten.
+void ReportDamaged(std::string_view key);
+
+/// Hands the field's text to `take`, which answers whether it made sense. False for an absent field too.
+bool Load(std::string_view key, const std::function<bool(const std::string&)>& take,
+          Form form = Form::Encrypted);
+
+std::optional<int> Int(std::string_view key, Form form = Form::Encrypted);
+std::optional<DateTime> Date(std::string_view key, Form form = Form::Encrypted);
+
+}  // namespace tw::saved
