@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/text.hpp"
+#include "state/numbers.hpp"
 #include "store/vorlix.hpp"
 
 namespace tw {
