@@ -5,6 +5,7 @@
 #include "engine/platform/random.hpp"
 #include "net/cloud/device_secret.hpp"
 #include "online/cloud_link.hpp"
+#include "online/rooms/rooms_link.hpp"
 #include "scenes/scenes.hpp"
 
 namespace tw {
@@ -38,6 +39,13 @@ void Game::GoOnline(const GameSettings& settings) {
     // Over one connection, requests are served in the order in which they were made.
     if (ownService_) client.http.connections = 1;
     runtime_->Systems().Add<CloudLink>(std::move(client), settings.waitsForAnswers);
+
+    rooms::ClientSettings rooms = rooms::ClientSettings::ForAddress(address);
+    rooms.isReachable = [this] { return device_.IsReachable(); };
+    if (ownService_) rooms.timeout = OwnService::kRoomsTimeout;
+    runtime_->Systems().Add<RoomsLink>(RoomsLinkSettings{.client = std::move(rooms),
+                                                         .templates = {"SkaterPeer"},
+                                                         .waitsForAnswers = settings.waitsForAnswers});
 }
 
 }  // namespace tw

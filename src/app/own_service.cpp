@@ -36,11 +36,12 @@ void OwnService::FollowClock() {
 }
 
 void OwnService::Start() {
-    service_ = std::make_unique<service::Service>(
-        service::ServiceSettings{.dataFolder = device_.DataPath("service"),
-                                 .operatorFolder = game_data::Path(cloud::kOperatorFolder),
-                                 .rates = service::Rates::Unbounded(),
-                                 .clockMs = [this] { return nowMs_.load(); }});
+    service_ = std::make_unique<service::Service>(service::ServiceSettings{
+        .dataFolder = device_.DataPath("service"),
+        .operatorFolder = game_data::Path(cloud::kOperatorFolder),
+        .rates = service::Rates::Unbounded(),
+        .rooms = {.maxPlayers = 16, .timeout = kRoomsTimeout, .rates = rooms::Rates::Unbounded()},
+        .clockMs = [this] { return nowMs_.load(); }});
 }
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ class Service;
 /// device's folder. If it cannot start, the game goes on as if the network were down.
 class OwnService {
 public:
+    /// Within one process nobody vanishes, however long the game is left in the background.
+    static constexpr std::chrono::hours kRoomsTimeout{6};
+
     explicit OwnService(const Device& device);
     ~OwnService();
 

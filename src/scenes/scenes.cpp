@@ -2,13 +2,14 @@
 
 #include "engine/scene/runtime.hpp"
 #include "scenes/park_scene.hpp"
+#include "skater/game_sound.hpp"
 
 namespace tw {
 namespace {
 
 void BuildParkScene(Scene& scene, ParkKind kind) {
-    [[maybe_unused]] ParkScene park{scene, kind, scene.Create("Attach")};
-    // TODO(GameSound): add it to park.attach
+    ParkScene park{scene, kind, scene.Create("Attach")};
+    park.attach.Add<GameSound>();
 
     // TODO(CameraController): AddCamera(park)
 

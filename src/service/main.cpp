@@ -38,6 +38,12 @@ void SetListenAddress(ServiceSettings& settings, const std::string& address) {
     settings.port = static_cast<std::uint16_t>(port);
 }
 
+void LiftLimits(ServiceSettings& settings) {
+    settings.rates = Rates::Unbounded();
+    settings.rooms.rates = rooms::Rates::Unbounded();
+    settings.rooms.maxPlayersPerAddress = settings.rooms.maxPlayers;
+}
+
 void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {
     auto* storage = flags.add_option_group("Storage")->require_option();
     storage->add_option("--data", settings.dataFolder, "Folder of the SQLite database");
@@ -50,7 +56,7 @@ void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {
     flags.add_option("--threads", settings.threads, "Threads that serve HTTP")->check(CLI::Range(1, 256));
     flags.add_flag("--behind-proxy", settings.behindProxy, "Take senders' addresses from X-Forwarded-For");
     flags.add_flag_callback(
-        "--no-rate-limits", [&] { settings.rates = Rates::Unbounded(); }, "For measuring only");
+        "--no-rate-limits", [&] { LiftLimits(settings); }, "For measuring only");
 }
 
 CLI::App* AddGrantCommand(CLI::App& flags, Gift& gift) {

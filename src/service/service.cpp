@@ -2,17 +2,30 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fmt/core.h>
 
 #include "service/api/api.hpp"
 #include "service/http/http_server.hpp"
+#include "service/rooms/room_server.hpp"
 
 namespace tw::service {
 namespace {
 
 constexpr std::chrono::minutes kSweepInterval{1};
+constexpr int kPortAttempts = 20;
+
+bool IsIpv6(const std::string& host) {
+    return host.find(':') != std::string::npos;
+}
+
+/// Rooms speak only IPv4. They listen on all interfaces if HTTP does, and otherwise on loopback.
+std::string RoomsHost(const std::string& host) {
+    if (!IsIpv6(host)) return host;
+    return host == "::" ? "0.0.0.0" : "127.0.0.1";
+}
 
 void KeepSweeping(std::stop_token stop, Api& api) {
     std::mutex mutex;
@@ -25,21 +38,40 @@ void KeepSweeping(std::stop_token stop, Api& api) {
 
 struct Service::State {
     explicit State(const ServiceSettings& settings)
-        : host(settings.host),
-          api(settings),
-          http({.host = settings.host,
-                .port = settings.port,
-                .threads = settings.threads,
-                .behindProxy = settings.behindProxy,
-                .maxBodyBytes = Api::MaxBodyBytes,
-                .handle = [this](const Request& request) { return api.Handle(request); }}),
-          sweeper(KeepSweeping, std::ref(api)) {
+        : host(settings.host), api(settings), sweeper(KeepSweeping, std::ref(api)) {
         api.Sweep();
+        // The system's choice of a TCP port may be taken for UDP.
+        for (int attemptsLeft = settings.port == 0 ? kPortAttempts : 1; !rooms;) {
+            ListenForHttp(settings);
+            try {
+                ListenForRooms(settings);
+            } catch (const std::runtime_error&) {
+                if (--attemptsLeft == 0) throw;
+            }
+        }
+        rooms->Start();
+    }
+
+    void ListenForHttp(const ServiceSettings& settings) {
+        http.emplace(
+            HttpServer::Settings{.host = settings.host,
+                                 .port = settings.port,
+                                 .threads = settings.threads,
+                                 .behindProxy = settings.behindProxy,
+                                 .maxBodyBytes = Api::MaxBodyBytes,
+                                 .handle = [this](const Request& request) { return api.Handle(request); }});
+    }
+
+    void ListenForRooms(const ServiceSettings& settings) {
+        rooms::ServerSettings limits = settings.rooms;
+        if (settings.behindProxy) limits.maxPlayersPerAddress = limits.maxPlayers;
+        rooms.emplace(RoomsHost(settings.host), http->Port(), limits);
     }
 
     std::string host;
     Api api;
-    HttpServer http;
+    std::optional<HttpServer> http;
+    std::optional<rooms::RoomServer> rooms;
     std::jthread sweeper;
 };
 
@@ -48,12 +80,12 @@ Service::Service(const ServiceSettings& settings) : state_(std::make_unique<Stat
 Service::~Service() = default;
 
 std::uint16_t Service::Port() const {
-    return state_->http.Port();
+    return state_->http->Port();
 }
 
 std::string Service::Address() const {
-    const bool isIpv6 = state_->host.find(':') != std::string::npos;
-    return isIpv6 ? fmt::format("[{}]:{}", state_->host, Port()) : fmt::format("{}:{}", state_->host, Port());
+    return IsIpv6(state_->host) ? fmt::format("[{}]:{}", state_->host, Port())
+                                : fmt::format("{}:{}", state_->host, Port());
 }
 
 }  // namespace tw::service

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "service/api/gate.hpp"
+#include "service/rooms/room_server_settings.hpp"
 
 namespace tw::service {
 
@@ -23,6 +24,7 @@ struct ServiceSettings {
     unsigned threads = 1;
     bool behindProxy = false;  ///< Every request comes through a proxy that sets X-Forwarded-For.
     Rates rates;
+    rooms::ServerSettings rooms;
 
     // Both are called on the service's threads, so neither may touch the game or its log.
     std::function<std::int64_t()> clockMs = SystemClockMs;  ///< Milliseconds since 1970.

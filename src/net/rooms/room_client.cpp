@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/text.hpp"
+
 namespace tw::rooms {
 namespace {
 
@@ -22,12 +24,24 @@ std::string_view Name(DisconnectCause cause) {
     return kNames[static_cast<int>(cause)];
 }
 
+ClientSettings ClientSettings::ForAddress(std::string_view address) {
+    const int usualPort = address.starts_with("https://") ? 443 : 80;
+    if (const auto scheme = address.find("://"); scheme != address.npos) address.remove_prefix(scheme + 3);
+    address = address.substr(0, address.find('/'));
+    const auto colon = address.rfind(':');
+    const int port =
+        colon == address.npos ? usualPort : text::ParseInt(address.substr(colon + 1)).value_or(0);
+    if (port <= 0 || port > UINT16_MAX) return {};
+    return {.host = std::string(address.substr(0, colon)), .port = static_cast<std::uint16_t>(port)};
+}
+
 RoomClient::RoomClient(ClientSettings settings, RoomListener& listener)
     : settings_(std::move(settings)), listener_(listener) {}
 
 RoomClient::~RoomClient() = default;
 
 void RoomClient::Poll(std::chrono::milliseconds wait) {
+    if (state_ != ClientState::Idle && !settings_.isReachable()) Abandon(DisconnectCause::Unreachable);
     ReportEndings();
     if (!transport_ || transport_->PeerCount() == 0) return;
     for (const TransportEvent& event : transport_->Service(wait)) {
@@ -52,7 +66,7 @@ bool RoomClient::Connect(std::string gameVersion) {
     if (state_ != ClientState::Idle) return false;
     state_ = ClientState::Connecting;
     gameVersion_ = std::move(gameVersion);
-    if (settings_.host.empty()) {
+    if (settings_.host.empty() || !settings_.isReachable()) {
         End(DisconnectCause::Unreachable);
         return true;
     }
@@ -71,12 +85,9 @@ bool RoomClient::Connect(std::string gameVersion) {
 
 void RoomClient::Disconnect() {
     if (state_ == ClientState::Idle) return;
-    if (linked_) {
-        transport_->Close(server_);
-        Flush();
-    } else {
-        transport_->Drop(server_);
-    }
+    if (!linked_) return Abandon(DisconnectCause::Asked);
+    transport_->Close(server_);
+    Flush();
     End(DisconnectCause::Asked);
 }
 
@@ -160,6 +171,11 @@ void RoomClient::ForgetRoom(ClientState next) {
     state_ = next;
     room_ = {};
     playerNumber_ = 0;
+}
+
+void RoomClient::Abandon(DisconnectCause cause) {
+    transport_->Drop(server_);
+    End(cause);
 }
 
 void RoomClient::End(DisconnectCause cause) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,9 +13,13 @@
 namespace tw::rooms {
 
 struct ClientSettings {
-    std::string host;  ///< Empty when there is no network.
+    std::string host;  ///< Empty when there is no service.
     std::uint16_t port = 0;
     std::chrono::milliseconds timeout{8000};  ///< A server that is silent for this long is gone.
+    std::function<bool()> isReachable = [] { return true; };  ///< Whether the device has a network.
+
+    /// From the service's address, "HOST:PORT" or an http or https one: rooms share its port number.
+    static ClientSettings ForAddress(std::string_view address);
 };
 
 enum class ClientState { Idle, Connecting, InLobby, Creating, Joining, Joined, Leaving };
@@ -94,6 +99,7 @@ private:
     int Create(int creator, NetObject object);
     bool HasCompany() const { return room_.players.size() > 1; }
     void ForgetRoom(ClientState next);
+    void Abandon(DisconnectCause cause);
     void End(DisconnectCause cause);
     void ReportEndings();
 

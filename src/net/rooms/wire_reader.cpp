@@ -3,27 +3,9 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/platform/text.hpp"
+
 namespace tw::rooms {
-namespace {
-
-bool IsUtf8(std::span<const std::uint8_t> text) {
-    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    while (!text.empty()) {
-        const std::size_t length = std::countl_one(text[0]);
-        if (length == 1 || length > 4 || length > text.size()) return false;
-        char32_t point = text[0] & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            if (std::countl_one(text[i]) != 1) return false;
-            point = point << 6 | (text[i] & 0x3F);
-        }
-        const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
-        if (point < kSmallestOfLength[length] || point > 0x10FFFF || surrogate) return false;
-        text = text.subspan(length == 0 ? 1 : length);
-    }
-    return true;
-}
-
-}  // namespace
 
 std::uint32_t WireReader::Unsigned(std::size_t bytes) {
     std::uint32_t number = 0;
@@ -46,9 +28,11 @@ float WireReader::FiniteFloat() {
 }
 
 std::string WireReader::Text(std::size_t maxBytes) {
-    const auto text = Take(Unsigned(2));
-    if (!Require(text.size() <= maxBytes && IsUtf8(text))) return {};
-    return {text.begin(), text.end()};
+    const auto bytes = Take(Unsigned(2));
+    std::string read(bytes.begin(), bytes.end());
+    // Only sound UTF-8 comes back from the conversion unchanged.
+    if (!Require(read.size() <= maxBytes && text::FromUtf32(text::ToUtf32(read)) == read)) return {};
+    return read;
 }
 
 bool WireReader::Require(bool condition) {

@@ -8,20 +8,14 @@ namespace {
 // Keeps every view number within 32 bits.
 constexpr int kMaxJoinsPerRoom = 1'000'000;
 
+constexpr std::int64_t kSweepIntervalMs = 60'000;
+
 }  // namespace
 
-bool RoomHub::Allowance::Spend(const Rate& rate, Clock::time_point now) {
-    spent = std::max(0.0, spent - std::chrono::duration<double>(now - at).count() * rate.perSecond);
-    at = now;
-    if (spent + 1 > rate.burst) return false;
-    spent += 1;
-    return true;
-}
-
-RoomHub::RoomHub(const ServerSettings& settings)
+RoomHub::RoomHub(const std::string& host, std::uint16_t port, const ServerSettings& settings)
     : settings_(settings),
-      transport_({.listenAddress = settings.address,
-                  .listenPort = settings.port,
+      transport_({.listenAddress = host,
+                  .listenPort = port,
                   .maxPeers = settings.maxPlayers,
                   .maxPeersPerAddress = settings.maxPlayersPerAddress,
                   .maxIncomingBytes = kMaxRequestBytes,
@@ -29,7 +23,7 @@ RoomHub::RoomHub(const ServerSettings& settings)
 
 void RoomHub::Serve(std::chrono::milliseconds wait) {
     const std::vector<TransportEvent> events = transport_.Service(wait);
-    now_ = Clock::now();
+    nowMs_ = std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
     for (const TransportEvent& event : events) {
         switch (event.kind) {
             case TransportEvent::Kind::Connected: clients_[event.peer].peer = event.peer; break;
@@ -39,6 +33,7 @@ void RoomHub::Serve(std::chrono::milliseconds wait) {
         }
     }
     if (!events.empty()) transport_.Flush();
+    SweepLimiters();
 }
 
 void RoomHub::Receive(PeerId peer, const Packet& packet) {
@@ -64,6 +59,16 @@ void RoomHub::Remove(PeerId peer) {
     if (found == clients_.end()) return;
     Leave(found->second);
     clients_.erase(found);
+}
+
+bool RoomHub::Admit(service::RateLimiter& limiter, const Client& client) {
+    return limiter.Admit(std::to_string(client.peer), nowMs_);
+}
+
+void RoomHub::SweepLimiters() {
+    if (nowMs_ - sweptMs_ < kSweepIntervalMs) return;
+    sweptMs_ = nowMs_;
+    for (service::RateLimiter* limiter : {&calls_, &streams_, &changes_, &entries_}) limiter->Sweep(nowMs_);
 }
 
 void RoomHub::Take(Client& client, Hello& hello) {
@@ -111,7 +116,7 @@ void RoomHub::Take(Client& client, LeaveRoom&) {
 }
 
 bool RoomHub::MayEnter(Client& client) {
-    client.banished = client.room || !client.entries.Spend(settings_.entries, now_);
+    client.banished = client.room || !Admit(entries_, client);
     return !client.banished;
 }
 

@@ -4,14 +4,14 @@
 
 #include "net/rooms/transport.hpp"
 #include "net/rooms/wire.hpp"
-#include "service/rooms/room_server.hpp"
+#include "service/rooms/room_server_settings.hpp"
 
 namespace tw::rooms {
 
 /// A RoomServer's clients and rooms, and the rules for who may do what to them.
 class RoomHub {
 public:
-    explicit RoomHub(const ServerSettings& settings);
+    RoomHub(const std::string& host, std::uint16_t port, const ServerSettings& settings);
 
     void Serve(std::chrono::milliseconds wait);
 
@@ -20,16 +20,7 @@ public:
     int RoomCount() const { return static_cast<int>(rooms_.size()); }
 
 private:
-    using Clock = std::chrono::steady_clock;
     using RoomId = std::uint64_t;
-
-    /// What is left of a Rate.
-    struct Allowance {
-        double spent = 0;
-        Clock::time_point at;
-
-        bool Spend(const Rate& rate, Clock::time_point now);
-    };
 
     struct Room {
         RoomId id = 0;
@@ -45,11 +36,12 @@ private:
         Room* room = nullptr;
         int number = 0;
         bool banished = false;  ///< Set by a request that ends the connection.
-        Allowance calls, streams, changes, entries;
     };
 
     void Receive(PeerId peer, const Packet& packet);
     void Remove(PeerId peer);
+    bool Admit(service::RateLimiter& limiter, const Client& client);
+    void SweepLimiters();
 
     // The lobby.
     void Take(Client& client, Hello& hello);
@@ -76,7 +68,12 @@ private:
 
     ServerSettings settings_;
     Transport transport_;
-    Clock::time_point now_;
+    std::int64_t nowMs_ = 0;
+    std::int64_t sweptMs_ = 0;
+    service::RateLimiter calls_{settings_.rates.calls};
+    service::RateLimiter streams_{settings_.rates.streams};
+    service::RateLimiter changes_{settings_.rates.changes};
+    service::RateLimiter entries_{settings_.rates.entries};
     std::map<PeerId, Client> clients_;
     std::map<RoomId, Room> rooms_;  ///< The oldest first.
     RoomId lastRoom_ = 0;

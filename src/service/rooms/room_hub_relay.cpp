@@ -23,7 +23,7 @@ bool HasPlaceFor(const RoomState& room, const Property& property) {
 
 bool RoomHub::MayChange(Client& client) {
     if (!client.room) return false;
-    client.banished = client.room->members.size() > 1 && !client.changes.Spend(settings_.changes, now_);
+    client.banished = client.room->members.size() > 1 && !Admit(changes_, client);
     return !client.banished;
 }
 
@@ -58,15 +58,14 @@ void RoomHub::Take(Client& client, DestroyObject& destroy) {
 }
 
 void RoomHub::Take(Client& client, Call& call) {
-    if (!client.room || client.room->members.size() < 2 || !client.calls.Spend(settings_.calls, now_)) return;
+    if (!client.room || client.room->members.size() < 2 || !Admit(calls_, client)) return;
     if (!IsName(call.name) || client.room->state.OwnerOf(call.view) == 0) return;
     call.sender = client.number;
     TellOthers(client, std::move(call));
 }
 
 void RoomHub::Take(Client& client, Stream& stream) {
-    if (!client.room || client.room->members.size() < 2 || !client.streams.Spend(settings_.streams, now_))
-        return;
+    if (!client.room || client.room->members.size() < 2 || !Admit(streams_, client)) return;
     std::erase_if(stream.records, [&](const StreamRecord& record) {
         return client.room->state.OwnerOf(record.view) != client.number;
     });

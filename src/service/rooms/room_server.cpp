@@ -15,8 +15,8 @@ constexpr auto kGatherTime = 4ms;
 
 }  // namespace
 
-RoomServer::RoomServer(const ServerSettings& settings)
-    : hub_(std::make_unique<RoomHub>(settings)), port_(hub_->Port()) {}
+RoomServer::RoomServer(const std::string& host, std::uint16_t port, const ServerSettings& settings)
+    : hub_(std::make_unique<RoomHub>(host, port, settings)), port_(hub_->Port()) {}
 
 RoomServer::~RoomServer() = default;
 

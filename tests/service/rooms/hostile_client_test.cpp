@@ -7,6 +7,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr double kHardlyEver = 1e-6;
+
 /// Player 2 of the victim's room speaks the protocol directly, and keeps to none of its rules.
 class HostileClientTest : public RoomsTest {
 protected:
@@ -72,7 +74,7 @@ TEST_F(HostileClientTest, StreamsOnlyItsOwnObjects) {
 }
 
 TEST_F(HostileClientTest, AFloodOfCallsIsDroppedAndAFloodOfChangesEndsTheConnection) {
-    Restart({.timeout = kPatience, .calls = {0, 20}, .changes = {0, 10}});
+    Restart({.timeout = kPatience, .rates = {.calls = {kHardlyEver, 20}, .changes = {kHardlyEver, 10}}});
     Intrude();
     for (int i = 0; i < 500; ++i) Send(Call{2001, "spam"});
     Finish();
@@ -83,7 +85,7 @@ TEST_F(HostileClientTest, AFloodOfCallsIsDroppedAndAFloodOfChangesEndsTheConnect
 }
 
 TEST_F(RoomsTest, ALonePlayerIsNeverTakenForAFlood) {
-    Restart({.timeout = kPatience, .calls = {0, 1}, .changes = {0, 1}});
+    Restart({.timeout = kPatience, .rates = {.calls = {kHardlyEver, 1}, .changes = {kHardlyEver, 1}}});
     Device& lone = Creates();
     const int view = Spawn(lone);
     for (int i = 0; i <= 500; ++i) {

@@ -53,7 +53,7 @@ protected:
     void SetUp() override { Restart({.timeout = kPatience}); }
 
     void Restart(const ServerSettings& settings) {
-        server = std::make_unique<RoomServer>(settings);
+        server = std::make_unique<RoomServer>("127.0.0.1", 0, settings);
         server->Start();
     }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+
+#include "service/api/rate_limiter.hpp"
+
+namespace tw::rooms {
+
+/// How much one client may send. What a player sends while alone in a room reaches nobody and is
+/// not counted, so a lone game may run as much faster than real time as it likes.
+struct Rates {
+    service::Rate calls{.perSecond = 200, .burst = 600};   ///< The excess is dropped.
+    service::Rate streams{.perSecond = 80, .burst = 160};  ///< The excess is dropped.
+    /// To a room's properties and objects. None can be dropped, so excess ends the connection.
+    service::Rate changes{.perSecond = 20, .burst = 200};
+    service::Rate entries{.perSecond = 5, .burst = 100};  ///< Into rooms. Excess ends the connection.
+
+    static Rates Unbounded() { return {{}, {}, {}, {}}; }
+};
+
+struct ServerSettings {
+    int maxPlayers = 2048;  ///< At most 4095.
+    int maxPlayersPerAddress = 64;
+    std::size_t maxRooms = 1024;
+    std::chrono::milliseconds timeout{8000};  ///< A client that is silent for this long has left.
+    Rates rates;
+};
+
+}  // namespace tw::rooms
