@@ -137,7 +137,7 @@ float Font::Width(std::u32string_view line) const {
     return width;
 }
 
-GlyphBitmap Font::Rasterize(char32_t character, float pixelsPerEm, float spread) const {
+GlyphBitmap Font::Rasterize(char32_t character, float pixelsPerEm, float spread, float shift) const {
     const Faces::Glyph& found = faces_->Find(character);
     FT_Glyph glyph = nullptr;
     if (FT_Set_Char_Size(found.face, 0, std::lround(pixelsPerEm * kSubpixels), 0, 0) != 0 ||
@@ -147,7 +147,8 @@ GlyphBitmap Font::Rasterize(char32_t character, float pixelsPerEm, float spread)
     }
     if (spread > 0) Fatten(faces_->library.get(), glyph, spread);
     GlyphBitmap bitmap;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+    FT_Vector origin{std::lround(shift * kSubpixels), 0};
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, true) == 0) {
         bitmap = Copy(*reinterpret_cast<FT_BitmapGlyph>(glyph));
     }
     FT_Done_Glyph(glyph);

@@ -46,8 +46,9 @@ public:
     float Advance(char32_t character) const;
     float Width(std::u32string_view line) const;
 
-    /// With `spread`, the character is fattened by so many pixels all round.
-    GlyphBitmap Rasterize(char32_t character, float pixelsPerEm, float spread = 0) const;
+    /// With `spread`, the character is fattened by so many pixels all round. `shift` moves it
+    /// to the right by part of a pixel.
+    GlyphBitmap Rasterize(char32_t character, float pixelsPerEm, float spread = 0, float shift = 0) const;
     std::vector<GlyphSegment> Outline(char32_t character) const;
 
 private:

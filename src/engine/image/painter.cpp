@@ -148,7 +148,7 @@ Painter& Painter::Ellipse(Vec2 centre, Vec2 radii) {
 
 Painter& Painter::Line(std::span<const Vec2> points) {
     cairo_new_sub_path(cairo_);
-    for (const Vec2 point : points) LineTo(point);
+    for (const Vec2& point : points) LineTo(point);
     return *this;
 }
 

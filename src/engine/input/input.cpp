@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/render/renderer.hpp"
 #include "engine/scene/runtime.hpp"
 
 namespace tw {
@@ -16,6 +17,10 @@ constexpr std::pair<Key, std::string_view> kShortLabels[] = {
 
 Input& Input::Current() {
     return Runtime::Current().Get<Input>();
+}
+
+Vec2 Input::ScreenSize() const {
+    return Renderer::Current().ScreenSize();
 }
 
 bool Input::IsPointerOverInterface() const {

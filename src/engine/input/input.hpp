@@ -43,11 +43,11 @@ public:
 
     void Push(InputEvent event) { queue_.push_back(std::move(event)); }
     bool HasQueuedEvents() const { return !queue_.empty(); }
-    void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
 
     // --- This frame
 
-    Vec2 ScreenSize() const { return screenSize_; }
+    /// In pixels, as the renderer has it.
+    Vec2 ScreenSize() const;
     const std::vector<InputEvent>& Events() const { return events_; }
 
     /// In the order in which they came down. One that was lifted is there for that frame still.
@@ -109,7 +109,6 @@ private:
     std::bitset<256> down_, pressed_, changed_;
     std::optional<Vec2> hover_;
     std::optional<TypingArea> typing_;
-    Vec2 screenSize_{1280, 720};
     float wheel_ = 0;
     bool isHoverOverInterface_ = false;
     bool isUsingKeys_ = true;
