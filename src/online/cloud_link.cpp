@@ -1,6 +1,7 @@
 #include "online/cloud_link.hpp"
 
 #include "engine/platform/device.hpp"
+#include "engine/platform/log.hpp"
 #include "engine/scene/guarded.hpp"
 #include "engine/scene/runtime.hpp"
 
@@ -29,6 +30,13 @@ void CloudLink::OnNetwork() {
     if (waitsForAnswers_) client_.Wait();
     // The answers behind one that throws are handed out in the next frame.
     Guarded([this] { client_.Poll(); });
+}
+
+cloud::Client::Done Outcome(Callback actSuccess, Callback actFailed) {
+    return [=](const cloud::Client::Answer& answer) {
+        if (!answer.Ok()) log::Info("{}", answer.error);
+        RunAction(answer.Ok() ? actSuccess : actFailed);
+    };
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "engine/scene/system.hpp"
 #include "net/cloud/client.hpp"
+#include "state/callback.hpp"
 
 namespace tw {
 
@@ -26,5 +27,8 @@ private:
     cloud::Client client_;
     bool waitsForAnswers_;
 };
+
+/// Turns the answer to a write into one of two actions, and logs a failure.
+cloud::Client::Done Outcome(Callback actSuccess, Callback actFailed);
 
 }  // namespace tw

@@ -4,6 +4,8 @@
 #include "engine/platform/log.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "online/connect_local.hpp"
+#include "online/connect_strage.hpp"
+#include "online/connect_tables.hpp"
 #include "online/connect_time.hpp"
 #include "state/db.hpp"
 #include "store/vorlix.hpp"
@@ -13,6 +15,9 @@ namespace tw {
 void Connect::OnCreate() {
     if (!connectTime) connectTime = Object().Add<ConnectTime>();
     if (!connectLocal) connectLocal = Object().Add<ConnectLocal>();
+    if (!connectStrage) connectStrage = Object().Add<ConnectStrage>();
+    if (!connectTables) connectTables = Object().Add<ConnectTables>();
+    if (!connectTables->_uic) connectTables->_uic = _uic;
 }
 
 void Connect::GetUtcTime(Callback actSuccess, Callback actFailed) {

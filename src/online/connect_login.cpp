@@ -4,8 +4,10 @@
 #include "engine/platform/game_data.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/platform/text.hpp"
+#include "online/cloud_link.hpp"
 #include "online/connect.hpp"
 #include "online/connect_local.hpp"
+#include "online/connect_tables.hpp"
 #include "state/db.hpp"
 #include "state/saved_field.hpp"
 
@@ -74,6 +76,7 @@ void Connect::userRegistrationCoroutine() {
 
     DB& db = DB::instance();
     db.SetUserName(NewUserId());
+    CloudLink::Client().Identify(db.UserID);
     const int extraLetters = static_cast<int>(std::nearbyint(Rng().Range(0.0f, kMostExtraLetters)));
     db.UserDisplayName = GenRandomString(kShortestName + extraLetters, true);
     ChangeDisplayName();
@@ -88,10 +91,10 @@ void Connect::LogInStoredPlayer() {
         RunAction(ActionFailedLogin);
         return;
     }
+    CloudLink::Client().Identify(db.UserID);
     db.DateLastLogin = StoredLoginDate();
     if (db.IsParkOpen) {
-        // TODO(ConnectTables): connectTables->getVisit, with this call as its finish action.
-        FinishLoginWithVisits();
+        connectTables->getVisit(WhileAlive([this] { FinishLoginWithVisits(); }));
     } else {
         connectLocal->UpdateLoginData();
         FinishLogin();

@@ -1,7 +1,10 @@
+#include "online/connect_strage.hpp"
 #include "scenes/scenes.hpp"
 
 namespace tw {
 
-void RegisterResources() {}
+void RegisterResources() {
+    ConnectStrage::RegisterResources();
+}
 
 }  // namespace tw

@@ -1,0 +1,117 @@
+// ConnectTables: what others have left for the player, which is visits and the operator's gifts.
+
+#include <algorithm>
+
+#include "engine/platform/device.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/json.hpp"
+#include "engine/platform/log.hpp"
+#include "net/cloud/client.hpp"
+#include "net/cloud/names.hpp"
+#include "online/cloud_rows.hpp"
+#include "online/connect.hpp"
+#include "online/connect_tables.hpp"
+#include "state/db.hpp"
+#include "state/numbers.hpp"
+
+namespace tw {
+namespace {
+
+constexpr int kVisitsPerLogin = 100;
+
+/// In a gift table this full, a player without a gift does not add a row.
+constexpr std::size_t kCrowdedGiftRows = 100;
+
+bool IsParkText(const std::string& json) {
+    try {
+        const Json park = Json::Parse(json);
+        return park["idmg"].IsInteger() && park["parkInfo"].IsArray() &&
+               std::ranges::all_of(park["parkInfo"].Items(),
+                                   [](const Json& piece) { return piece["a"].IsInteger(); });
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+/// The park that was there stays beside the new one. False when nothing was changed.
+bool ReplaceOwnPark(const std::string& json) {
+    if (!IsParkText(json)) return false;
+    const DB& db = DB::instance();
+    const std::string path = db.GetParkJsonPath();
+    try {
+        if (const auto old = files::ReadIfExists(path)) {
+            files::Replace(path + ".before-" + std::to_string(db.GetUtcTime(false).ToNumber()), *old);
+        }
+        files::Replace(path, json);
+        return true;
+    } catch (const files::Error& error) {
+        log::Warning("{}", error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+void ConnectTables::getVisit(Callback actFinished) {
+    const auto take = [actFinished](const Rows& rows) {
+        std::vector<VisitorInfo>& visitors = DB::instance().Visitors;
+        for (const CloudVisit& visit : ReadRecords<CloudVisit>(rows)) {
+            visitors.emplace_back(visit.VisitorName, visit.VisitorDisplayName, visit.VisitorWear,
+                                  visit.VisitorTrick, visit.Ex, visit.VisitDate,
+                                  visit.VisitorParkOpen == "True");
+        }
+        std::ranges::stable_sort(visitors, std::greater(), &VisitorInfo::VisitTimeLong);
+        RunAction(actFinished);
+    };
+    Read({cloud::table::kVisit, DB::instance().UserID, kVisitsPerLogin}, take, actFinished);
+}
+
+void ConnectTables::getCompensation() {
+    // TODO(UIDialog): _uic->dialog->PutDialogLoading("");
+    Scan(
+        cloud::table::kCompensation, [this](const Rows& rows) { TakeGiftRows(rows); },
+        [this] { Tell("failed."); });
+}
+
+void ConnectTables::TakeGiftRows(const Rows& rows) {
+    // TODO(UIDialog): _uic->dialog->RemoveDialogLoading();
+    log::Info("{}", rows.size());
+    const std::vector<CloudCompensation> gifts = ReadRecords<CloudCompensation>(rows);
+    const auto own = std::ranges::find(gifts, DB::instance().ShortUserID(), &CloudCompensation::UserName);
+    if (own == gifts.end()) {
+        if (gifts.size() < kCrowdedGiftRows) SaveCompensation(0, cloud::gift::kRegistered);
+    } else if (own->Progress == cloud::gift::kReceived) {
+        Tell("You've already got it.");
+    } else if (cloud::gift::IsWaiting(own->Progress)) {
+        CreditGift(*own);
+    }
+}
+
+void ConnectTables::CreditGift(const CloudCompensation& gift) {
+    DB& db = DB::instance();
+    const auto credit = [&] {
+        AddSaturating(db.CurrentFreeX, gift.X);
+        db.connect->SaveX();
+    };
+    // The gift is used up only once the X are safely on the disk.
+    if (!db.Purchase(credit)) return Tell("failed.");
+    // TODO(UIHeader): _uic->uiHeader->ResetHeaderInfo();
+    SaveCompensation(gift.X, cloud::gift::kReceived);
+    if (gift.Progress == cloud::gift::kWaitingWithPark) {
+        restoreMyPark(gift.X, gift.UserName);
+    } else {
+        Tell(fmt::format("You got {}X.", gift.X));
+    }
+}
+
+void ConnectTables::restoreMyPark(int xnum, const std::string& suid) {
+    const auto fail = [this, xnum] { Tell(fmt::format("You got {}X.\nRestore park failed.", xnum)); };
+    const auto restore = [this, xnum, fail] {
+        if (!ReplaceOwnPark(DB::instance().dbJib.JsonParkOther)) return fail();
+        // TODO(UIDialog): _uic->dialog->ActOk = [] { Device::Current().RequestQuit(); };
+        Tell(fmt::format("You got {}X.\n\nPlease reboot the app for restore park.", xnum));
+    };
+    DB::instance().connect->GetParkJson("pj_" + suid + ".json", WhileAlive(restore), WhileAlive(fail));
+}
+
+}  // namespace tw
