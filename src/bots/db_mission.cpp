@@ -1,7 +1,5 @@
 #include "bots/db_mission.hpp"
 
-#include <algorithm>
-
 #include "engine/platform/text.hpp"
 #include "state/numbers.hpp"
 #include "store/vorlix.hpp"

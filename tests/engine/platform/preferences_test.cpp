@@ -1,0 +1,172 @@
+#include "engine/platform/preferences.hpp"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/platform/files.hpp"
+#include "support/full_disk.hpp"
+#include "support/logged_errors.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct PreferenceFile : testing::Test {
+    /// What a run that started now would read.
+    int StoredCoin() const { return Preferences(path).GetInt("coin", -1); }
+
+    void StoreCoin(int coin) const { Preferences(path).SetInt("coin", coin); }
+
+    template <class Condition>
+    static void RunFramesUntil(Preferences& prefs, Condition isDone) {
+        while (!isDone()) {
+            prefs.Flush();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    TempDir folder;
+    const std::string path = folder.Path("prefs");
+    LoggedErrors errors;
+};
+
+TEST_F(PreferenceFile, ValuesKeepTheirKindsFromRunToRun) {
+    {
+        Preferences prefs(path);
+        prefs.SetString("name", "\"滑る\"\n");
+        prefs.SetInt("int", -3);
+        prefs.SetFloat("whole", 2);
+        prefs.SetFloat("tenth", 0.1f);
+    }
+    const Preferences prefs(path);
+    EXPECT_EQ(prefs.GetString("name"), "\"滑る\"\n");
+    EXPECT_EQ(prefs.GetInt("int"), -3);
+    EXPECT_EQ(prefs.GetFloat("whole"), 2);
+    EXPECT_EQ(prefs.GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(prefs.GetInt("whole", 7), 7);
+}
+
+TEST_F(PreferenceFile, OnlyAFlushAfterAChangeWrites) {
+    Preferences prefs(path);
+    prefs.SetInt("coin", 300);
+    EXPECT_FALSE(files::Exists(path));
+    RunFramesUntil(prefs, [&] { return StoredCoin() == 300; });
+
+    files::Remove(path);
+    prefs.SetInt("coin", 300);
+    prefs.Flush();
+    prefs.Save();
+    EXPECT_FALSE(files::Exists(path));
+}
+
+TEST_F(PreferenceFile, AProcessKilledWhileSavingLeavesOneWholeSave) {
+    const auto saveRound = [](Preferences& prefs, int round) {
+        prefs.SetInt("first", round);
+        prefs.SetString("middle", std::string(20'000, 'a' + round % 26));
+        prefs.SetInt("second", round);
+        prefs.Save();
+    };
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            Preferences prefs(path);
+            saveRound(prefs, 1);
+            ::close(started[1]);
+            for (int round = 2;; ++round) saveRound(prefs, round);
+        }
+        ::close(started[1]);
+        char nothing;
+        ASSERT_EQ(::read(started[0], &nothing, 1), 0);
+        ::close(started[0]);
+        ::usleep(attempt * 130);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        const Preferences found(path);
+        const int round = found.GetInt("first");
+        ASSERT_GT(round, 0);
+        ASSERT_EQ(found.GetInt("second"), round);
+        ASSERT_EQ(found.GetString("middle"), std::string(20'000, 'a' + round % 26));
+    }
+}
+
+TEST_F(PreferenceFile, AFullDiskIsAnErrorAndTheOldFileStands) {
+    StoreCoin(300);
+    Preferences prefs(path);
+    prefs.SetInt("coin", 600);
+    {
+        const FullDisk full;
+        EXPECT_THROW(prefs.Save(), files::Error);
+        RunFramesUntil(prefs, [&] { return !errors.texts.empty(); });
+    }
+    EXPECT_EQ(StoredCoin(), 300);
+    EXPECT_THAT(files::List(folder.Path()), ElementsAre("prefs"));
+
+    RunFramesUntil(prefs, [&] { return StoredCoin() == 600; });
+    EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(path)));
+}
+
+TEST_F(PreferenceFile, AReadOnlyFolderIsAnErrorAndTheOldFileStands) {
+    StoreCoin(300);
+    const auto saveWithoutRights = [&] {
+        constexpr uid_t kNobody = 65534;
+        Preferences prefs(path);
+        if (::geteuid() == 0 && ::setuid(kNobody) != 0) ::_exit(2);
+        prefs.SetInt("coin", 600);
+        try {
+            prefs.Save();
+        } catch (const files::Error&) {
+            ::_exit(0);
+        }
+        ::_exit(1);
+    };
+    ::chmod(folder.Path().c_str(), 0555);
+    EXPECT_EXIT(saveWithoutRights(), testing::ExitedWithCode(0), "");
+    ::chmod(folder.Path().c_str(), 0700);
+    EXPECT_EQ(StoredCoin(), 300);
+}
+
+TEST_F(PreferenceFile, ATransactionLandsWholeOrNotAtAll) {
+    StoreCoin(300);
+    Preferences prefs(path);
+    const auto buy = [&] {
+        prefs.Transact([&] { prefs.SetInt("coin", 0); });
+        EXPECT_EQ(StoredCoin(), 300);
+        prefs.SetInt("deck", 1);
+    };
+    prefs.SetInt("earlier", 5);
+    {
+        const FullDisk full;
+        EXPECT_THROW(prefs.Transact(buy), files::Error);
+    }
+    EXPECT_EQ(prefs.GetInt("coin"), 300);
+    EXPECT_FALSE(prefs.HasKey("deck"));
+
+    prefs.Transact(buy);
+    EXPECT_EQ(StoredCoin(), 0);
+    EXPECT_EQ(Preferences(path).GetInt("earlier"), 5);
+}
+
+TEST_F(PreferenceFile, AFileThatMakesNoSenseIsKeptAndNeverOverwritten) {
+    const std::string broken[] = {"{\"coin\": 3", "", "[1]", "{\"coin\": {}}"};
+    for (const std::string& contents : broken) {
+        files::Replace(path, contents);
+        StoreCoin(300);
+    }
+    ASSERT_EQ(errors.texts.size(), std::size(broken));
+    for (std::size_t i = 0; i < std::size(broken); ++i) {
+        EXPECT_EQ(files::Read(path + ".unreadable-" + std::to_string(i + 1)), broken[i]);
+    }
+}
+
+}  // namespace
+}  // namespace tw
