@@ -6,7 +6,14 @@ namespace tw {
 
 Quat BindRotation(Bone bone) {
     static const Quat kZDown = AngleAxis(90, kRight);
-    return bone == Bone::LeftArm || bone == Bone::RightArm ? kZDown : Quat(1, 0, 0, 0);
+    static const Quat kAlongRightArm = AngleAxis(45, kForward);
+    switch (bone) {
+        case Bone::LeftArm:
+        case Bone::RightArm: return kZDown;
+        case Bone::LeftForearm: return glm::conjugate(kAlongRightArm);
+        case Bone::RightForearm: return kAlongRightArm;
+        default: return {1, 0, 0, 0};
+    }
 }
 
 std::vector<Mat4> InverseBindMatrices() {

@@ -92,8 +92,8 @@ constexpr float KickAt(float z) {
 }  // namespace board
 
 /// A bone's axes in the bind pose. They are the figure's, so that a turn about x bends spine and neck
-/// forward, except that an upper arm's z points down: the same turn about z swings both arms round
-/// the body, as a skater does to spin.
+/// forward, with two exceptions. An upper arm's z points down: the same turn about z swings both arms
+/// round the body, as a skater does to spin. A forearm's x is the elbow's hinge.
 Quat BindRotation(Bone bone);
 
 /// From figure space into each bone's own: what skinning needs.

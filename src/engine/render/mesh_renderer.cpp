@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.hpp"
 
+#include "engine/anim/animation_player.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/time.hpp"
@@ -52,6 +53,8 @@ void SkinnedMeshRenderer::Collect(DrawList& list) {
     const size_t count = mesh->bindPoses.size();
     if (count == 0 || count > kMostBones || count > bones.size()) return;
     if (std::any_of(bones.begin(), bones.begin() + count, [](const auto& bone) { return !bone; })) return;
+
+    if (auto* player = bones.front()->FindInParents<AnimationPlayer>()) player->Pose();
 
     const int firstBone = static_cast<int>(list.bones.size());
     Bounds bounds;

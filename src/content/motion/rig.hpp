@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+namespace tw {
+
+class SceneObject;
+
+/// Gives a body model the skeleton, and an animation player that knows every clip of a skater and
+/// poses on demand. Returns the bones.
+std::vector<SceneObject*> AddRig(SceneObject& model);
+
+}  // namespace tw

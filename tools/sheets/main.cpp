@@ -1,0 +1,32 @@
+#include <exception>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "sheets/clip_sheets.hpp"
+
+int main(int argc, char** argv) {
+    using namespace tw::sheets;
+    CLI::App app("Draws contact sheets of Tarnwick's content.");
+    app.require_subcommand(1);
+    std::string out;
+    std::vector<std::string> names;
+
+    CLI::App* clips = app.add_subcommand("clips", "Each clip as a strip of frames");
+    clips->add_option("folder", out, "Where the sheets go")->required();
+    clips->add_option("names", names, "Only these clips");
+    clips->callback([&] { DrawClipStrips(out, names); });
+
+    CLI::App* tricks = app.add_subcommand("tricks", "One picture of every trick");
+    tricks->add_option("file", out, "The JPEG to write")->required();
+    tricks->callback([&] { DrawTrickSheet(out); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "tarnwick-sheets: " << error.what() << '\n';
+        return 1;
+    }
+}
