@@ -10,7 +10,7 @@ namespace {
 using namespace synth;
 
 constexpr double kFootstepsSeconds = 60;
-constexpr double kSecondsPerFootstep = 0.3;
+constexpr double kSecondsPerFootstep = 0.26;  // Half the running clip.
 
 /// A short sound as it was made, or slower and deeper. `seconds` must have room for it.
 SharedClip Effect(double seconds, Recipe sound, double speed = 1) {
