@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <openssl/sha.h>
@@ -67,7 +68,9 @@ void SetPublicKey(Bytes value) {
 }
 
 std::string_view PublicKey2Str() {
-    return passwordSetting.empty() ? DefaultPublicKey2Str : passwordSetting;
+    if (!passwordSetting.empty()) return passwordSetting;
+    const char* configured = std::getenv("TARNWICK_STORE_PASSWORD");
+    return configured && *configured ? configured : DefaultPublicKey2Str;
 }
 
 void SetPublicKey2Str(std::string value) {

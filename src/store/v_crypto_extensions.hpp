@@ -16,7 +16,8 @@ const Bytes& DefaultPublicKey();
 
 /// The salt and the password that the key is derived from; neither is a public key in the usual
 /// sense. An empty value brings the default back. Fields written under one pair cannot be read under
-/// another. A salt has 1024 bytes, or it is refused with std::out_of_range.
+/// another. A salt has 1024 bytes, or it is refused with std::out_of_range. The environment variable
+/// TARNWICK_STORE_PASSWORD takes the place of the default password.
 const Bytes& PublicKey();
 void SetPublicKey(Bytes value);
 std::string_view PublicKey2Str();

@@ -46,7 +46,12 @@ TEST_F(CipherVectors, TheRememberedKeyFollowsThePasswordAndTheSalt) {
 
     VCryptoExtensions::SetPublicKey2Str("another password");
     EXPECT_EQ(stored(), "eaAqPMAGzidodb/AbM+THg==");
+    const std::string byAnother = stored();
     VCryptoExtensions::SetPublicKey2Str("");
+    ::setenv("TARNWICK_STORE_PASSWORD", "another password", 1);
+    EXPECT_EQ(stored(), byAnother);
+    ::unsetenv("TARNWICK_STORE_PASSWORD");
+
     EXPECT_THROW(VCryptoExtensions::SetPublicKey(Bytes(1023)), std::out_of_range);
     EXPECT_EQ(stored(), byDefault);
 

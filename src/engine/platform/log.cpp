@@ -27,7 +27,10 @@ std::string StackTrace() {
 }  // namespace
 
 void Write(Kind kind, std::string text) {
-    if (kind >= mildestPrinted) fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<size_t>(kind)], text);
+    // Not fmt::print, which throws when standard error lies on a full disk.
+    if (kind >= mildestPrinted) {
+        std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(kind)], text).c_str(), stderr);
+    }
     if (isNotifying) return;
 
     isNotifying = true;
