@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.hpp"
 #include "engine/platform/game_data.hpp"
+#include "engine/platform/log.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/platform/text.hpp"
 #include "online/cloud_link.hpp"
@@ -29,6 +30,14 @@ std::string DrawCharacters(int count, std::string_view alphabet, Fraction fracti
 std::string NewUserId() {
     const auto unpredictable = [] { return Device::Current().Secrets().NextFraction(); };
     return DrawCharacters(ConnectLocal::kUserIdLength, ConnectLocal::kUserIdAlphabet, unpredictable);
+}
+
+/// The login does not wait for this: every later request carries the claim again.
+void ClaimUserId() {
+    constexpr int kUnauthorized = 401;
+    CloudLink::Client().Identify(DB::instance().UserID, [](const cloud::Client::Answer& answer) {
+        if (answer.status == kUnauthorized) log::Warning("The server knows this player by another secret.");
+    });
 }
 
 DateTime StoredLoginDate() {
@@ -76,7 +85,7 @@ void Connect::userRegistrationCoroutine() {
 
     DB& db = DB::instance();
     db.SetUserName(NewUserId());
-    CloudLink::Client().Identify(db.UserID);
+    ClaimUserId();
     const int extraLetters = static_cast<int>(std::nearbyint(Rng().Range(0.0f, kMostExtraLetters)));
     db.UserDisplayName = GenRandomString(kShortestName + extraLetters, true);
     ChangeDisplayName();
@@ -91,7 +100,7 @@ void Connect::LogInStoredPlayer() {
         RunAction(ActionFailedLogin);
         return;
     }
-    CloudLink::Client().Identify(db.UserID);
+    ClaimUserId();
     db.DateLastLogin = StoredLoginDate();
     if (db.IsParkOpen) {
         connectTables->getVisit(WhileAlive([this] { FinishLoginWithVisits(); }));

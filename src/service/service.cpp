@@ -57,6 +57,7 @@ struct Service::State {
             HttpServer::Settings{.host = settings.host,
                                  .port = settings.port,
                                  .threads = settings.threads,
+                                 .connectionsPerAddress = settings.rates.connectionsPerAddress,
                                  .behindProxy = settings.behindProxy,
                                  .maxBodyBytes = Api::MaxBodyBytes,
                                  .handle = [this](const Request& request) { return api.Handle(request); }});

@@ -7,11 +7,6 @@
 namespace tw::cloud {
 namespace {
 
-std::string BaseUrl(std::string address) {
-    while (address.ends_with('/')) address.pop_back();
-    return address.empty() || address.find("://") != std::string::npos ? address : "http://" + address;
-}
-
 Client::Done AsPage(Client::PageDone done) {
     return [done = std::move(done)](const Client::Answer& answer) {
         if (!done) return;

@@ -8,16 +8,17 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/text.hpp"
+#include "net/cloud/http_client.hpp"
 
 namespace tw::cloud {
 namespace {
 
 constexpr std::size_t kSecretBytes = 32;
 
-/// Different servers never share a file name.
+/// Different servers never share a file name; spellings of one address do.
 std::string FileNameOf(std::string_view server) {
     std::string name;
-    for (const unsigned char c : server) {
+    for (const unsigned char c : text::ToLower(BaseUrl(std::string(server)))) {
         name += std::isalnum(c) || c == '.' || c == '-' ? std::string(1, c) : fmt::format("_{:02x}", c);
     }
     return name + ".secret";

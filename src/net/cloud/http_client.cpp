@@ -77,6 +77,11 @@ std::string DescribeRefusal(const HttpAnswer& answer) {
 
 }  // namespace
 
+std::string BaseUrl(std::string address) {
+    while (address.ends_with('/')) address.pop_back();
+    return address.empty() || address.find("://") != std::string::npos ? address : "http://" + address;
+}
+
 struct HttpClient::State {
     Settings settings;
     std::unique_ptr<CURLM, Freed<curl_multi_cleanup>> multi;

@@ -7,6 +7,9 @@
 
 namespace tw::cloud {
 
+/// "HOST:PORT" or an address, as an address with a scheme and without a closing slash.
+std::string BaseUrl(std::string address);
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;

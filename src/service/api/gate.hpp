@@ -18,8 +18,9 @@ struct Rates {
     Rate claimsPerAddress{.perSecond = 0.1, .burst = 60};
     /// A write counts once, and once more for each 256 KiB that it carries.
     Rate writesPerPlayer{.perSecond = 1, .burst = 60};
+    unsigned connectionsPerAddress = 256;  ///< 0 means no bound.
 
-    static Rates Unbounded() { return {{}, {}, {}}; }
+    static Rates Unbounded() { return {{}, {}, {}, 0}; }
 };
 
 /// Decides who is asking, and whether they ask too often. It throws a Refusal at those it turns away.

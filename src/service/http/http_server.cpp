@@ -134,11 +134,13 @@ HttpServer::HttpServer(Settings settings) : settings_(std::move(settings)) {
 
     const unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC |
                            (address->ai_family == AF_INET6 ? MHD_USE_DUAL_STACK : MHD_NO_FLAG);
+    const unsigned perAddress = settings_.behindProxy ? 0 : settings_.connectionsPerAddress;
     // clang-format off
     daemon_ = MHD_start_daemon(flags, settings_.port, nullptr, nullptr, Serve, &settings_,
                                MHD_OPTION_SOCK_ADDR, address->ai_addr,
                                MHD_OPTION_THREAD_POOL_SIZE, settings_.threads > 1 ? settings_.threads : 0,
                                MHD_OPTION_CONNECTION_LIMIT, kMaxConnections,
+                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, perAddress,
                                MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
                                MHD_OPTION_NOTIFY_COMPLETED, Forget, nullptr,
                                MHD_OPTION_UNESCAPE_CALLBACK, LeaveEscaped, nullptr,

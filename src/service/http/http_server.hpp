@@ -18,7 +18,8 @@ public:
         std::string host;
         std::uint16_t port = 0;  ///< 0 lets the system choose.
         unsigned threads = 1;
-        bool behindProxy = false;  ///< Take the sender's address from X-Forwarded-For.
+        unsigned connectionsPerAddress = 0;  ///< 0 means no bound, as there is none behind a proxy.
+        bool behindProxy = false;            ///< Take the sender's address from X-Forwarded-For.
         /// The largest body that a request with this head may carry.
         std::function<std::size_t(const Request&)> maxBodyBytes;
         /// Called on any of the threads. It must not throw.

@@ -83,7 +83,7 @@ TEST(DeviceSecret, IsKeptPrivatelyAndDiffersForEachServer) {
     FreshDevice device;
     const std::string secret = DeviceSecret(Device::Current(), "https://a/../b:1");
     device.RestartDevice();
-    EXPECT_EQ(DeviceSecret(Device::Current(), "https://a/../b:1"), secret);
+    EXPECT_EQ(DeviceSecret(Device::Current(), "https://A/../b:1/"), secret);
     EXPECT_NE(DeviceSecret(Device::Current(), "https://a/../b:2"), secret);
     using std::filesystem::perms;
     for (const auto& file : std::filesystem::directory_iterator(device.dataFolder.Path("secrets"))) {
