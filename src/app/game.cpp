@@ -12,6 +12,7 @@ namespace tw {
 
 Game::Game(GameSettings settings) : device_(std::move(settings.device)), runtime_(std::in_place) {
     Rng() = Random(settings.seed.value_or(std::random_device()()));
+    runtime_->Systems().Add<Audio>(settings.audio);
     GoOnline(settings);
     RegisterResources();
     RegisterScenes(*runtime_);

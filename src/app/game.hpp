@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/own_service.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/scene/runtime.hpp"
 
@@ -15,10 +16,11 @@ struct GameSettings {
     std::optional<std::uint64_t> seed;  ///< Of the rules' generator; from the system if empty.
     std::string server;                 ///< HOST:PORT or an address; if empty, the game serves itself.
     bool waitsForAnswers = false;       ///< Frames wait for the service, so that a run repeats.
+    AudioOutput audio = AudioOutput::None;
 };
 
 /// One run of the game, wired and about to open the player's park. Whoever makes it gives it frames,
-/// and a window and a sound device if it is to have them.
+/// and a window if it is to have one.
 class Game {
 public:
     explicit Game(GameSettings settings);
@@ -26,6 +28,7 @@ public:
 
     Runtime& Engine() { return *runtime_; }
 
+    /// While the app is in the background, a frame only lets real time pass.
     void Frame(double realSeconds);
 
 private:

@@ -1,11 +1,19 @@
 #include "scenes/scenes.hpp"
 
 #include "engine/scene/runtime.hpp"
+#include "online/connect.hpp"
 #include "scenes/park_scene.hpp"
 #include "skater/game_sound.hpp"
+#include "state/progress_manager.hpp"
 
 namespace tw {
 namespace {
+
+/// The last piece, because its creation starts the park.
+void AddProgressManager(ParkScene& park) {
+    [[maybe_unused]] auto& progress = park.attach.Add<ProgressManager>();
+    // TODO(UIController): progress.uiController, goCanvasSkate, goCanvasJoy; hub.progressManager
+}
 
 void BuildParkScene(Scene& scene, ParkKind kind) {
     ParkScene park{scene, kind, scene.Create("Attach")};
@@ -15,11 +23,11 @@ void BuildParkScene(Scene& scene, ParkKind kind) {
 
     // TODO(ParkEditor): AddPark(park), with the surroundings
 
-    // TODO(Connect): AddConnector(park)
+    park.connect = &scene.Create("Connector").Add<Connect>();
 
     // TODO(UIController): AddScreens(park)
 
-    // TODO(ProgressManager): last, because its creation starts the park
+    AddProgressManager(park);
 }
 
 }  // namespace

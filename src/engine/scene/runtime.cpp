@@ -43,6 +43,10 @@ void Runtime::LoadScene(std::string name) {
 }
 
 void Runtime::Frame(double realSeconds) {
+    if (isPaused_) {
+        Time::PassRealTime(realSeconds);
+        return;
+    }
     Time::BeginFrame(realSeconds);
     scene_->StartNewComponents();
     CallSystems(&System::OnInput);

@@ -33,7 +33,8 @@ public:
 
     SystemSet& Systems() { return systems_; }
 
-    /// Runs one frame, which comes that much real time after the one before.
+    /// Runs one frame, which comes that much real time after the one before. While paused it does
+    /// nothing but count that time.
     void Frame(double realSeconds);
 
     /// Gives the network its turn without letting time pass.

@@ -47,6 +47,7 @@ private:
     };
 
     static void Reset();
+    static void PassRealTime(double realSeconds) { clock_.real += realSeconds; }
     static void BeginFrame(double realSeconds);
     /// Begins the next step if one is due; otherwise returns to the frame's time.
     static bool NextStep();

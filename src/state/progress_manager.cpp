@@ -1,0 +1,129 @@
+#include "state/progress_manager.hpp"
+
+#include "engine/platform/device.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/scene/time.hpp"
+#include "online/connect.hpp"
+#include "online/rooms/rooms_link.hpp"
+#include "state/db.hpp"
+#include "state/error_hook.hpp"
+#include "state/language.hpp"
+#include "store/vorlix.hpp"
+
+namespace tw {
+namespace {
+
+using Mode = DB::GameMode;
+
+constexpr int kOwnParkId = 0;
+constexpr int kBattleParkId = 2;
+constexpr Vec3 kParkEntrance{120, 0, 0};
+constexpr Vec3 kAmusementEntrance{0, 0, 30};
+constexpr int kBotsAtStart = 3;
+/// Some platforms report a pause and a return while the app is still starting.
+constexpr double kStartingSeconds = 1;
+
+}  // namespace
+
+void ProgressManager::OnCreate() {
+    if (DELETEDATA) {
+        Prefs().DeleteAll();
+        Vorlix::RemoveAllFields();
+        log::Info("DELETE DATE");
+        return;
+    }
+    AllowErrorReport();
+
+    DB& db = DB::instance();
+    connect = db.connect = GetScene().Find("Connector")->Get<Connect>();
+    if (db.UserID.empty()) return LogIn();
+
+    if (db.gameMode == Mode::MYPARK) {
+        db.dbJib.ResetDeployNum();
+        db.ResetUpdateParkListTime();
+    }
+    gameAwake();
+}
+
+void ProgressManager::LogIn() {
+    isLoggingIn_ = true;
+    // TODO(UIDialog): uiController->dialog->PutDialogLoading("");
+    connect->ActionSuccessLogin = WhileAlive([this] {
+        isLoggingIn_ = false;
+        // TODO(UIDialog): uiController->dialog->RemoveDialog();
+        gameAwake();
+    });
+    connect->ActionFailedLogin = WhileAlive([this] {
+        isLoggingIn_ = false;
+        // TODO(UIDialog):
+        // uiController->dialog->PutDialogOk(Tr("ログインに失敗しました\n少し待ってから再度\nアプリを起動して下さい",
+        // "Failed to data connection. Please wait for a while and then start the app again."));
+    });
+    StartRoutine(connect->AutoLogin());
+}
+
+void ProgressManager::gameAwake() {
+    DB& db = DB::instance();
+    const bool isBattle = db.gameMode == Mode::BATTLE;
+    db.ParkID = isBattle ? kBattleParkId : kOwnParkId;
+    // TODO(ParkEditor): if (!isBattle && db.gameMode != Mode::TOLL) parkEditor->Init();
+    db.Skaters.clear();
+    isBattle ? AwakeBattle() : AwakeSolo();
+}
+
+void ProgressManager::AwakeSolo() {
+    DB& db = DB::instance();
+    const bool isAmusementPark = db.gameMode == Mode::TOLL;
+    CreateSkater(isAmusementPark ? kAmusementEntrance : kParkEntrance, true);
+    // TODO(UISkate): goCanvasSkate->SetActive(true); goCanvasJoy->SetActive(true);
+    if (isAmusementPark) {
+        if (goBLoa) goBLoa->SetActive(false);
+        return;
+    }
+    for (int i = 0; db.IsBot && i < kBotsAtStart; ++i) PutBot(false);
+    if (std::exchange(db.IsForceLeft, false)) {
+        // TODO(UIDialog): uiController->dialog->PutDialogOk(Tr("エラーが発生したためバトルから退出しました",
+        // "Exited battle due to an error."));
+    }
+}
+
+void ProgressManager::AwakeBattle() {
+    // TODO(BattleManager): log the client's state, take the battle manager, and connect or forceLeft
+}
+
+void ProgressManager::forceLeft() {
+    DB& db = DB::instance();
+    db.IsForceLeft = true;
+    RoomsLink::Client().Disconnect();
+    db.gameMode = Mode::MYPARK;
+    Runtime::Current().LoadScene("SoloPark");
+}
+
+void ProgressManager::OnPause(bool isPause) {
+    log::Info("OnApplicationPause: {}", isPause ? "True" : "False");
+    if (Time::Now() < kStartingSeconds) return;
+
+    const DB& db = DB::instance();
+    if (isPause) {
+        // TODO(UIController): if (db.gameMode == Mode::OTHERPARK && !uiController->IsMenu())
+        // connect->SaveVisit();
+    } else if (db.gameMode != Mode::BATTLE && db.IsAllowMO == 1) {
+        CallLater("invokeDisconnect", 1, [this] { invokeDisconnect(); });
+    }
+}
+
+void ProgressManager::invokeDisconnect() {
+    // A login that failed or is not over has lost no skater.
+    if (skater || DB::instance().UserID.empty()) return;
+    log::Info("DisconnectMultiplay By OnApplicationPause");
+    RemoveAllSkaters();
+    CreateSkater(kZero, false);
+}
+
+// TODO(Skater): the lead joins these up in progress_manager_skaters.cpp
+void ProgressManager::CreateSkater(Vec3, bool) {}
+void ProgressManager::PutBot(bool) {}
+void ProgressManager::RemoveAllSkaters() {}
+
+}  // namespace tw
