@@ -53,8 +53,6 @@ struct Piece {
     Layer layer;
     bool castsShadow;
     bool receivesShadow;
-    /// It has not moved lately, so its shadow may be kept from frame to frame.
-    bool isStill;
 };
 
 struct SpriteVertex {

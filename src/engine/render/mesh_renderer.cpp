@@ -3,12 +3,9 @@
 #include "engine/anim/animation_player.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/scene/scene_object.hpp"
-#include "engine/scene/time.hpp"
 
 namespace tw {
 namespace {
-
-constexpr double kSecondsUntilStill = 1;
 
 /// How far flesh, hair and a board reach beyond the joints, in metres at scale 1.
 constexpr float kReachBeyondBones = 0.6f;
@@ -30,21 +27,17 @@ Material& MeshRenderer::OwnMaterial(size_t index) {
 void MeshRenderer::Collect(DrawList& list) {
     if (!mesh) return;
     const Mat4& matrix = Object().DrawnMatrix();
-    const bool wasSeenBefore = lastMatrix_[3][3] != 0;
-    if (wasSeenBefore && matrix != lastMatrix_) lastMoveTime_ = Time::Real();
-    lastMatrix_ = matrix;
     AddPieces(list, matrix, mesh->bounds.Transformed(matrix), -1);
 }
 
 void MeshRenderer::AddPieces(DrawList& list, const Mat4& matrix, const Bounds& bounds, int firstBone) const {
     if (materials.empty()) return;
-    const bool isStill = firstBone < 0 && Time::Real() - lastMoveTime_ > kSecondsUntilStill;
     for (size_t i = 0; i < mesh->subMeshes.size(); ++i) {
         const Material* material = materials[std::min(i, materials.size() - 1)].get();
         if (!material || mesh->subMeshes[i].count == 0) continue;
         const bool isSolid = material->blend <= Blend::Cutout && !material->isOnTop;
         list.pieces.push_back({&mesh, static_cast<int>(i), material, matrix, bounds, ToPixel(tint), firstBone,
-                               Object().layer, castsShadow && isSolid, receivesShadow, isStill});
+                               Object().layer, castsShadow && isSolid, receivesShadow});
     }
 }
 
@@ -54,7 +47,7 @@ void SkinnedMeshRenderer::Collect(DrawList& list) {
     if (count == 0 || count > kMostBones || count > bones.size()) return;
     if (std::any_of(bones.begin(), bones.begin() + count, [](const auto& bone) { return !bone; })) return;
 
-    if (auto* player = bones.front()->FindInParents<AnimationPlayer>()) player->Pose();
+    if (auto* player = bones[0]->FindInParents<AnimationPlayer>()) player->Pose();
 
     const int firstBone = static_cast<int>(list.bones.size());
     Bounds bounds;

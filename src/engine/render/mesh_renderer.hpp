@@ -32,10 +32,6 @@ public:
 protected:
     /// Adds the sub-meshes, with bones that are already in the list.
     void AddPieces(DrawList& list, const Mat4& matrix, const Bounds& bounds, int firstBone) const;
-
-private:
-    Mat4 lastMatrix_{0};
-    double lastMoveTime_ = -1e9;
 };
 
 /// A mesh that bends with a skeleton, wherever its own object is. Several may share one skeleton.

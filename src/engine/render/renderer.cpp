@@ -1,13 +1,10 @@
 #include "engine/render/renderer.hpp"
 
-#include "engine/render/environment.hpp"
+#include "engine/render/gl/frame_drawer.hpp"
 #include "engine/render/surface.hpp"
 #include "engine/scene/runtime.hpp"
 
 namespace tw {
-
-// TODO(Renderer): draw.
-class Renderer::Frames {};
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -17,6 +14,7 @@ Renderer& Renderer::Current() {
 }
 
 void Renderer::Attach(Surface& surface, Pace pace) {
+    drawer_.reset();
     surface_ = &surface;
     pace_ = pace;
 }
@@ -26,9 +24,23 @@ Vec2 Renderer::ScreenSize() const {
 }
 
 Image Renderer::Capture() {
-    return Image(static_cast<int>(ScreenSize().x), static_cast<int>(ScreenSize().y), Sky{}.horizon);
+    const Vec2 size = ScreenSize();
+    if (!surface_) return Image(static_cast<int>(size.x), static_cast<int>(size.y), Sky{}.horizon);
+    return Drawer().Capture(Runtime::Current().CurrentScene(), size);
 }
 
-void Renderer::OnDraw() {}
+void Renderer::OnDraw() {
+    if (!surface_ || pace_ != Pace::EveryFrame) return;
+    Drawer().Draw(Runtime::Current().CurrentScene(), ScreenSize());
+    surface_->Present();
+}
+
+gl::FrameDrawer& Renderer::Drawer() {
+    if (!drawer_) {
+        surface_->MakeCurrent();
+        drawer_ = std::make_unique<gl::FrameDrawer>();
+    }
+    return *drawer_;
+}
 
 }  // namespace tw

@@ -10,6 +10,10 @@ namespace tw {
 
 class Surface;
 
+namespace gl {
+class FrameDrawer;
+}
+
 /// The run's system that draws the current scene. Until it has a surface it draws nothing.
 class Renderer : public System {
 public:
@@ -33,14 +37,12 @@ public:
     void OnDraw() override;
 
 private:
-    class Frames;
-
-    Frames& Ready();
+    gl::FrameDrawer& Drawer();
 
     Surface* surface_ = nullptr;
     Pace pace_ = Pace::EveryFrame;
     Vec2 sizeWithoutSurface_{1280, 720};
-    std::unique_ptr<Frames> frames_;
+    std::unique_ptr<gl::FrameDrawer> drawer_;
 };
 
 }  // namespace tw

@@ -1,8 +1,58 @@
 #include "engine/render/world_text.hpp"
 
-namespace tw {
+#include "engine/image/painter.hpp"
+#include "engine/platform/text.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/scene/scene_object.hpp"
 
-// TODO(WorldText): paint.
-void WorldText::Collect(DrawList&) {}
+namespace tw {
+namespace {
+
+constexpr float kPixelsPerEm = 56;
+constexpr float kRimPixels = 5;
+constexpr float kLineHeightEms = 1.5f;
+constexpr float kWidestPixels = 1536;
+constexpr Color kRim = Rgb(0x16203a);
+
+Image PaintLabel(const std::string& label) {
+    const float width =
+        std::min(Font::Of(Weight::Black).Width(text::ToUtf32(label)) * kPixelsPerEm, kWidestPixels);
+    const Vec2 size(std::ceil(width + 4 * kRimPixels), kPixelsPerEm * kLineHeightEms);
+    return Painter(static_cast<int>(size.x), static_cast<int>(size.y))
+        .Text(label, size / 2.0f, {.size = kPixelsPerEm, .weight = Weight::Black, .maxWidth = kWidestPixels})
+        .Fill(kWhite, kRim, kRimPixels)
+        .ToImage();
+}
+
+}  // namespace
+
+void WorldText::Collect(DrawList& list) {
+    if (text.empty()) return;
+    if (text != paintedText_) {
+        paintedText_ = text;
+        painted_ = Texture::FromImage(PaintLabel(text), kDecal);
+    }
+
+    const Mat4& matrix = Object().DrawnMatrix();
+    const Vec3 at(matrix[3]);
+    Vec3 right(matrix[0]), up(matrix[1]);
+    if (facesCamera) {
+        right = list.view.rotation * kRight * glm::length(right);
+        up = list.view.rotation * kUp * glm::length(up);
+    } else if (glm::dot(glm::cross(right, up), at - list.view.position) < 0) {
+        right = -right;
+    }
+    right *= height * static_cast<float>(painted_->Width()) / kPixelsPerEm / 2;
+    up *= height * kLineHeightEms / 2;
+
+    const Pixel pixel = ToPixel(color);
+    list.sprites.push_back({painted_,
+                            Blend::Transparent,
+                            isOnTop,
+                            {{at - right + up, {0, 0}, pixel},
+                             {at + right + up, {1, 0}, pixel},
+                             {at + right - up, {1, 1}, pixel},
+                             {at - right - up, {0, 1}, pixel}}});
+}
 
 }  // namespace tw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.hpp"
+
+namespace tw {
+
+/// Pieces that one call draws: the same sub-mesh in the same material.
+struct Batch {
+    std::vector<const Piece*> pieces;
+    /// Their matrices turn them inside out, so the other winding is the front.
+    bool isMirrored = false;
+
+    const Piece& First() const { return *pieces.front(); }
+};
+
+/// As few batches as can be, the nearest first, so that what is hidden is not shaded.
+std::vector<Batch> BatchFrontToBack(std::span<const Piece* const> pieces, Vec3 eye);
+
+/// For blending: only neighbours in that order are joined.
+std::vector<Batch> BatchBackToFront(std::span<const Piece* const> pieces, Vec3 eye);
+
+}  // namespace tw

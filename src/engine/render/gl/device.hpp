@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/batches.hpp"
+#include "engine/render/gl/meshes.hpp"
+#include "engine/render/gl/programs.hpp"
+#include "engine/render/gl/textures.hpp"
+
+namespace tw::gl {
+
+enum class Shading { DepthOnly, Unshadowed, Shadowed };
+
+/// Makes the draw calls. Which framebuffer they go to, and how depth is tested, is the caller's affair.
+class Device {
+public:
+    Device();
+
+    const Quality quality = Quality::OfCurrentContext();
+    Programs programs{quality};
+    Textures textures{quality};
+
+    void Draw(std::span<const Batch> batches, std::span<const Mat4> bones, Shading shading);
+    void DrawQuads(std::span<const SpriteVertex> corners, const TexturePtr& texture, Blend blend);
+
+    /// Frees what the game has let go of.
+    void Sweep();
+
+private:
+    void SendInstances(std::span<const Batch> batches);
+    void SetMaterial(const Program& program, const Material& material, unsigned features);
+
+    Meshes meshes_;
+    BufferName instances_;
+    VertexArrayName quadLayout_;
+    BufferName quadCorners_, quadIndices_;
+};
+
+}  // namespace tw::gl
