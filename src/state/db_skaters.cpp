@@ -1,5 +1,3 @@
-// TODO(Skater): drop this condition.
-#if __has_include("skater/skater.hpp")
 #include "engine/platform/log.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "online/connect.hpp"
@@ -26,7 +24,8 @@ Skater* DB::GetSkater(const SceneObject* go) const {
 void DB::ChangeName(const std::string& name) {
     UserDisplayName = name;
     connect->ChangeDisplayName();
-    // TODO(Skater): in a room with more than one skater, the first that is no copy calls SendDisplayName.
+    // TODO(ThirdPersonNetwork): in a room with more than one skater, the first that is no copy calls
+    // SendDisplayName.
 }
 
 BotInfo DB::GetBot(const std::string& uname) const {
@@ -51,4 +50,3 @@ void DB::RemoveBots() {
 }
 
 }  // namespace tw
-#endif

@@ -1,0 +1,224 @@
+#include "skater/skater.hpp"
+
+#include <algorithm>
+
+#include "bots/mission_manager.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/world_text.hpp"
+#include "engine/scene/scene.hpp"
+#include "park/park_editor.hpp"
+#include "replay/camera_controller.hpp"
+#include "replay/skater_replay.hpp"
+#include "skater/event_receiver.hpp"
+#include "skater/game_sound.hpp"
+#include "skater/skater_edit.hpp"
+#include "skater/skater_grind.hpp"
+#include "skater/skater_run.hpp"
+#include "skater/skater_score.hpp"
+#include "skater/skater_state.hpp"
+#include "skater/stick.hpp"
+#include "state/db.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_skate.hpp"
+
+namespace tw {
+namespace {
+
+using enum SkaterState::State;
+
+constexpr Color kNameColor{0.3f, 0.3f, 0.3f, 1};
+
+constexpr float kSecondsBetweenKicks = 0.5f;
+
+/// A push kick below one speed sets another.
+struct Kick {
+    float below, to;
+};
+constexpr Kick kKicks[] = {{5, 6}, {11, 10}};
+
+bool IsBattle() {
+    return DB::instance().gameMode == DB::GameMode::BATTLE;
+}
+
+void SwitchSensor(SceneObject& sensor, bool isOn) {
+    sensor.Get<Collider>().SetEnabled(isOn);
+    sensor.SetActive(isOn);
+}
+
+}  // namespace
+
+void Skater::StartSkater() {
+    DB& db = DB::instance();
+    if (skedi || db.GetSkater(&Object()) != this) return;
+
+    SceneObject& root = Object();
+    colMain = root.Get<Collider>();
+    root.LookAt(kZero);
+    yy = root.EulerAngles().y;
+
+    skedi = root.Get<SkaterEdit>();
+    skedi->SetSkater();
+    skst = skedi->GetComponentByModel<SkaterState>();
+    skst->Init();
+    skrep = root.Get<SkaterReplay>();
+    skrep->Init();
+
+    if (IsAi) StartAsBot();
+    // TODO(ThirdPersonNetwork): bind it and netView; in a room enable it, and in a battle bind battleManager
+
+    if (db.LoginCount == 1 && !IsAi && db.PhaseOnlyFlontFlip == 0) db.PhaseOnlyFlontFlip = 1;
+}
+
+void Skater::StartAsBot() {
+    SetMySkater();
+    // TODO(SkaterAI): bind skai and Init it; by game mode take the look, identity and queueBotAir(Lv)
+    if (!IsBattle()) ShowLabels(false);
+}
+
+void Skater::SetMySkater() {
+    IsOtherPeer = false;
+    if (!skedi) StartSkater();
+    Init();
+
+    SwitchSensor(*CenterOfBalance, true);
+    SwitchPhisicsAndColliders(true);
+    Rigi->SetContinuous(true);
+    SetEnabled(true);
+
+    txmRank->text.clear();
+    if (!IsBattle()) txmName->color = kNameColor;
+    if (IsAi) return;
+
+    DressAsPlayer();
+    skrep->ToRecord();
+}
+
+void Skater::DressAsPlayer() {
+    DB& db = DB::instance();
+    UserName = db.UserID;
+    UserClass = db.GetClass(db.CurrentRankHistory);
+    txmName->text = db.UserDisplayName;
+    // TODO(SkaterEdit): skedi->SetAllTex(db.Textures)
+    UserWear = db.StrWear;
+    if (IsBattle()) return;
+
+    uiController->SetSelector();
+    ShowLabels(false);
+}
+
+void Skater::SetOtherPeer() {
+    IsOtherPeer = true;
+    if (!skedi) StartSkater();
+    Init();
+
+    Rigi->SetContinuous(false);
+    SwitchPhisicsAndColliders(false);
+    CenterOfBalance->SetActive(true);
+    SetEnabled(false);
+    if (IsBattle()) return;
+
+    // Chat and names that arrive on the copy are shown on the player's screens.
+    for (const Handle<Skater>& other : DB::instance().Skaters) {
+        if (!other || other->IsOtherPeer) continue;
+        skeui = other->skeui;
+        skeuirep = other->skeuirep;
+        break;
+    }
+}
+
+void Skater::ReStartAsBot() {
+    IsOtherPeer = false;
+    yy = Object().EulerAngles().y;
+    skst = skedi->GetComponentByModel<SkaterState>();
+    skst->Init();
+    // TODO(SkaterAI): bind battleManager and skai, Init it, take botInfo and queueBotAir(Lv) by UserName
+    // TODO(ThirdPersonNetwork): enable it and fetch netView again
+    SetMySkater();
+}
+
+void Skater::Init() {
+    SceneObject& root = Object();
+    Tra = root;
+    Rigi = root.Get<RigidBody>();
+    grind = root.Get<SkaterGrind>();
+    grind->Init();
+    score = root.Get<SkaterScore>();
+    score->Init();
+    skrun = root.Get<SkaterRun>();
+    skrun->Init();
+
+    eventReceiver = skedi->GetComponentByModel<EventReceiver>();
+    sound = GetScene().Find("Attach")->Get<GameSound>();
+    CenterOfBalance = root.Child("CenterOfBalance");
+    UnderOfBalance = root.Child("UnderOfBalance");
+    if (!IsOtherPeer) SetReceiver();
+}
+
+void Skater::SetReceiver() {
+    if (!eventReceiver) return;
+
+    // A replayed clip must change nothing.
+    const auto live = [this](auto handler) {
+        return WhileAlive([this, handler] {
+            if (!skrep->IsPlaying()) handler();
+        });
+    };
+    eventReceiver->actPushKick = live([this] { PushKick(); });
+    eventReceiver->actPauseTrick = live([this] {
+        if (!std::exchange(IsPauseTrick, true)) skst->SetTrickSpeed(0, false);
+    });
+    eventReceiver->actRandingEnd = live([this] {
+        if (!skst->IsIn(AIR, CROUCH)) skst->ToState(IDLE, true);
+    });
+    eventReceiver->actRunRandingEnd =
+        live([this] { skst->ToState(stick::IsBeyond(VecPush, stick::kFlick) ? RUN : RUNWAIT); });
+    eventReceiver->actCoffinEnd = live([this] { skst->ToState(IDLE); });
+}
+
+void Skater::PushKick() {
+    if (timeBufPush > 0) return;
+    timeBufPush = kSecondsBetweenKicks;
+
+    const float speed = Speed();
+    soundPushAdjust(speed);
+    const Kick* kick = std::ranges::find_if(kKicks, [speed](Kick each) { return speed < each.below; });
+    if (kick != std::end(kKicks)) Rigi->SetVelocity(Tra->Forward() * kick->to);
+}
+
+void Skater::SetData(CameraController* cc, UIController* uic, UISkate* uis, UIReplay* /*uir*/) {
+    cameraController = cc;
+    uiController = uic;
+    skeui = uis;
+    skeui->Init(*this);
+    // TODO(UIReplay): in MYPARK and OTHERPARK, skeuirep = uir and skeuirep->Init(*this)
+}
+
+void Skater::SetUic(UIController* uic) {
+    uiController = uic;
+}
+
+void Skater::SwitchPhisicsAndColliders(bool isa) {
+    Rigi->SetGravity(isa);
+    Rigi->SetKinematic(!isa);
+    colMain->SetEnabled(isa);
+    SwitchSensor(*UnderOfBalance, isa);
+    SwitchSensor(Tra->Child("penetrateGuard"), isa);
+    grind->SetEnabled(isa);
+    score->SetEnabled(isa);
+}
+
+void Skater::ShowLabels(bool isShown) {
+    txmName->Object().SetActive(isShown);
+    txmRank->Object().SetActive(isShown);
+}
+
+ParkEditor* Skater::Park() const {
+    return GetScene().FindComponent<ParkEditor>();
+}
+
+MissionManager* Skater::Missions() const {
+    return GetScene().FindComponent<MissionManager>();
+}
+
+}  // namespace tw

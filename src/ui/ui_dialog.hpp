@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.hpp"
+#include "state/callback.hpp"
+
+namespace tw {
+
+class Button;
+class Label;
+class UIController;
+class Widget;
+
+/// The one modal dialog of a park scene. There is no queue: each Put replaces what is shown.
+///
+/// Yes and No clear both their callbacks after running one, so a question that follows from an answer
+/// has to be put up a little later.
+class UIDialog final : public Component {
+public:
+    Handle<UIController> uiController;
+    Handle<SceneObject> goDialog;
+    Handle<SceneObject> goCoin;  ///< A battle has none.
+    Handle<Button> btnYes, btnNo, btnOk;
+    Handle<Button> btnCoin300, btnCoin600, btnCoin900, btnCoin1200, btnCoin1500, btnCoin1800;
+    Handle<Button> btnCoinBack;
+    Handle<Label> txQuestion;
+    Handle<SceneObject> goLoadRot;
+    Handle<SceneObject> goExtJoyR, goExtJoyL;  ///< The wide touch areas around the sticks.
+
+    /// Only the button that runs one clears it.
+    Callback ActYes, ActNo, ActOk;
+    std::function<void(int coins)> ActCoin;
+
+    const std::string strLoading = " LOADING...";
+
+    void PutDialogOk(const std::string& str);
+    void PutDialogYesNo(const std::string& str);
+    /// Sets both callbacks and puts the question.
+    void Ask(const std::string& question, Callback actYes, Callback actNo = {});
+    /// With a text of its own it does not count as loading, and never times out.
+    void PutDialogLoading(const std::string& strAdd = "");
+    void PutDialogCoin();
+    void PutDialogReview();
+
+    /// These run no callback and clear none.
+    void RemoveDialog();
+    void RemoveDialogWithoutLoad();
+    void RemoveDialogLoading();
+
+    bool IsDialogActive() const;
+    bool IsLoading() const;
+
+    /// Tell of the shortage a moment later, so an answer's callback may call them.
+    void ShortX();
+    void ShortCoin();
+
+    void EnableExtJoy(bool enable);
+    void toActCoin(int num_coin);
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    enum class Form { Message, Question, Loading };
+
+    void Put(Form form, const std::string& text);
+    void WireCoinPanel();
+    void Answer(Callback action);
+    void Acknowledge();
+    void HideOverlayUnlessNeeded();
+    void PutShortage(const std::string& currency, Callback actYes);
+
+    float timeLoading_ = 0;
+    int cntLoading_ = 0;
+};
+
+}  // namespace tw
