@@ -1,0 +1,166 @@
+#include "ui/ui_controller.hpp"
+
+#include "bots/mission_manager.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/widgets/button.hpp"
+#include "online/ad_reward.hpp"
+#include "replay/camera_controller.hpp"
+#include "replay/skater_replay.hpp"
+#include "skater/game_sound.hpp"
+#include "skater/skater.hpp"
+#include "state/db.hpp"
+#include "state/language.hpp"
+#include "ui/ui_dialog.hpp"
+#include "ui/ui_header.hpp"
+#include "ui/ui_main_menu.hpp"
+
+namespace tw {
+namespace {
+
+using GameMode = DB::GameMode;
+
+constexpr float kWideRatio = 2;
+constexpr float kTabletRatio = 1.4f;
+constexpr float kWideMargin = 150;
+constexpr float kWideStickLift = 20;
+constexpr float kTabletDrop = 200;
+
+constexpr float kUprightDegrees = 10;
+constexpr float kShadedYawFrom = 30, kShadedYawTo = 270, kSunnyYaw = 315;
+
+constexpr int kReviewLeastLogins = 2;
+constexpr int kReviewWorstRank = 3;
+constexpr float kReviewSkipChance = 0.8f;
+constexpr float kBattleExplanationSeconds = 2;
+
+}  // namespace
+
+void UIController::OnCreate() {
+    wideResolutionSupport();
+}
+
+void UIController::wideResolutionSupport() {
+    DB& db = DB::instance();
+    const Vec2 screen = Input::Current().ScreenSize();
+    db.IsWide = screen.x / screen.y >= kWideRatio;
+    db.IsPad = screen.x / screen.y < kTabletRatio;
+    const bool hasMenu = db.gameMode != GameMode::BATTLE;
+    if (db.IsPad && hasMenu) BtnMenu->position.y += kTabletDrop;
+    if (!db.IsWide) return;
+
+    db.WideMargin = kWideMargin;
+    rectUiJoyStick->position += Vec2(kWideMargin / 2, -kWideStickLift);
+    rectUiJoyStickOllie->position += Vec2(-kWideMargin / 2, -kWideStickLift);
+    if (!hasMenu) return;
+    BtnMenu->position.x -= kWideMargin / 2;
+    BtnBack->position.x += kWideMargin / 5;
+}
+
+void UIController::Init(Skater& s) {
+    SetS(s);
+    BtnBack->onTap.Set(*this, &UIController::back);
+    uiMainMenu->Init();
+    uiHeader->Init();
+    // TODO(UIEditTrick): uiEditTrick->Init()
+    // TODO(UIEditPark): outside TOLL, uiEditPark->Init()
+    // TODO(UITrickBattle): outside TOLL, uiTrickBattle->Init()
+    OpenSkate();
+    WireVideo();
+}
+
+void UIController::SetS(Skater& s) {
+    skater = s;
+    BtnMenu->onTap.Set(s, &Skater::ToMenu);
+}
+
+void UIController::OnFrame() {
+    if (!skater) return;
+    if (Input::Current().WasPressed(Key::Escape) && !adReward->CloseVideo()) back();
+    if (skater && IsMenu() && !(missionManager && missionManager->IsRunInProgress())) HoldSkater();
+}
+
+void UIController::HoldSkater() {
+    skater->Rigi->SetVelocity(kZero);
+    skater->Rigi->SetAngularVelocity(kZero);
+    skater->Object().SetPosition(skaterPosBack);
+}
+
+void UIController::ShowSkateUI(bool isShow) {
+    goUiOnSkate->SetActive(isShow);
+    rectUiJoyStick->scale = rectUiJoyStickOllie->scale = isShow ? 1 : 0;
+}
+
+void UIController::OpenSkate() {
+    ShowSkateUI(true);
+    uiHeader->ShowHeader(false);
+    BtnBack->SetActive(false);
+    uiMainMenu->ShowBtns(false);
+    // TODO(UIMissionPark): close the mission list if it is open
+    cameraController->SetSkatePosition();
+    skater->MenuToSkate();
+    // TODO(ParkEditor): if (parkEditor) DB::instance().SetWarps(parkEditor->GetAllWarps())
+    if (DB::instance().IsBot) PauseBots(false);
+}
+
+void UIController::OpenMenu() {
+    if (DB::instance().UserID.empty()) Device::Current().RequestQuit();
+    ShowSkateUI(false);
+    uiHeader->ShowHeader(true);
+    if (skater->IsMirrored()) skater->SwitchStance();
+    skaterPosBack = skater->Object().Position();
+    LookToLight();
+    toMain();
+    PauseBots(true);
+    if (DB::instance().gameMode == GameMode::MYPARK) review();
+}
+
+void UIController::PauseBots([[maybe_unused]] bool isPaused) {
+    // TODO(SkaterAI): for each computer skater in DB::Skaters: isPaused ? ToPause(true) : EndPause()
+}
+
+void UIController::toMain() {
+    BtnBack->SetActive(true);
+    uiMainMenu->ShowBtns(true);
+    cameraController->SetMenuPosition();
+    skater->PoseOnMenu(false);
+    if (skater->sound) skater->sound->stop();
+    prebtl = false;
+}
+
+void UIController::LookToLight() {
+    if (DB::instance().gameMode == GameMode::TOLL) return;
+    const Vec3 angles = skater->Object().EulerAngles();
+    const bool isUpright = std::abs(SignedDegrees(angles.x)) < kUprightDegrees &&
+                           std::abs(SignedDegrees(angles.z)) < kUprightDegrees;
+    if (isUpright && IsBetween(angles.y, kShadedYawFrom, kShadedYawTo)) {
+        skater->Object().SetEulerAngles({angles.x, kSunnyYaw, angles.z});
+    }
+}
+
+bool UIController::IsMenu() const {
+    const bool isReplaying = skater && skater->skrep && skater->skrep->IsPlaying();
+    return !goUiOnSkate->IsActive() && !isReplaying &&
+           cameraController->mode != CameraController::ModeCamera::GACHA;
+}
+
+void UIController::review() {
+    DB& db = DB::instance();
+    if (db.NumAsk != 0 || db.LoginCount < kReviewLeastLogins || db.GetLastRank() > kReviewWorstRank) return;
+    db.AskReviewReqest();
+    if (Rng().Value() > kReviewSkipChance) dialog->PutDialogReview();
+}
+
+void UIController::ShowBattleUI() {
+    if (goUiBattle) goUiBattle->SetActive(true);
+    ShowSkateUI(true);
+    if (DB::instance().CurrentRankHistory != DB::kNoRankHistory) return;
+    CallLater("putExplain", kBattleExplanationSeconds, [this] {
+        dialog->PutDialogOk(
+            Tr("10人揃い次第バトル開始となります", "The battle will start as soon as 10 skaters are join."));
+    });
+}
+
+}  // namespace tw

@@ -1,0 +1,129 @@
+#include "bots/mission_manager.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "skater/skater.hpp"
+#include "state/db.hpp"
+#include "state/language.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_dialog.hpp"
+#include "ui/ui_ex.hpp"
+#include "ui/ui_header.hpp"
+#include "ui/ui_main_menu.hpp"
+#include "ui/ui_setting.hpp"
+
+namespace tw {
+namespace {
+
+void SaveSettings() {
+    const DB& db = DB::instance();
+    const auto word = [](bool isOn) { return isOn ? "True" : "False"; };
+    Prefs().SetString("Language", db.Lang);
+    Prefs().SetString("Sound", word(db.IsSound));
+    Prefs().SetString("Bot", word(db.IsBot));
+    Prefs().SetString("Fps", word(db.IsFpsFull));
+    Prefs().SetInt("Multiplayer", db.IsAllowMO);
+}
+
+}  // namespace
+
+void UIController::back() {
+    static constexpr std::array kFromTheTop{
+        &UIController::BackFromVisitors,    &UIController::BackFromEx,
+        &UIController::BackFromSettings,    &UIController::BackFromMainMenu,
+        &UIController::BackFromLook,        &UIController::BackFromTricks,
+        &UIController::BackFromBattleCard,  &UIController::BackFromMissions,
+        &UIController::BackFromParkBrowser, &UIController::BackFromLookList,
+        &UIController::BackFromParkEditor};
+
+    if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
+    if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture) return;
+    for (const auto backFrom : kFromTheTop) {
+        if ((this->*backFrom)()) return;
+    }
+    AskToQuit();
+}
+
+bool UIController::BackFromVisitors() {
+    // TODO(UIVisitor): if shown: close uiPopGoPark if that is open, or else hide the list
+    return false;
+}
+
+bool UIController::BackFromEx() {
+    if (!uiEx->Object().IsActive()) return false;
+    uiEx->Object().SetActive(false);
+    uiHeader->ShowOver(false);
+    return true;
+}
+
+bool UIController::BackFromSettings() {
+    if (!uiSetting->Object().IsActive()) return false;
+    if (uiSetting->IsPolicyBack()) return true;
+    uiSetting->Object().SetActive(false);
+    SaveSettings();
+    switchBots();
+    // TODO(UIVisitor): uiVisitor->ResetTextOnClose()
+    return true;
+}
+
+bool UIController::BackFromMainMenu() {
+    if (!uiMainMenu->IsActive()) return false;
+    if (DB::instance().gameMode != DB::GameMode::MISSIONPARK ||
+        missionManager->CurrentPhase == MissionManager::PhaseMission::FREE) {
+        OpenSkate();
+        return true;
+    }
+    dialog->Ask(Tr("MyParkに戻りますか？", "Do you want to go back MyPark？"), [this] {
+        DB::instance().CurrentMissionId = -1;
+        GoOtherPark(0, false);
+    });
+    return true;
+}
+
+bool UIController::BackFromLook() {
+    // TODO(UIEditSkater): if goWearRoot is shown: keep and save the look, or ask about unpaid items
+    return false;
+}
+
+bool UIController::BackFromTricks() {
+    // TODO(UIEditTrick): if shown and IsCanBack(): save the set, hide it, and go to the battle card or
+    // toMain()
+    return false;
+}
+
+bool UIController::BackFromBattleCard() {
+    // TODO(UITrickBattle): if shown: hide it and toMain()
+    return false;
+}
+
+bool UIController::BackFromMissions() {
+    // TODO(UIMissionPark): if shown: close uiPopMisPark if that is open, or else hide the list and toMain()
+    return false;
+}
+
+bool UIController::BackFromParkBrowser() {
+    // TODO(UIOtherPark): if shown: close uiPopGoPark if that is open, or else hide it, leave the lobby and
+    // toMain()
+    return false;
+}
+
+bool UIController::BackFromLookList() {
+    // TODO(UIEditSkater): if goWakuBtnsTex is shown: BackRoot()
+    return false;
+}
+
+bool UIController::BackFromParkEditor() {
+    // TODO(UIEditPark): if the camera is in DESIGN: uiEditPark->BackAction()
+    return false;
+}
+
+void UIController::AskToQuit() {
+    dialog->Ask(Tr("ゲームを終了しますか？", "Would you like to quit this app？"), [] {
+        log::Info("quit");
+        Device::Current().RequestQuit();
+    });
+    skater->Rigi->SetVelocity(kZero);
+}
+
+}  // namespace tw

@@ -1,0 +1,79 @@
+#include <fmt/core.h>
+
+#include "engine/physics/rigid_body.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "replay/camera_controller.hpp"
+#include "skater/game_sound.hpp"
+#include "skater/skater.hpp"
+#include "skater/skater_run.hpp"
+#include "state/db.hpp"
+#include "state/language.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_dialog.hpp"
+#include "ui/ui_header.hpp"
+#include "ui/ui_main_menu.hpp"
+
+namespace tw {
+namespace {
+
+constexpr Vec3 kDrawStage{0, 1, 0};
+
+std::string DrawQuestion(int len, int cost) {
+    if (IsJapanese()) {
+        if (cost == 0) return "新トリックを獲得しますか？";
+        return fmt::format("{}トリックを取得しますか？\n\n何が出るかはランダムです\nX {} を消費します", len,
+                           cost);
+    }
+    if (len == 1 && cost == 0) return "Would you like to get a new trick？";
+    return fmt::format(
+        "Would you like to get {}？\n\nAcquisition tricks are determined randomly. It is exchange with X {}.",
+        len == 1 ? "a trick" : "11 tricks", len == 1 ? 10 : cost);
+}
+
+}  // namespace
+
+void UIController::ShowGacha() {
+    // TODO(UIEditTrick): uiEditTrick->ShowGachaPage()
+}
+
+void UIController::StartGacha(int len, int cost) {
+    if (DB::instance().GetTotalX() < cost) return dialog->ShortX();
+    dialog->Ask(DrawQuestion(len, cost), [this, len, cost] {
+        dialog->PutDialogLoading();
+        DBTrick& tricks = DB::instance().dbTrick;
+        // TODO(UIEditTrick): pass the length of its air list in place of GetNumTricks()
+        tricks.GetGachaResult(
+            len, cost, tricks.GetNumTricks(), [this, len] { BeginDrawShow(len); },
+            [this] { dialog->PutDialogOk(ConnectionFailedText()); });
+    });
+    uiHeader->ShowOver(true);
+}
+
+void UIController::BeginDrawShow([[maybe_unused]] int len) {
+    GoHome();
+    dialog->RemoveDialog();
+    OpenEditTrick(false);
+    OpenSkate();
+    skaterPosBack = skater->Object().Position();
+    ShowSkateUI(false);
+    // TODO(UIGacha): uiGacha->LengthGacha = len
+    // TODO(ParkEditor): if (parkEditor) parkEditor->HidePark()
+    skater->Object().SetPosition(kDrawStage);
+    cameraController->SetGachaPosition();
+    if (skater->sound) skater->sound->StartGacha();
+}
+
+void UIController::EndGacha() {
+    if (skater->sound) skater->sound->EndGacha();
+    skater->Object().SetPosition(skaterPosBack);
+    skater->Rigi->SetVelocity(kZero);
+    OpenMenu();
+    uiMainMenu->ShowBtns(false);
+    // TODO(UIEditTrick): uiEditTrick->MakeList()
+    OpenEditTrick(true);
+    // TODO(UIEditTrick): uiEditTrick->ShowInventory(false)
+    // TODO(ParkEditor): if (parkEditor) parkEditor->AppearPark()
+    skater->skrun->ActivateRunPlate(false);
+}
+
+}  // namespace tw

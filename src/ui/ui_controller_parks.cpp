@@ -1,0 +1,128 @@
+#include "bots/mission_manager.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "online/connect.hpp"
+#include "online/rooms/rooms_link.hpp"
+#include "replay/camera_controller.hpp"
+#include "skater/skater.hpp"
+#include "state/db.hpp"
+#include "state/language.hpp"
+#include "state/progress_manager.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_dialog.hpp"
+#include "ui/ui_main_menu.hpp"
+#include "ui/ui_skate.hpp"
+
+namespace tw {
+namespace {
+
+using GameMode = DB::GameMode;
+
+constexpr int kOwnPark = 0, kOtherPark = 1, kMissionPark = 3;
+constexpr int kBotsAtHome = 3;
+
+GameMode ModeOf(int parkId) {
+    if (parkId == kOtherPark) return GameMode::OTHERPARK;
+    return parkId == kMissionPark ? GameMode::MISSIONPARK : GameMode::MYPARK;
+}
+
+}  // namespace
+
+void UIController::GoOtherPark(int parkId, bool isMyMul) {
+    DB& db = DB::instance();
+    db.RemoveBots();
+    db.ParkID = parkId;
+    db.gameMode = ModeOf(parkId);
+    uiMainMenu->SwitchMainBtns(parkId);
+    // TODO(ParkEditor): parkEditor->ChangePark()
+    skater->ChangePark();
+
+    OpenSkate();
+    // TODO(UIOtherPark): close the park browser if it is shown
+    skater->ToEntry();
+    uiSkate->ShowReplayBtns(db.gameMode != GameMode::MISSIONPARK);
+    AlignRoom(isMyMul);
+
+    if (!db.IsBot) return;
+    if (parkId == kOtherPark && db.IsAllowMO == -1) PutBots(1);
+    if (parkId == kOwnPark && !isMyMul) PutBots(kBotsAtHome);
+}
+
+void UIController::GoHome() {
+    DB& db = DB::instance();
+    if (db.gameMode == GameMode::OTHERPARK) {
+        connect->SaveVisit();
+        db.CurrentParkOwnerName = db.UserID;
+    } else if (db.gameMode == GameMode::MISSIONPARK) {
+        db.CurrentMissionId = -1;
+        missionManager->CurrentPhase = MissionManager::PhaseMission::NONE;
+    } else {
+        return;
+    }
+    GoOtherPark(kOwnPark, false);
+}
+
+void UIController::AlignRoom(bool isMyMul) {
+    const DB& db = DB::instance();
+    const bool isVisit = db.gameMode == GameMode::OTHERPARK;
+    if (db.IsAllowMO == 1 && (isVisit || (db.gameMode == GameMode::MYPARK && isMyMul))) {
+        // TODO(WordFilter): reset its count of numbers
+        uiSkate->CntWriteProhibit = 0;
+        // TODO(ProgressManager): progressManager->ToLobbyOnOthreParks(false)
+    } else if (!isVisit && IsInRoom()) {
+        DisconnectMultiplay();
+    }
+}
+
+bool UIController::IsInRoom() const {
+    return RoomsLink::Client().InRoom();
+}
+
+void UIController::DisconnectMultiplay() {
+    const Vec3 position = skater ? skater->Object().Position() : kZero;
+    // TODO(UIPlayerBar): if (skater) uiSkate->ResetPlayerList(false)
+    // TODO(ProgressManager): progressManager->LeftRooms() in place of the next two lines
+    RoomsLink::Client().Disconnect();
+    progressManager->RemoveAllSkaters();
+    progressManager->CreateSkater(position, false);
+}
+
+void UIController::switchBots() {
+    DB& db = DB::instance();
+    const bool hasBots = std::ranges::any_of(db.Skaters, [](const auto& one) { return one && one->IsAi; });
+    if (hasBots == db.IsBot) return;
+    if (hasBots) return db.RemoveBots();
+    if (db.ParkID == kOtherPark) PutBots(1);
+    if (db.ParkID == kOwnPark) PutBots(kBotsAtHome);
+}
+
+void UIController::PutBots(int count) {
+    for (int i = 0; i < count; ++i) progressManager->PutBot(false);
+}
+
+void UIController::OpenOtherPark() {
+    // TODO(UIOtherPark): unless IsAllowMO is -1 or IsLoadedPickList,
+    // progressManager->ToLobbyOnOthreParks(true) instead
+    SetParkList();
+}
+
+void UIController::SetParkList() {
+    // TODO(UIOtherPark): activate its object, and ShowOtherParks(true)
+    cameraController->SetTabParkPosition();
+}
+
+bool UIController::IsOnOtherList() const {
+    // TODO(UIOtherPark): whether it is shown
+    return false;
+}
+
+void UIController::ConfirmMO(Callback actYes, Callback actNo) {
+    dialog->Ask(Tr("OtherParkでのマルチプレイを\n許可しますか？\n(設定で後から変更出来ます)",
+                   "Do you allow \n multiplayer in OtherParks?\n(You can change it later in Settings)"),
+                std::move(actYes), std::move(actNo));
+}
+
+void UIController::RemoveSkaters() {
+    progressManager->RemoveAllSkaters();
+}
+
+}  // namespace tw

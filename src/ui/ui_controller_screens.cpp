@@ -1,0 +1,90 @@
+#include "engine/platform/log.hpp"
+#include "engine/widgets/button.hpp"
+#include "replay/camera_controller.hpp"
+#include "skater/skater.hpp"
+#include "skater/skater_run.hpp"
+#include "skater/skater_state.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_header.hpp"
+
+namespace tw {
+namespace {
+
+constexpr float kPortraitTurnDegrees = 8;
+constexpr float kCaptureSeconds = 0.5f;
+
+}  // namespace
+
+bool UIController::IsTrickShow() const {
+    // TODO(UIEditTrick): outside BATTLE, true while the trick editor is shown
+    // TODO(UITrickBattle): outside BATTLE, true while the battle card is shown
+    return false;
+}
+
+bool UIController::IsOnEditSkater() const {
+    // TODO(UIEditSkater): whether its goWearRoot is shown
+    return false;
+}
+
+void UIController::OpenEditSkater(bool isOpen) {
+    // TODO(UIEditSkater): show or hide its root menu
+    uiHeader->ShowNameBtn(isOpen);
+    if (!isOpen) toMain();
+}
+
+void UIController::OpenEditTrick(bool isOpen) {
+    cameraController->SetTabTrickPosition();
+    // TODO(UIEditTrick): show or hide it
+    if (!isOpen) return toMain();
+    skater->IdleOnMenu();
+    cameraController->SetTabTrickPosition();
+}
+
+void UIController::OpenTrickBattle(bool isOpen) {
+    cameraController->SetTabTrickPosition();
+    // TODO(UITrickBattle): show or hide it
+    if (!isOpen) return;
+    skater->IdleOnMenu();
+    cameraController->SetTabTrickPosition();
+    prebtl = true;
+}
+
+void UIController::OpenEditPark(bool isOpen) {
+    uiHeader->ShowHeader(!isOpen);
+    BtnBack->SetActive(!isOpen);
+    if (isOpen) {
+        // TODO(UIEditPark): uiEditPark->StartDesign()
+        return;
+    }
+    skater->skrun->ActivateRunPlate(skater->skrun->OnRun);
+    toMain();
+}
+
+void UIController::OpenMission(bool isOpen) {
+    // TODO(UIMissionPark): show or hide the list, activating its object first if need be
+    if (!isOpen) return toMain();
+    cameraController->SetTabParkPosition();
+}
+
+void UIController::SetSelector() {
+    // TODO(UIEditSkater): uiEditSkater->SetAllSelector with DB::Textures
+}
+
+void UIController::CaptureFace() {
+    log::Info("Capture Face");
+    onCapture = true;
+    // TODO(SkaterEdit): cameraController->SetCaptureFacePosition(skater->skedi->numCurrentPerson)
+    skater->Object().Turn({0, kPortraitTurnDegrees, 0});
+    skater->skst->StopForCapture(true);
+    // TODO(PictureController): pictureController->TakeFace()
+    CallLater("endCapFace", kCaptureSeconds, [this] { endCapFace(); });
+}
+
+void UIController::endCapFace() {
+    onCapture = false;
+    skater->Object().Turn({0, -kPortraitTurnDegrees, 0});
+    skater->skst->StopForCapture(false);
+    toMain();
+}
+
+}  // namespace tw

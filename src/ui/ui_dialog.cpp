@@ -1,0 +1,182 @@
+#include "ui/ui_dialog.hpp"
+
+#include "engine/platform/log.hpp"
+#include "engine/platform/review_prompt.hpp"
+#include "engine/scene/routine.hpp"
+#include "engine/scene/time.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/label.hpp"
+#include "state/db.hpp"
+#include "state/language.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_ex.hpp"
+#include "ui/ui_header.hpp"
+
+namespace tw {
+namespace {
+
+constexpr float kShortageDelaySeconds = 0.05f;
+constexpr float kVisitLoadingSeconds = 5;
+constexpr float kNoResponseSeconds = 60;
+constexpr int kFramesPerSpinnerStep = 6;
+constexpr float kSpinnerStepDegrees = 30;
+
+bool IsBattle() {
+    return DB::instance().gameMode == DB::GameMode::BATTLE;
+}
+
+bool HasFailed(const ReviewPrompt::Operation& operation) {
+    if (operation.errorCode != 0) log::Error("レビュー依頼エラー {}", operation.errorCode);
+    return operation.errorCode != 0;
+}
+
+Routine AskForReview() {
+    ReviewPrompt prompt;
+    const ReviewPrompt::Operation& request = prompt.RequestFlow();
+    co_await Until([&request] { return request.isDone; });
+    if (HasFailed(request)) co_return;
+
+    const ReviewPrompt::Operation& launch = prompt.LaunchFlow(request);
+    co_await Until([&launch] { return launch.isDone; });
+    HasFailed(launch);
+}
+
+}  // namespace
+
+void UIDialog::OnStart() {
+    btnYes->onTap.Set(*this, [this] { Answer(ActYes); });
+    btnNo->onTap.Set(*this, [this] { Answer(ActNo); });
+    btnOk->onTap.Set(*this, &UIDialog::Acknowledge);
+    if (goCoin && !IsBattle()) WireCoinPanel();
+}
+
+void UIDialog::WireCoinPanel() {
+    const std::pair<Handle<Button>, int> offers[] = {{btnCoin300, 300},   {btnCoin600, 600},
+                                                     {btnCoin900, 900},   {btnCoin1200, 1200},
+                                                     {btnCoin1500, 1500}, {btnCoin1800, 1800}};
+    for (const auto& [button, coins] : offers) button->onTap.Set(*this, [this, n = coins] { toActCoin(n); });
+    btnCoinBack->onTap.Set(*this, &UIDialog::RemoveDialog);
+    if (DB::instance().IsWide) btnCoinBack->position.x += DB::instance().WideMargin / 5;
+}
+
+void UIDialog::OnFrame() {
+    if (!IsLoading()) return;
+    timeLoading_ += Time::Delta();
+    if (timeLoading_ > kVisitLoadingSeconds && DB::instance().gameMode == DB::GameMode::OTHERPARK)
+        RemoveDialog();
+    if (timeLoading_ > kNoResponseSeconds) txQuestion->SetText(Tr("応答がありません\n", "No response."));
+    if (++cntLoading_ >= kFramesPerSpinnerStep) {
+        cntLoading_ = 0;
+        Widget& spinner = goLoadRot->Get<Widget>();
+        spinner.rotation = WrapDegrees(spinner.rotation + kSpinnerStepDegrees);
+    }
+}
+
+void UIDialog::Put(Form form, const std::string& text) {
+    txQuestion->SetText(text);
+    btnOk->SetActive(form == Form::Message);
+    btnYes->SetActive(form == Form::Question);
+    btnNo->SetActive(form == Form::Question);
+    goLoadRot->SetActive(form == Form::Loading);
+    goDialog->SetActive(true);
+}
+
+void UIDialog::PutDialogOk(const std::string& str) {
+    Put(Form::Message, str);
+}
+
+void UIDialog::PutDialogYesNo(const std::string& str) {
+    Put(Form::Question, str);
+    if (!uiController->IsMenu()) EnableExtJoy(false);
+}
+
+void UIDialog::Ask(const std::string& question, Callback actYes, Callback actNo) {
+    ActYes = std::move(actYes);
+    ActNo = std::move(actNo);
+    PutDialogYesNo(question);
+}
+
+void UIDialog::PutDialogLoading(const std::string& strAdd) {
+    timeLoading_ = 0;
+    Put(Form::Loading, strAdd.empty() ? strLoading : strLoading + "\n\n" + strAdd);
+}
+
+void UIDialog::PutDialogCoin() {
+    goCoin->SetActive(true);
+    uiController->uiHeader->ShowOver(true);
+}
+
+void UIDialog::PutDialogReview() {
+    StartRoutine(AskForReview());
+}
+
+void UIDialog::RemoveDialog() {
+    goDialog->SetActive(false);
+    goLoadRot->SetActive(false);
+    if (goCoin) goCoin->SetActive(false);
+    if (!IsBattle()) uiController->uiHeader->ShowOver(false);
+}
+
+void UIDialog::RemoveDialogWithoutLoad() {
+    if (!IsLoading()) RemoveDialog();
+}
+
+void UIDialog::RemoveDialogLoading() {
+    if (IsLoading()) RemoveDialog();
+}
+
+bool UIDialog::IsDialogActive() const {
+    return goDialog->IsActive() || (!IsBattle() && goCoin && goCoin->IsActive());
+}
+
+bool UIDialog::IsLoading() const {
+    return goDialog->IsActive() && txQuestion->Text() == strLoading;
+}
+
+void UIDialog::ShortX() {
+    CallLater("invokeShortX", kShortageDelaySeconds, [this] { PutShortage("X", [] {}); });
+}
+
+void UIDialog::ShortCoin() {
+    CallLater("invokeShortCoin", kShortageDelaySeconds,
+              [this] { PutShortage("COIN", [this] { uiController->uiHeader->ShowAddCoin(); }); });
+}
+
+void UIDialog::PutShortage(const std::string& currency, Callback actYes) {
+    ActYes = std::move(actYes);
+    PutDialogYesNo(
+        Tr(currency + " が足りません。\n\n獲得しますか？",
+           "Sorry, your " + currency + " are not enough.\n\nWould you like to get " + currency + " ?"));
+    uiController->uiHeader->ShowOver(true);
+}
+
+void UIDialog::EnableExtJoy(bool enable) {
+    goExtJoyR->SetActive(enable);
+    goExtJoyL->SetActive(enable);
+}
+
+void UIDialog::toActCoin(int num_coin) {
+    if (ActCoin) ActCoin(num_coin);
+}
+
+void UIDialog::Answer(Callback action) {
+    goDialog->SetActive(false);
+    Guarded([&] { RunAction(action); });
+    ActYes = ActNo = nullptr;
+    if (!uiController->IsMenu()) EnableExtJoy(true);
+    HideOverlayUnlessNeeded();
+}
+
+void UIDialog::Acknowledge() {
+    goDialog->SetActive(false);
+    Guarded([action = ActOk] { RunAction(action); });
+    ActOk = nullptr;
+    HideOverlayUnlessNeeded();
+}
+
+void UIDialog::HideOverlayUnlessNeeded() {
+    if (IsBattle() || (goCoin && goCoin->IsActive()) || uiController->uiEx->Object().IsActive()) return;
+    uiController->uiHeader->ShowOver(false);
+}
+
+}  // namespace tw
