@@ -1,10 +1,14 @@
 #include "online/connect_strage.hpp"
+#include "scenes/body_model.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/skater_template.hpp"
 
 namespace tw {
 
 void RegisterResources() {
     ConnectStrage::RegisterResources();
+    RegisterBodyModels();
+    RegisterSkaterTemplate();
 }
 
 }  // namespace tw

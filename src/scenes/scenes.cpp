@@ -2,6 +2,8 @@
 
 #include "engine/scene/runtime.hpp"
 #include "online/connect.hpp"
+#include "replay/camera_controller.hpp"
+#include "scenes/main_camera.hpp"
 #include "scenes/park_scene.hpp"
 #include "skater/game_sound.hpp"
 #include "state/progress_manager.hpp"
@@ -11,7 +13,8 @@ namespace {
 
 /// The last piece, because its creation starts the park.
 void AddProgressManager(ParkScene& park) {
-    [[maybe_unused]] auto& progress = park.attach.Add<ProgressManager>();
+    auto& progress = park.attach.Add<ProgressManager>();
+    progress.cameraController = park.camera;
     // TODO(UIController): progress.uiController, goCanvasSkate, goCanvasJoy; hub.progressManager
 }
 
@@ -19,7 +22,7 @@ void BuildParkScene(Scene& scene, ParkKind kind) {
     ParkScene park{scene, kind, scene.Create("Attach")};
     park.attach.Add<GameSound>();
 
-    // TODO(CameraController): AddCamera(park)
+    AddCamera(park);
 
     // TODO(ParkEditor): AddPark(park), with the surroundings
 

@@ -121,9 +121,4 @@ void ProgressManager::invokeDisconnect() {
     CreateSkater(kZero, false);
 }
 
-// TODO(Skater): the lead joins these up in progress_manager_skaters.cpp
-void ProgressManager::CreateSkater(Vec3, bool) {}
-void ProgressManager::PutBot(bool) {}
-void ProgressManager::RemoveAllSkaters() {}
-
 }  // namespace tw

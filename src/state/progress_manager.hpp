@@ -50,6 +50,7 @@ private:
     void LogIn();
     void AwakeSolo();
     void AwakeBattle();
+    void MakeBot(bool isRolling);
     void invokeDisconnect();
 
     bool isLoggingIn_ = false;

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "drive/driver.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/platform/text.hpp"
+#include "engine/render/world_text.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/widgets/survey.hpp"
+#include "replay/camera_controller.hpp"
+#include "skater/skater.hpp"
+#include "skater/skater_grind.hpp"
+#include "skater/skater_score.hpp"
+#include "skater/skater_state.hpp"
 #include "state/db.hpp"
 
 namespace tw {
@@ -37,6 +44,61 @@ Json Dialog(const Driver& driver) {
     return question == texts.end() ? "" : question->second;
 }
 
+Json CameraMode(const Driver& driver) {
+    constexpr const char* kNames[] = {"SKATE", "TABPARK",     "TABTRICK",   "TABTOP", "DESIGN",
+                                      "GACHA", "BATTLEPAUSE", "JETCOASTER", "CART",   "REPLAY"};
+    return kNames[static_cast<int>(driver.CurrentScene().FindComponent<CameraController>()->mode)];
+}
+
+Skater* FindOwnSkater() {
+    for (const Handle<Skater>& skater : DB::instance().Skaters) {
+        if (skater && !skater->IsAi && !skater->IsOtherPeer) return skater.Get();
+    }
+    return nullptr;
+}
+
+void SetPlaceAndState(Json& json, const Skater& skater) {
+    const Vec3 position = skater.Object().Position();
+    json.Set("x", Rounded(position.x));
+    json.Set("y", Rounded(position.y));
+    json.Set("z", Rounded(position.z));
+    json.Set("state", std::string(SkaterState::NameOf(skater.skst->state)));
+}
+
+std::string TrickUnderWay(const Skater& skater) {
+    const TrickInfo* trick = skater.grind->IsGrinding() ? skater.grind->currentTrick : skater.TrickInfoOnAir;
+    return trick ? trick->Name : "";
+}
+
+Json OwnSkaterState(const Driver&) {
+    constexpr const char* kGrindNames[] = {"NONE", "EDGE", "PIPE", "RAIL", "BOOST"};
+    const Skater* skater = FindOwnSkater();
+    Json json;
+    if (!skater) return json;
+
+    SetPlaceAndState(json, *skater);
+    json.Set("speed", Rounded(skater->Speed()));
+    json.Set("yaw", Rounded(skater->Object().EulerAngles().y));
+    json.Set("grind", kGrindNames[static_cast<int>(skater->grind->grindType)]);
+    json.Set("trick", TrickUnderWay(*skater));
+    json.Set("score", Rounded(skater->score->SumBooked));
+    return json;
+}
+
+Json AllSkaters(const Driver&) {
+    Json all = Json::Array{};
+    for (const Handle<Skater>& skater : DB::instance().Skaters) {
+        if (!skater) continue;
+        Json json;
+        json.Set("name", skater->txmName->text);
+        json.Set("role", skater->IsOtherPeer ? "copy" : skater->IsAi ? "computer" : "own");
+        SetPlaceAndState(json, *skater);
+        json.Set("total", Rounded(skater->score->TotalScoreBattle));
+        all.Add(json);
+    }
+    return all;
+}
+
 struct Member {
     std::string_view name;
     Json (*read)(const Driver&);
@@ -46,7 +108,9 @@ constexpr Member kMembers[] = {
     {"time", [](const Driver&) { return Rounded(Time::Now()); }},
     {"scene", [](const Driver& driver) -> Json { return driver.CurrentScene().Name(); }},
     {"mode", [](const Driver&) -> Json { return DB::NameOf(DB::instance().gameMode); }},
-    // TODO(Skater): "camera", "skater" and "skaters"; and Driver::OwnSkater and Driver::Place
+    {"camera", CameraMode},
+    {"skater", OwnSkaterState},
+    {"skaters", AllSkaters},
     {"ex", [](const Driver&) -> Json { return DB::instance().CurrentEx; }},
     {"coin", [](const Driver&) -> Json { return DB::instance().CurrentCoin; }},
     {"x", [](const Driver&) -> Json { return DB::instance().GetTotalX(); }},
@@ -89,8 +153,20 @@ Json Driver::Value(std::string_view path) const {
     return value;
 }
 
-void Driver::Place(Vec3, float, float) {
-    throw DriveError("there is no skater");
+Skater& Driver::OwnSkater() const {
+    Skater* skater = FindOwnSkater();
+    if (!skater) throw DriveError("there is no skater");
+    return *skater;
+}
+
+void Driver::Place(Vec3 position, float yaw, float speed) {
+    Skater& skater = OwnSkater();
+    if (skater.onRagdoll) skater.rgd();
+    skater.yy = yaw;
+    skater.Tra->SetEulerAngles({0, yaw, 0});
+    skater.Warp(position);
+    skater.PreVel = skater.Tra->Forward() * speed;
+    skater.Rigi->SetVelocity(skater.PreVel);
 }
 
 }  // namespace tw

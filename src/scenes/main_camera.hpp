@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tw {
+
+struct ParkScene;
+
+void AddCamera(ParkScene& park);
+
+}  // namespace tw
