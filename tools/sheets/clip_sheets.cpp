@@ -22,7 +22,7 @@ constexpr Vec3 kFromToes{10, -104, 0}, kFromBehind{16, 0, 0}, kFromHeels{10, 80,
 
 bool IsAirTrick(std::string_view name) {
     const auto& events = FindSkaterClip(name)->events;
-    return std::ranges::find(events, "PauseTrick", &Clip::Event::name) != events.end();
+    return name != "RunJump" && std::ranges::find(events, "PauseTrick", &Clip::Event::name) != events.end();
 }
 
 bool IsGrind(std::string_view name) {
@@ -40,14 +40,14 @@ class Model {
 public:
     Model() : body_(studio_.GetScene().Create("Skater")) { AddPlainBody(body_, AddRig(body_)); }
 
-    Image Shoot(std::string_view clip, float time, Vec3 angles) {
+    Image Shoot(std::string_view clip, float time, Vec3 angles, bool isSwitch = false) {
         auto& player = body_.Get<AnimationPlayer>();
         player.Play(clip);
         player.SetNormalizedTime(clip, time);
         // A grind dips below its rail.
         const Vec3 root = IsGrind(clip) ? 0.15f * kUp : kZero;
-        body_.SetPosition(root);
-        return studio_.Shoot(angles, {0, 0.98f, 0}, 2.25f);
+        body_.SetLocal({.position = root, .scale = {isSwitch ? -1 : 1, 1, 1}});
+        return studio_.Shoot(angles, {0, 1, 0}, 2.3f);
     }
 
 private:
@@ -63,6 +63,7 @@ void AddStrip(std::vector<Cell>& cells, Model& model, const std::string& name) {
     for (const Vec3& angles : {kFromBehind, kFromHeels, kFromFront}) {
         cells.push_back({model.Shoot(name, TellingMoment(name), angles), ""});
     }
+    cells.push_back({model.Shoot(name, TellingMoment(name), kFromBehind, true), "switch"});
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void DrawClipStrips(const std::string& folder, std::vector<std::string> names) {
 }
 
 void DrawTrickSheet(const std::string& path) {
-    constexpr int kColumns = 12;
+    constexpr int kColumns = 14;
     Model model;
     std::vector<Cell> cells;
     for (const std::string_view name : SkaterClipNames()) {

@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/stage.hpp"
 
 namespace tw::sheets {
 namespace {
@@ -21,6 +22,7 @@ Studio::Studio(int width, int height)
     : window_({.width = width * kOversampling, .height = height * kOversampling, .isOffscreen = true}),
       camera_(GetScene().Create("Camera")) {
     Renderer::Current().Attach(window_, Renderer::Pace::CapturesOnly);
+    GetScene().Get<Stage>().environment.sun.direction = Direction({0.45f, 0.8f, 0.4f});
     Camera& camera = camera_.Add<Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.background = kBackdrop;

@@ -87,6 +87,8 @@ Posture Hovering() {
     p.rightFoot.sole += Vec3(0, 0.2f, -0.02f);
     p.leftFoot.angles.x = p.rightFoot.angles.x = 12;
     p.flipPivot = {0, -0.035f, 0};
+    // A little askew, or the camera behind would see the board end on.
+    p.deckAngles.y = -14;
     return p;
 }
 
@@ -97,8 +99,10 @@ void FlickFrontFoot(Posture& p, Vec3 turn) {
     // The more turns, the harder the flick and the higher the arms.
     const float effort = std::abs(turn.z) / 360 - 1;
     p.leftFoot.sole.y += 0.05f * effort;
-    p.leftHand.free.y += 0.07f * effort;
-    p.rightHand.free.y += 0.08f * effort;
+    p.leftHand.free = isKick ? Vec3(0.44f, -0.3f, 0.26f) : Vec3(0.52f, 0.2f, -0.08f);
+    p.rightHand.free = isKick ? Vec3(0.46f, 0.3f, 0.06f) : Vec3(0.46f, -0.2f, 0.24f);
+    p.leftHand.free.y += 0.08f * effort;
+    p.rightHand.free.y += 0.05f * effort;
     p.spine.x += isKick ? 4 : -8;
 }
 
@@ -106,7 +110,7 @@ void ScoopBackFoot(Posture& p, Vec3 turn) {
     const float backside = turn.y / 360;
     p.rightFoot.sole.x -= 0.3f * backside;
     p.rightFoot.angles.x += 24 * backside;
-    p.spine.y -= 18 * backside;
+    p.spine.y -= 26 * backside;
 }
 
 /// `end` is 1 for the front foot and the nose, -1 for the back foot and the tail.
@@ -150,12 +154,12 @@ Posture Halfway(const Flip& flip) {
         case Footwork::BackWrap: WrapRound(p, -1); break;
         case Footwork::FrontWrap: WrapRound(p, 1); break;
         case Footwork::Under:
-            p.leftFoot = {{flip.turn.z > 0 ? 0.0f : -0.17f, -0.13f, 0.34f}, {-20, 70, 0}};
-            p.flipShift.y = 0.04f;
+            p.leftFoot = {{0, -0.11f, 0.32f}, {flip.turn.z > 0 ? -24 : 0, 76, 0}};
+            p.flipShift = {0.18f, 0.05f, 0};
             break;
         case Footwork::Casper:
-            p.leftFoot = {{-0.03f, -0.09f, 0.26f}, {-12, 60, 0}};
-            p.flipShift.y = 0.06f;
+            p.leftFoot = {{-0.02f, -0.06f, 0.26f}, {-12, 70, 0}};
+            p.flipShift = {0.15f, 0.04f, 0};
             break;
         case Footwork::DarkCatch:
             p.flip = 0.5f * flip.turn;
@@ -193,6 +197,10 @@ Keys FlipKeys(const Flip& flip) {
     Keys keys = flip.footwork == Footwork::DarkCatch
                     ? DarkCatchKeys(flip, halfway)
                     : Keys{{0.25f, apart(launched)}, {kHalfway, halfway}, {0.49f, apart(caught)}};
+    if (flip.footwork == Footwork::Under || flip.footwork == Footwork::Casper) {
+        // The foot goes round the heel edge on its way below the board and back.
+        keys.front().posture.leftFoot.sole = keys.back().posture.leftFoot.sole = {-0.2f, 0.12f, 0.36f};
+    }
     keys.insert(keys.begin(), {kLaunch, launched});
     keys.insert(keys.end(), {{kCatch, caught}, {0.68f, caught}});
     return keys;

@@ -56,7 +56,7 @@ constexpr Kick kBackPastTail{{-0.08f, 0.72f, -0.88f}, {0, 110, 45}};
 constexpr Kick kBackToHeels{{-0.82f, 0.48f, -0.24f}, {66, 95, 0}};
 constexpr Kick kBackToToes{{0.62f, 0.6f, -0.3f}, {-36, 100, 0}};
 constexpr Kick kBackDown{{-0.28f, 0.14f, -0.36f}, {40, 100, 0}};
-constexpr Kick kBackCocked{{-0.5f, 1.14f, -0.56f}, {40, 120, 60}};
+constexpr Kick kBackCocked{{-0.56f, 0.98f, -0.66f}, {45, 125, 20}};
 constexpr std::nullopt_t kStays = std::nullopt;
 
 struct Grab {
@@ -81,13 +81,13 @@ const Grab kGrabs[] = {
     {"ShiftyMute", {kMute}, kFrontsideShifty},
     {"Melon", {kMelon}},
     {"MelonNoseBone", {kMelon}, kNoseBone},
-    {"MelonTailBone", {kMelon}, kTailBone},
+    {"MelonTailBone", {kMelon}, {{0.2f, -0.08f, -0.26f}, {-26, 0, 16}}},
     {"MelonTuckKnee", {kMelon}, {{-0.14f, 0.08f, 0}, {0, -16, -30}}},
     {"ShiftyMelon", {kMelon}, kBacksideShifty},
     {"Method", {kMelon}, kMethod},
     {"Tweak", {kMelon}, kKickedMethod},
     {"Stalefish", {kStalefish}},
-    {"StaleNoseBone", {kStalefish}, kNoseBone},
+    {"StaleNoseBone", {kStalefish}, {{0.2f, -0.08f, 0.26f}, {24, 0, 16}}},
     {"StaleTailBone", {kStalefish}, kTailBone},
     {"StaleTuckKnee", {kStalefish}, {{-0.16f, 0.1f, 0}, {0, 16, -36}}},
     {"ShiftyStale", {kStalefish}, kFrontsideShifty},
@@ -128,14 +128,15 @@ constexpr Combination kCombinations[] = {
     {"SeatbeltToNose", kSeatbelt, kNose},
 };
 
-/// Brings the gripped part of the board up, and the shoulder down to it.
+/// Brings the gripped part of the board up, and the shoulder down to it. The board is always a little
+/// askew, or the camera behind would see it end on.
 void Offer(Posture& p, const Grip& grip) {
     const float frontHand = grip.hand == kFrontHand ? 1 : -1;
     p.deck.y = 0.6f;
     p.hips.y = 1;
     if (std::abs(grip.point.z) > board::kTruckZ) {
         const float nose = glm::sign(grip.point.z);
-        p.deckAngles.x = -30 * nose;
+        p.deckAngles = {-30 * nose, -18 * nose, 0};
         p.spine.z = 12 * nose;
         // Across the body the shoulders have to turn, and the board to come round.
         if (nose != frontHand) {
@@ -144,11 +145,11 @@ void Offer(Posture& p, const Grip& grip) {
             p.deck.x = 0.1f;
         }
     } else if (grip.point.x > 0) {
-        p.deckAngles.z = 14;
+        p.deckAngles = {0, -14 * frontHand, 14};
         p.spine += Vec3(8, 24 * frontHand, 0);
     } else {
         p.deck.x = -0.1f;
-        p.deckAngles.z = -24;
+        p.deckAngles = {0, 10 * frontHand, -24};
         p.hips.x = -0.06f;
         p.hipsAngles.x = 6;
         p.spine = {12, -20 * frontHand, 18 * frontHand};
@@ -199,40 +200,44 @@ Posture Rocket() {
 /// Upright and straight, arms spread, the board in one hand.
 Posture Cross() {
     Posture p;
-    p.deck = {0.83f, 1.5f, 0.02f};
-    p.deckAngles = {-84, 0, 0};
+    p.deck = Tucked().deck;
+    p.flip = {-84, 0, 0};
+    p.flipShift = Vec3(0.9f, 1.5f, -0.06f) - p.deck;
     p.hips.y = 1.04f;
     p.hipsAngles = {-4, 8, 0};
     p.spine = {-6, -8, 0};
     p.look = {-10, 0};
-    p.PlaceFoot(p.leftFoot, {-0.06f, 0.14f, 0.04f}, {40, 0, 0});
-    p.PlaceFoot(p.rightFoot, {0.06f, 0.14f, 0.04f}, {40, 0, 0});
+    p.PlaceFoot(p.leftFoot, {-0.06f, 0.11f, 0.04f}, {40, 0, 0});
+    p.PlaceFoot(p.rightFoot, {0.06f, 0.11f, 0.04f}, {40, 0, 0});
     p.leftHand.free = {0.62f, 0.04f, 0};
     Take(p, {kBackHand, {-kEdge, 0, 0}});
-    return WithinReach(p);
+    return p;
 }
 
 /// Flying flat out behind the board.
 Posture Flying() {
     Posture p;
-    p.deck = {0, 1.08f, 0.9f};
-    p.deckAngles = {-14, 0, 0};
+    p.deck = Tucked().deck;
+    p.flip = {-24, 0, 0};
+    p.flipShift = Vec3(0, 1.2f, 0.92f) - p.deck;
     p.hips = {0, 1, -0.1f};
-    p.hipsAngles = {74, 0, 0};
+    p.hipsAngles = {64, 0, 0};
     p.spine = {-16, 0, 0};
     p.look = {4, 0};
-    p.PlaceFoot(p.leftFoot, {-0.2f, 0.84f, -0.98f}, {84, 0, 0});
-    p.PlaceFoot(p.rightFoot, {0.2f, 0.84f, -0.98f}, {84, 0, 0});
+    p.PlaceFoot(p.leftFoot, {-0.26f, 0.66f, -0.94f}, {76, 0, 0});
+    p.PlaceFoot(p.rightFoot, {0.26f, 0.66f, -0.94f}, {76, 0, 0});
     Take(p, {kFrontHand, {-kEdge, 0, -0.14f}});
     Take(p, {kBackHand, {kEdge, 0, -0.14f}});
     return WithinReach(p);
 }
 
-/// On the way into or out of a shape: the feet are still on the board, the hands already near it.
+/// On the way into or out of a shape: the hands are near the board, and the feet on it unless it has left.
 Posture Near(const Posture& shape) {
     Posture p = Blend(Tucked(), shape, 0.3f);
-    p.leftFoot = Tucked().leftFoot;
-    p.rightFoot = Tucked().rightFoot;
+    if (shape.flipShift == kZero) {
+        p.leftFoot = Tucked().leftFoot;
+        p.rightFoot = Tucked().rightFoot;
+    }
     p.leftHand = shape.leftHand;
     p.rightHand = shape.rightHand;
     p.leftHand.grip *= 0.6f;
@@ -247,7 +252,9 @@ Keys Holding(const Posture& shape) {
 Keys Combining(const Combination& combination) {
     const Posture first = Grabbing({"", {combination.first}}), second = Grabbing({"", {combination.second}});
     Posture between = Blend(first, second, 0.5f);
-    between.leftHand.grip = between.rightHand.grip = 0.2f;
+    between.leftHand.grip *= 0.5f;
+    between.rightHand.grip *= 0.5f;
+    between.leftHand.free = between.rightHand.free = {0.44f, -0.2f, 0.14f};
     return {{0.23f, first},  {0.33f, first},        {0.44f, between},
             {0.55f, second}, {kTrickPause, second}, {0.8f, Near(second)}};
 }

@@ -48,7 +48,7 @@ void StandOnUpturnedBoard(Posture& p, const Grind& grind) {
         foot->angles.z = -foot->angles.z;
     }
     // In a casper the front foot holds the board up from below.
-    if (grind.angles.x < 0) p.leftFoot.sole.y = -0.085f;
+    if (grind.angles.x < 0) p.leftFoot.sole = {-0.13f, -0.075f, grind.frontFoot};
 }
 
 Keys Grinding(const Grind& grind) {

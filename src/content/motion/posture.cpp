@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kMaxHeadTurn = 80;
 constexpr float kNeckShare = 0.4f;
+constexpr float kElbowSag = 1.1f;
 constexpr Quat kUnturned{1, 0, 0, 0};
 
 /// An arm or a leg: its first bone, which the other two follow in the skeleton.
@@ -104,7 +105,7 @@ private:
     }
 
     float StrainOf(const Limb& limb, Vec3 target) const {
-        constexpr float kLongest = 0.97f, kShortest = 0.3f;
+        constexpr float kLongest = 0.97f, kShortest = 0.34f;
         const float length = limb.Upper() + limb.Lower();
         const float span = glm::distance(Socket(limb.first), target);
         const float lack = span - std::clamp(span, kShortest * length, kLongest * length);
@@ -125,7 +126,9 @@ private:
         const Vec3 along = Direction(palm - Socket(arm.first));
         const Quat chest = At(Bone::Chest).rotation;
         const Vec3 relaxed = FromToRotation(chest * arm.BindDirection(), along) * (chest * arm.bends);
-        Bend(arm, palm, AngleAxis(arm.side * hand.elbow, along) * relaxed);
+        // The elbow of a raised arm hangs.
+        const Vec3 sag = -kUp * (kElbowSag * (1 - hand.grip) * Clamp01(1 + along.y));
+        Bend(arm, palm, AngleAxis(arm.side * hand.elbow, along) * relaxed + sag);
         Attach(arm.At(2), At(arm.At(1)).rotation);
     }
 

@@ -131,9 +131,9 @@ Posture Lying() {
     p.look = {-48, 0};
     p.leftFoot = {{-0.07f, 0.17f, 1.07f}, {-62, 0, 0}};
     p.rightFoot = {{0.07f, 0.17f, 1.07f}, {-62, 0, 0}};
-    // Arms crossed on the chest.
-    p.leftHand = {.free = {-0.23f, 0.14f, 0.05f}, .elbow = -20};
-    p.rightHand = {.free = {-0.22f, 0.18f, 0.1f}, .elbow = -20};
+    // Hands folded on the belly.
+    p.leftHand = {.free = {-0.15f, 0.11f, 0.3f}, .elbow = 55};
+    p.rightHand = {.free = {-0.15f, 0.13f, 0.25f}, .elbow = 55};
     return p;
 }
 
@@ -144,7 +144,7 @@ Posture SittingOnBoard() {
     p.spine = {30, 0, 0};
     p.leftFoot = {{-0.07f, 0.1f, 0.5f}, {-20, 0, 0}};
     p.rightFoot = {{0.08f, 0.06f, 0.4f}, {-14, 14, 0}};
-    p.leftHand.free = p.rightHand.free = {0.2f, -0.46f, 0.06f};
+    p.leftHand.free = p.rightHand.free = {0.2f, -0.3f, 0.32f};
     return p;
 }
 

@@ -9,7 +9,8 @@ namespace tw {
 
 std::vector<SceneObject*> AddRig(SceneObject& model) {
     std::vector<SceneObject*> bones = AddSkeleton(model);
-    model.Add<AnimationPlayer>(bones, FindSkaterClip, AnimationPlayer::Posing::OnDemand);
+    auto& player = model.Add<AnimationPlayer>(bones, FindSkaterClip, AnimationPlayer::Posing::OnDemand);
+    for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot}) player.Plant(IndexOf(foot));
     return bones;
 }
 

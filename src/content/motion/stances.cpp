@@ -63,8 +63,8 @@ Posture Tucked() {
     p.look = {34, 48};
     p.leftFoot = OnDeck(0.23f, 70, 6);
     p.rightFoot = OnDeck(-0.26f, 92, 6);
-    p.leftHand.free = {0.54f, -0.04f, 0.1f};
-    p.rightHand.free = {0.5f, 0.06f, 0.16f};
+    p.leftHand.free = {0.5f, -0.12f, 0.2f};
+    p.rightHand.free = {0.5f, 0.16f, 0.1f};
     return p;
 }
 
@@ -118,7 +118,7 @@ Recipe AirTrick(std::string_view name, std::function<Keys()> keys) {
 
         // A board that ends the wrong way round would spin back in the next cross-fade. Both of its
         // ends look alike, so the half turn is taken off at the start instead.
-        const Vec3 turned = all[all.size() - 2].posture.flip;
+        const Vec3 turned = 180.0f * glm::round(all[all.size() - 2].posture.flip / 180.0f);
         all.back().posture.flip = turned;
         if ((FromEuler(turned) * kForward).z < 0) {
             for (Key& key : all) {

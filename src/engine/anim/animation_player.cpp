@@ -24,11 +24,7 @@ private:
 };
 
 AnimationPlayer::AnimationPlayer(std::vector<SceneObject*> bones, ClipSource source, Posing posing)
-    : bones_(std::move(bones)),
-      source_(std::move(source)),
-      posing_(posing),
-      blended_(bones_.size()),
-      sampled_(bones_.size()) {}
+    : mixer_(std::move(bones)), source_(std::move(source)), posing_(posing) {}
 
 void AnimationPlayer::OnCreate() {
     GetScene().Get<AnimationSystem>().Add(*this);
@@ -177,27 +173,15 @@ void AnimationPlayer::Pose() {
 void AnimationPlayer::WriteBones() {
     if (!std::exchange(isPoseStale_, false) || layers_.empty()) return;
 
-    float total = 0;
     for (const Layer& layer : layers_) {
         if (layer.weight <= 0) continue;
         const Track& track = tracks_[layer.track];
         const double time = track.clip->wrap == Clip::Wrap::Loop ? track.time - std::floor(track.time)
                             : track.isPlaying                    ? std::min(track.time, 1.0)
                                                                  : 1;
-        const bool isFirst = total == 0;
-        total += layer.weight;
-        track.clip->sample(static_cast<float>(time), isFirst ? blended_ : sampled_);
-        if (isFirst) continue;
-
-        const float share = layer.weight / total;
-        for (size_t i = 0; i < blended_.size(); ++i) {
-            blended_[i] = {Lerp(blended_[i].position, sampled_[i].position, share),
-                           Nlerp(blended_[i].rotation, sampled_[i].rotation, share)};
-        }
+        mixer_.Add(*track.clip, static_cast<float>(time), layer.weight);
     }
-    for (size_t i = 0; i < bones_.size(); ++i) {
-        bones_[i]->SetLocal({blended_[i].position, blended_[i].rotation, bones_[i]->LocalScale()});
-    }
+    mixer_.Write();
 }
 
 }  // namespace tw

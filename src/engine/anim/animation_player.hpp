@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/clip.hpp"
+#include "engine/anim/pose_mixer.hpp"
 #include "engine/scene/component.hpp"
 
 namespace tw {
@@ -29,6 +30,10 @@ public:
     /// Hears the events of the clip that was started last; one that is fading out is silent.
     /// A listener that freezes the clip freezes it exactly at the event.
     std::function<void(std::string_view event)> onEvent;
+
+    /// Names a bone that ends a leg of two. In a cross-fade it goes straight from the one place to the
+    /// other, or stays put, instead of dipping as the joints above it turn.
+    void Plant(size_t foot) { mixer_.Plant(foot); }
 
     bool HasClip(std::string_view name) { return Find(name) != nullptr; }
 
@@ -81,12 +86,11 @@ private:
     void FireEvents(size_t track, double since);
     void WriteBones();
 
-    std::vector<SceneObject*> bones_;
+    PoseMixer mixer_;
     ClipSource source_;
     Posing posing_;
     std::vector<Track> tracks_;
     std::vector<Layer> layers_;  ///< The clip that was started last is at the back.
-    std::vector<BonePose> blended_, sampled_;
     float fadeLeft_ = 0;
     bool isPoseStale_ = false;
 };
