@@ -112,11 +112,13 @@ Keys StepOn() {
     return {{0, Standing()}, {0.55f, hop}, {1, Riding(0.6f)}};
 }
 
-/// For the menus: the board stands on its tail and shows its art, under a hand on its nose.
+/// For the menus: the board stands on its tail and shows its art, under a hand on its nose. The
+/// skater faces +x, as when riding, for that is where the menus' camera stands.
 Keys ShowOff() {
     Posture p = Standing();
-    p.hips = {-0.035f, 0.915f, 0};
-    p.hipsAngles = {0, -6, -4};
+    p.deckAngles.y = p.look.y = 90;
+    p.hips = {0, 0.922f, 0.035f};
+    p.hipsAngles = {0, 84, -4};
     p.spine = {0, 8, 6};
     p.leftFoot = {{-0.12f, 0, 0.03f}, {0, -14, 0}};
     p.rightFoot = {{0.17f, 0, 0.1f}, {0, 24, 0}};
