@@ -1,5 +1,6 @@
 #include "online/connect_strage.hpp"
 #include "scenes/body_model.hpp"
+#include "scenes/jib_templates.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/skater_template.hpp"
 
@@ -9,6 +10,7 @@ void RegisterResources() {
     ConnectStrage::RegisterResources();
     RegisterBodyModels();
     RegisterSkaterTemplate();
+    RegisterJibTemplates();
 }
 
 }  // namespace tw

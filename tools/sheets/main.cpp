@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "sheets/clip_sheets.hpp"
+#include "sheets/object_sheet.hpp"
 
 int main(int argc, char** argv) {
     using namespace tw::sheets;
@@ -20,6 +21,16 @@ int main(int argc, char** argv) {
     CLI::App* tricks = app.add_subcommand("tricks", "One picture of every trick");
     tricks->add_option("file", out, "The JPEG to write")->required();
     tricks->callback([&] { DrawTrickSheet(out); });
+
+    std::vector<int> ids;
+    CLI::App* objects = app.add_subcommand("objects", "One picture of every placeable object");
+    objects->add_option("file", out, "The JPEG to write")->required();
+    objects->add_option("ids", ids, "Only these, and larger");
+    objects->callback([&] { DrawObjectSheet(out, ids); });
+
+    CLI::App* palette = app.add_subcommand("palette", "The parks' textures");
+    palette->add_option("file", out, "The JPEG to write")->required();
+    palette->callback([&] { DrawPaletteSheet(out); });
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,58 @@
+#include "sheets/object_sheet.hpp"
+
+#include <fmt/core.h>
+
+#include "content/jibs/billboard.hpp"
+#include "content/jibs/palette.hpp"
+#include "engine/scene/resources.hpp"
+#include "scenes/jib_templates.hpp"
+#include "sheets/studio.hpp"
+
+namespace tw::sheets {
+namespace {
+
+constexpr Vec3 kViewAngles{26, -50, 0};
+constexpr float kAspect = 4.0f / 3;
+
+/// How many metres from top to bottom a picture needs to show all of the box, and a caption.
+float HeightToShow(const Bounds& bounds) {
+    const Mat4 toView = Transform{.rotation = glm::conjugate(FromEuler(kViewAngles))}.Matrix();
+    const Vec3 size = bounds.Transformed(toView).Size();
+    return 1.2f * std::max(size.y, size.x / kAspect);
+}
+
+}  // namespace
+
+void DrawObjectSheet(const std::string& path, const std::vector<int>& ids) {
+    const int width = ids.empty() ? 180 : 400;
+    Studio studio(width, RoundToInt(static_cast<float>(width) / kAspect));
+    RegisterJibTemplates();
+    std::vector<Cell> cells;
+    for (const int id : ids.empty() ? JibIds() : ids) {
+        SceneObject& jib = studio.GetScene().Instantiate(fmt::format("Prefab/jib/{}", id));
+        const JibDesign& design = *FindJibDesign(id);
+        cells.push_back({studio.Shoot(kViewAngles, design.bounds.Centre(), HeightToShow(design.bounds)),
+                         fmt::format("{} {}", id, design.title)});
+        jib.SetActive(false);
+    }
+    SaveSheet(cells, ids.empty() ? 12 : 5, path);
+}
+
+void DrawPaletteSheet(const std::string& path) {
+    constexpr int kSide = 200;
+    const Runtime runtime;
+    RegisterJibTextures();
+    std::vector<Cell> cells;
+    const auto add = [&cells](const TexturePtr& texture, const std::string& caption) {
+        cells.push_back({texture->Pixels().Scaled(kSide, kSide), caption});
+    };
+    for (const MaterialPtr& material : PaletteMaterials()) add(material->texture, material->name);
+    for (int id = 0; id < kGroundCount; ++id) {
+        const std::string name = fmt::format("floor_{:02}", id);
+        add(Resources::Load<Texture>("Texture/jib/" + name), name);
+    }
+    for (const TexturePtr& picture : BillboardPictures()) add(picture, "");
+    SaveSheet(cells, 10, path);
+}
+
+}  // namespace tw::sheets
