@@ -51,7 +51,8 @@ Vec3 RepairedPosition(Vec3 position) {
     const bool isBarelyEdited = db.gameMode == DB::GameMode::MYPARK && db.GetParkMove() <= kLittleWork;
     const Extent extent = isBarelyEdited ? kBarelyEdited : kBuiltOut;
     for (int axis = 0; axis < 3; ++axis) {
-        for (int i = 0; i < kMostLostDigits && std::abs(position[axis]) > extent.reach; ++i) position[axis] /= 10;
+        for (int i = 0; i < kMostLostDigits && std::abs(position[axis]) > extent.reach; ++i)
+            position[axis] /= 10;
     }
     if (position.y > extent.highest || position.y < extent.lowest) position.y /= 10;
     return position;

@@ -54,7 +54,8 @@ MaterialPtr JibList::GetMaterial(int id) {
     if (id < 0 || id >= std::ssize(JibMats)) return nullptr;
     Material& material = *JibMats[id];
     if (!material.texture) {
-        material.texture = Resources::Load<Texture>("Texture/jib/" + text::ReplaceAll(material.name, "\b", ""));
+        material.texture =
+            Resources::Load<Texture>("Texture/jib/" + text::ReplaceAll(material.name, "\b", ""));
     }
     return JibMats[id];
 }

@@ -27,7 +27,8 @@ StoredPose PoseOf(const JJ& jj, bool isIntegerForm) {
 Transform Bounded(const StoredPose& pose) {
     Vec3 scale = pose.scale;
     for (int axis = 0; axis < 3; ++axis) {
-        scale[axis] = std::copysign(std::clamp(std::abs(scale[axis]), kSmallestScale, kLargestScale), scale[axis]);
+        scale[axis] =
+            std::copysign(std::clamp(std::abs(scale[axis]), kSmallestScale, kLargestScale), scale[axis]);
     }
     return {glm::clamp(pose.position, -kFarthest, kFarthest), FromEuler(pose.angles), scale};
 }

@@ -41,7 +41,8 @@ Heights DrawHeights() {
 
 void Place(ParkEditor& editor, const PlannedJib& planned) {
     editor.AppearJib(planned.id, false);
-    editor.SelectTransform->SetLocal({planned.position, FromEuler({planned.tilt, planned.yaw, 0}), planned.scale});
+    editor.SelectTransform->SetLocal(
+        {planned.position, FromEuler({planned.tilt, planned.yaw, 0}), planned.scale});
     editor.setColScale(planned.id);
 }
 
@@ -50,7 +51,8 @@ void Place(ParkEditor& editor, const PlannedJib& planned) {
 void ParkGenerator::Generate(bool isMatRandom) {
     const Heights heights = DrawHeights();
     for (int section = 0; section < std::ssize(heights); ++section) {
-        for (const PlannedJib& planned : PlanSection(section, heights[section], heights[0])) Place(*editor, planned);
+        for (const PlannedJib& planned : PlanSection(section, heights[section], heights[0]))
+            Place(*editor, planned);
     }
     generateNnJibs();
     isMatRandom ? settingMaterials() : editor->ToChangeTex(kBankTab, kFirstBankMat);

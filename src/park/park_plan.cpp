@@ -12,7 +12,18 @@ constexpr int kBox = 2;
 constexpr float kBoxHalfSize = 6;
 
 /// What can line a box. kTop stands for the box itself.
-enum Piece { kBank, kMellowBank, kFlatBank, kLowPipe, kPipe, kSteepPipe, kLongBank, kStairs, kLongStairs, kTop };
+enum Piece {
+    kBank,
+    kMellowBank,
+    kFlatBank,
+    kLowPipe,
+    kPipe,
+    kSteepPipe,
+    kLongBank,
+    kStairs,
+    kLongStairs,
+    kTop
+};
 
 /// At a box of height 1.
 struct PieceType {
@@ -23,8 +34,9 @@ struct PieceType {
 };
 
 constexpr PieceType kPieceTypes[] = {
-    {5, 6, 1, 2, 1},         {5, 7, 1.5f, 2, 1}, {5, 7, 2, 2, 1},   {8, 11, 1, 2.5f, 1}, {9, 12, 1, 2.5f, 0.75f},
-    {10, 13, 1, 1.5f, 0.6f}, {17, 18, 1, 4, 1},  {30, 31, 1, 2, 1}, {32, 33, 1, 4, 1},
+    {5, 6, 1, 2, 1},     {5, 7, 1.5f, 2, 1},      {5, 7, 2, 2, 1},
+    {8, 11, 1, 2.5f, 1}, {9, 12, 1, 2.5f, 0.75f}, {10, 13, 1, 1.5f, 0.6f},
+    {17, 18, 1, 4, 1},   {30, 31, 1, 2, 1},       {32, 33, 1, 4, 1},
 };
 
 bool IsBank(Piece piece) {
@@ -77,7 +89,8 @@ public:
         plan_.push_back({kBox, centre_, 0, scale});
 
         std::array<int, 4> counts{};
-        for (int i = 0; i < 4; ++i) counts[i] = static_cast<int>(Rng().Value() * ((i % 2 ? nz : nx) + 1) / 2.001f) + 2;
+        for (int i = 0; i < 4; ++i)
+            counts[i] = static_cast<int>(Rng().Value() * ((i % 2 ? nz : nx) + 1) / 2.001f) + 2;
         std::array<Ends, 4> ends{};
         for (int i = 0; i < 4; ++i) ends[i] = generateSideJibs(counts[i], kSides[i]);
         for (int i = 0; i < 4; ++i) {
@@ -145,9 +158,11 @@ private:
             const Vec3 position = centre_ + side.backward * (length * (count - 1 - 2 * i) / 2) +
                                   side.outward * (HalfExtent(side.outward) + HalfDepth(piece));
             const bool isWide = piece == kLongBank || piece == kLongStairs;
-            plan_.push_back({kPieceTypes[piece].sideId, position, side.yaw,
-                             {isWide ? lengthScale / 2 : lengthScale, height_ * kPieceTypes[piece].heightScale,
-                              DepthScale(piece)}});
+            plan_.push_back({kPieceTypes[piece].sideId,
+                             position,
+                             side.yaw,
+                             {isWide ? lengthScale / 2 : lengthScale,
+                              height_ * kPieceTypes[piece].heightScale, DepthScale(piece)}});
             if (position.x > kEntranceFromX && position.z == 0) continue;
 
             if (HasRoomForRail(piece, lengthScale)) spots_.push_back({position, piece, side.yaw});
@@ -173,12 +188,15 @@ private:
             if (jn == kLongBank) jn = kBank;
             if (je == kLongBank) je = kBank;
             plan_.push_back({kPieceTypes[piece].cornerId,
-                             corner + side.outward * HalfDepth(jn) + next.outward * HalfDepth(je), side.yaw,
+                             corner + side.outward * HalfDepth(jn) + next.outward * HalfDepth(je),
+                             side.yaw,
                              {DepthScale(je), height_, DepthScale(jn)}});
             return;
         }
         const Vec3 position = corner + (side.outward + next.outward) * HalfDepth(piece);
-        plan_.push_back({kPieceTypes[piece].cornerId, position, side.yaw + 90,
+        plan_.push_back({kPieceTypes[piece].cornerId,
+                         position,
+                         side.yaw + 90,
                          {DepthScale(piece), height_ * kPieceTypes[piece].heightScale, DepthScale(piece)}});
         AddCornerSpot(side, next, jn, je, piece, position);
     }
@@ -237,7 +255,8 @@ private:
     void AddRoundPipe(const InfoUwamonoPosition& spot, float tilt) {
         constexpr int kRoundPipe = 36;
         const Vec3 offset = tilt == 0 ? Vec3(0, height_ - 0.08f, -2) : Vec3(0.5f, 0, -6);
-        plan_.push_back({kRoundPipe, spot.pos + AngleAxis(spot.rot, kUp) * offset, spot.rot, {1, 1, height_}, tilt});
+        plan_.push_back(
+            {kRoundPipe, spot.pos + AngleAxis(spot.rot, kUp) * offset, spot.rot, {1, 1, height_}, tilt});
     }
 
     int index_;
