@@ -13,10 +13,10 @@ struct Sky {
     /// How solid the clouds are, from 0 to 1.
     float clouds = 1;
     /// What a surface in the shade gets when it faces up, and when it faces down.
-    Color lightFromAbove = Rgb(0x9fb0d4);
-    Color lightFromBelow = Rgb(0x9d928e);
+    Color lightFromAbove = Rgb(0xa6b6da);
+    Color lightFromBelow = Rgb(0xaea39f);
     /// The distance at which half of a thing's colour is lost in haze, in metres.
-    float hazeDistance = 900;
+    float hazeDistance = 1500;
 
     bool operator==(const Sky&) const = default;
 };
@@ -25,7 +25,7 @@ struct Sun {
     /// Toward the sun.
     Vec3 direction{-0.50f, 0.74f, -0.45f};
     /// What a surface in full sun gets, the sky's light included.
-    Color color{1.08f, 1.03f, 0.94f};
+    Color color{1.09f, 1.06f, 1.0f};
     bool castsShadows = true;
 };
 

@@ -56,11 +56,14 @@ ParticleEmitter::Particle ParticleEmitter::Born() {
 }
 
 void ParticleEmitter::OnLateFrame() {
+    if (!isPlaying_ && particles_.empty() && owed_ < 1) return;
     const float seconds = Time::Delta();
+    const Vec3 position = Object().DrawnPosition();
+    const Vec3 carried = (position - std::exchange(lastPosition_, position)) * style.carry;
     for (Particle& particle : particles_) {
         particle.velocity *= std::max(1 - style.drag * seconds, 0.0f);
         particle.velocity.y -= style.gravity * seconds;
-        particle.position += particle.velocity * seconds;
+        particle.position += particle.velocity * seconds + carried;
         particle.angle += particle.spin * seconds;
         particle.age += seconds;
     }

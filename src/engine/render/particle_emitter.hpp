@@ -46,9 +46,12 @@ struct ParticleStyle {
     /// Each is born in one of these, which is multiplied more and more by `fadeTo`.
     std::vector<Color> colors{kWhite};
     Color fadeTo = kWhite.WithAlpha(0);
+
+    /// How much of the emitter's travel they share: at 0 they are left behind, at 1 they go along.
+    float carry = 0;
 };
 
-/// Throws particles into the world, where they stay when the emitter moves on.
+/// Throws particles into the world.
 class ParticleEmitter : public Drawable {
 public:
     explicit ParticleEmitter(ParticleStyle particleStyle) : style(std::move(particleStyle)) {}
@@ -81,6 +84,7 @@ private:
 
     std::vector<Particle> particles_;
     Random random_{NextSeed()};
+    Vec3 lastPosition_;
     bool isPlaying_ = false;
     float playedSeconds_ = 0;
     /// Particles that are due. They are born late in the frame, when the emitter is in its place.

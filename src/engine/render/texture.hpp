@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/image/image.hpp"
 
@@ -25,6 +26,9 @@ inline constexpr Sampling kDecal{.repeats = false};
 /// A picture that materials and the overlay can show. It reaches the GPU when it is first drawn.
 class Texture {
 public:
+    /// For whoever needs to know which one a material shows.
+    std::string name;
+
     static TexturePtr FromImage(Image image, Sampling sampling = {});
 
     /// `paint` runs when the texture is first drawn, so a run that draws nothing never pays for it.

@@ -4,6 +4,7 @@ namespace tw::gl {
 
 /// What the device can afford.
 struct Quality {
+    bool isSoftware = false;
     /// Of each pixel; 0 for no multisampling.
     int samples = 4;
     float anisotropy = 1;
