@@ -1,3 +1,4 @@
+#include "content/surroundings/surroundings.hpp"
 #include "online/connect_strage.hpp"
 #include "scenes/body_model.hpp"
 #include "scenes/jib_templates.hpp"
@@ -8,6 +9,7 @@ namespace tw {
 
 void RegisterResources() {
     ConnectStrage::RegisterResources();
+    RegisterGroundTextures();
     RegisterBodyModels();
     RegisterSkaterTemplate();
     RegisterJibTemplates();

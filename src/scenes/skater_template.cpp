@@ -1,5 +1,6 @@
 #include "scenes/skater_template.hpp"
 
+#include "content/effects/effects.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/particle_effect.hpp"
@@ -53,11 +54,6 @@ constexpr Viewpoint kViewpoints[] = {
     {"gachaNCamLocator", {0, 1.9f, 2.6f}, {}},
 };
 
-// TODO(ParticleEffect): use AddImpact, AddSparks and AddDrawEffect
-ParticleEffect& AddEffect(SceneObject& parent) {
-    return parent.AddChild("effect").Add<ParticleEffect>();
-}
-
 template <class Sensor>
 Sensor& AddSensor(SceneObject& root, std::string name, Ball ball) {
     SceneObject& object = root.AddChild(std::move(name), ball.centre);
@@ -68,7 +64,7 @@ Sensor& AddSensor(SceneObject& root, std::string name, Ball ball) {
 void AddSensors(SceneObject& root, Skater& skater) {
     auto& body = AddSensor<CenterCol>(root, "CenterOfBalance", kBodySensor);
     body.skater = skater;
-    body.effImpact = AddEffect(body.Object());
+    body.effImpact = AddImpact(body.Object());
     AddSensor<UnderCol>(root, "UnderOfBalance", kLandingSensor).skater = skater;
     AddSensor<NoseTailCol>(root, "colNose", kNoseSensor);
     AddSensor<NoseTailCol>(root, "colTail", kTailSensor);
@@ -88,8 +84,8 @@ WorldText& AddLabel(SceneObject& root, std::string name, float height, float typ
 void AddEffects(SceneObject& root, Skater& skater, SkaterGrind& grind) {
     SceneObject& stage = root.AddChild("effectsGacha");
     for (int i = 0; i < 3; ++i) {
-        grind.sparks[i] = AddEffect(root);
-        skater.effectsGacha[i] = AddEffect(stage);
+        grind.sparks[i] = AddSparks(root, i);
+        skater.effectsGacha[i] = AddDrawEffect(stage, i);
     }
 }
 

@@ -24,7 +24,8 @@ void Shop(MeshBuilder& mesh, Random& random, float width) {
     const int stripes = static_cast<int>(width / 2);
     for (int i = 0; i < stripes; ++i) {
         const float left = 2 * i - width / 2, right = left + 2;
-        mesh.Paint(i % 2 == 0 ? color : kWhite).Quad({left, 4.4f, -0.2f}, {right, 4.4f, -0.2f}, {right, 3, -1.6f}, {left, 3, -1.6f});
+        mesh.Paint(i % 2 == 0 ? color : kWhite)
+            .Quad({left, 4.4f, -0.2f}, {right, 4.4f, -0.2f}, {right, 3, -1.6f}, {left, 3, -1.6f});
     }
 }
 
@@ -41,7 +42,8 @@ void ModelStretch(MeshBuilder& mesh, int seed, float from) {
         mesh.Pop().Pop().Pop();
         x += width;
     }
-    for (float x = from + 6; x < to; x += 15) Tree(mesh, random, {x, 0, kFronts - 2}, random.Range(7.0f, 9.0f));
+    for (float x = from + 6; x < to; x += 15)
+        Tree(mesh, random, {x, 0, kFronts - 2}, random.Range(7.0f, 9.0f));
 }
 
 void ModelStreets(MeshBuilder& mesh) {

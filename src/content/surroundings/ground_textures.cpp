@@ -36,13 +36,15 @@ void Crossings(int count, Visit visit) {
 
 void Diamonds(Painter& painter) {
     Crossings(2, [&](Vec2 at, int turn) {
-        painter.Star(at, 15, 10.6f, 4).Fill(turn % 2 == 0 ? Rgb(0x62b8c4) : Rgb(0xf0a878), Rgb(0xb3afa8), 1.5f);
+        painter.Star(at, 15, 10.6f, 4)
+            .Fill(turn % 2 == 0 ? Rgb(0x62b8c4) : Rgb(0xf0a878), Rgb(0xb3afa8), 1.5f);
     });
 }
 
 void ParkingLines(Painter& painter) {
     painter.Rect({0, 252}, {kSide, 8}).Fill(Rgb(0xf7d154));
-    for (float x = 60; x < kSide; x += 128) painter.Rect({x, 120}, {6, 120}).Rect({x, 272}, {6, 120}).Fill(Rgb(0xeeeeee));
+    for (float x = 60; x < kSide; x += 128)
+        painter.Rect({x, 120}, {6, 120}).Rect({x, 272}, {6, 120}).Fill(Rgb(0xeeeeee));
 }
 
 void CourtLines(Painter& painter) {
@@ -60,7 +62,8 @@ void Daisies(Painter& painter) {
 
 void SandRipples(Painter& painter) {
     for (float y = -16; y < kSide + 32; y += 32) {
-        for (float x = -8; x <= kSide + 8; x += 8) painter.LineTo({x, y + 7 * std::sin((3 * x + 2 * y) * 2 * kPi / kSide)});
+        for (float x = -8; x <= kSide + 8; x += 8)
+            painter.LineTo({x, y + 7 * std::sin((3 * x + 2 * y) * 2 * kPi / kSide)});
         painter.Stroke(Rgb(0xd2b57c, 0.6f), 5);
     }
 }
@@ -74,26 +77,51 @@ void Treads(Painter& painter) {
 }
 
 void Rosettes(Painter& painter) {
-    Crossings(4, [&](Vec2 at, int) { painter.Star(at, 46, 28, 8).Fill(Rgb(0x3f7fc4)).Circle(at, 14).Fill(Rgb(0xf5c75a)); });
+    Crossings(4, [&](Vec2 at, int) {
+        painter.Star(at, 46, 28, 8).Fill(Rgb(0x3f7fc4)).Circle(at, 14).Fill(Rgb(0xf5c75a));
+    });
 }
 
 const std::vector<Paving>& Pavings() {
     static const std::vector<Paving> pavings{
         /* concrete */ {2, 2, 0, 2.5f, 0, Rgb(0x8f949b), {Rgb(0xbcc0c4), Rgb(0xb6bbc2)}},
         /* car park */ {1, 1, 0, 0, 0, kBlack, {Rgb(0x666d7c)}, false, 0, 0.06f, ParkingLines},
-        /* plaza */ {4, 4, 0, 2, 2, Rgb(0xaaa7a3), {Rgb(0xd3d0cb), Rgb(0xcdcccb), Rgb(0xd6d1c8)}, false, 0.02f, 0.018f, Diamonds},
+        /* plaza */
+        {4,
+         4,
+         0,
+         2,
+         2,
+         Rgb(0xaaa7a3),
+         {Rgb(0xd3d0cb), Rgb(0xcdcccb), Rgb(0xd6d1c8)},
+         false,
+         0.02f,
+         0.018f,
+         Diamonds},
         /* brick */ {12, 24, 0.5f, 2, 1, Rgb(0xd9c3ac), {Rgb(0xc9694a), Rgb(0xd47a55), Rgb(0xbb5c45)}},
         /* planks */ {2, 24, 0.4f, 1.5f, 0, Rgb(0x8a6038), {Rgb(0xd9a868), Rgb(0xcf9c5c), Rgb(0xe0b477)}},
         /* chequers */ {4, 4, 0, 0, 0, kBlack, {Rgb(0xe6e4de), Rgb(0x4d5568)}, true, 0.01f, 0.01f},
         /* lawn */ {4, 1, 0, 0, 0, kBlack, {Rgb(0x7cc254), Rgb(0x6bb44c)}, true, 0, 0.07f, Daisies},
         /* sand */ {1, 1, 0, 0, 0, kBlack, {Rgb(0xe6cf9c)}, false, 0, 0.04f, SandRipples},
         /* court */ {1, 1, 0, 5, 0, kWhite, {Rgb(0x3f93cf)}, false, 0, 0.025f, CourtLines},
-        /* pool */ {16, 16, 0, 2.5f, 3, Rgb(0xe3f1f2), {Rgb(0x74cfe0), Rgb(0x5dbfd9), Rgb(0x92dce6)}, false, 0.03f, 0},
+        /* pool */
+        {16, 16, 0, 2.5f, 3, Rgb(0xe3f1f2), {Rgb(0x74cfe0), Rgb(0x5dbfd9), Rgb(0x92dce6)}, false, 0.03f, 0},
         /* steel */ {2, 4, 0.5f, 2.5f, 2, Rgb(0x66707f), {Rgb(0xa3aebb)}, false, 0.05f, 0.015f, Treads},
-        /* cobbles */ {14, 18, 0.5f, 3.5f, 9, Rgb(0x85807c), {Rgb(0xb8b2a8), Rgb(0xa7a9ad), Rgb(0xc4b69f)}, false, 0.06f},
+        /* cobbles */
+        {14, 18, 0.5f, 3.5f, 9, Rgb(0x85807c), {Rgb(0xb8b2a8), Rgb(0xa7a9ad), Rgb(0xc4b69f)}, false, 0.06f},
         /* patio */ {4, 4, 0, 2, 0, Rgb(0xc2b59c), {Rgb(0xe9dfc8)}, false, 0.02f, 0.015f, Rosettes},
         /* neon */ {4, 4, 0, 5, 6, Rgb(0x45e8ff), {Rgb(0x2c2a58), Rgb(0x37306c)}, true, 0, 0},
-        /* sweets */ {8, 8, 0, 4, 10, Rgb(0xf2eee6), {Rgb(0xf2a3bb), Rgb(0x93d5ea), Rgb(0xf2d782), Rgb(0xa2e0b8)}, false, 0, 0},
+        /* sweets */
+        {8,
+         8,
+         0,
+         4,
+         10,
+         Rgb(0xf2eee6),
+         {Rgb(0xf2a3bb), Rgb(0x93d5ea), Rgb(0xf2d782), Rgb(0xa2e0b8)},
+         false,
+         0,
+         0},
     };
     return pavings;
 }
@@ -108,14 +136,16 @@ Image Lay(const Paving& paving) {
                                                    : scenery::Pick(random, paving.tiles);
             const Vec2 corner = tile * Vec2(column + row % 2 * paving.stagger, row) + paving.jointPixels / 2;
             // What hangs over the right edge comes in again on the left.
-            for (const Vec2& at : {corner, corner - Vec2(kSide, 0)}) painter.Rect(at, tile - paving.jointPixels, paving.cornerPixels);
+            for (const Vec2& at : {corner, corner - Vec2(kSide, 0)})
+                painter.Rect(at, tile - paving.jointPixels, paving.cornerPixels);
             painter.Fill(color.Shaded(1 + random.Range(-paving.variety, paving.variety)));
         }
     }
     if (paving.decorate) paving.decorate(painter);
 
     Image image = painter.ToImage();
-    for (Pixel& pixel : image.pixels) pixel = ToPixel(ToColor(pixel).Shaded(1 + random.Range(-paving.grain, paving.grain)));
+    for (Pixel& pixel : image.pixels)
+        pixel = ToPixel(ToColor(pixel).Shaded(1 + random.Range(-paving.grain, paving.grain)));
     return image;
 }
 

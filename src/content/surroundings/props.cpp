@@ -7,7 +7,8 @@ namespace {
 constexpr Color kWalls[] = {Rgb(0xfff3dc), Rgb(0xffd166), Rgb(0xff9e80), Rgb(0x9fdcf0), Rgb(0xa8e6c4),
                             Rgb(0xffffff), Rgb(0xf7b7c8), Rgb(0xc9bcf2), Rgb(0xf2c9a0), Rgb(0xe9f1f7)};
 constexpr Color kRoofs[] = {Rgb(0xe4573d), Rgb(0xd9703a), Rgb(0x3f78b5), Rgb(0x2f9c95), Rgb(0xc2413f)};
-constexpr Color kLeaves[] = {Rgb(0x58b947), Rgb(0x7ccb4a), Rgb(0x3fa45a), Rgb(0x9ad24f), Rgb(0x4cb050), Rgb(0xffb3cd)};
+constexpr Color kLeaves[] = {Rgb(0x58b947), Rgb(0x7ccb4a), Rgb(0x3fa45a),
+                             Rgb(0x9ad24f), Rgb(0x4cb050), Rgb(0xffb3cd)};
 constexpr Color kBark = Rgb(0x96683f);
 constexpr Color kTrim = Rgb(0xfdfbf5);
 constexpr Color kSignalRed = Rgb(0xef4b45);
@@ -49,7 +50,10 @@ void Tower(MeshBuilder& mesh, Random& random, Vec3 size) {
             mesh.Lathe({{0.7f, 0}, {0, size.x * 0.45f}}, 4, 45, 405).Crease(40).Pop();
             break;
         case 2:
-            mesh.Paint(roof).Push({size.x / 5, top, 0}).Lathe({{1, 0}, {1, 1.5f}, {2.2f, 1.5f}, {2.2f, 4.5f}, {0, 6}}, 10).Pop();
+            mesh.Paint(roof)
+                .Push({size.x / 5, top, 0})
+                .Lathe({{1, 0}, {1, 1.5f}, {2.2f, 1.5f}, {2.2f, 4.5f}, {0, 6}}, 10)
+                .Pop();
             break;
         default:
             mesh.Paint(wall.Shaded(0.9f)).Box({-size.x / 6, top + 1.2f, 0}, {size.x / 3, 2.4f, size.z / 2});
@@ -62,8 +66,12 @@ void House(MeshBuilder& mesh, Random& random, float width) {
     Walls(mesh.Paint(Pick(random, kWalls)), kWindows, size, 0);
     mesh.Polygon({{-half, size.y, -4}, {0, ridge, -4}, {half, size.y, -4}});
     mesh.Paint(Pick(random, kRoofs));
-    mesh.ExtrudeZ({{-half - 0.8f, size.y - 0.6f}, {-half - 0.8f, size.y + 0.3f}, {0, ridge + 1}, {half + 0.8f, size.y + 0.3f},
-                   {half + 0.8f, size.y - 0.6f}, {0, ridge}},
+    mesh.ExtrudeZ({{-half - 0.8f, size.y - 0.6f},
+                   {-half - 0.8f, size.y + 0.3f},
+                   {0, ridge + 1},
+                   {half + 0.8f, size.y + 0.3f},
+                   {half + 0.8f, size.y - 0.6f},
+                   {0, ridge}},
                   -4.6f, 4.6f);
     if (random.Value() < 0.5f) mesh.Paint(kTrim).Box({half / 2, ridge, 0}, {1, 3, 1});
 }
@@ -72,7 +80,9 @@ void Tree(MeshBuilder& mesh, Random& random, Vec3 at, float height) {
     mesh.Push(at, {0, random.Range(0.0f, 90.0f), 0}, Vec3(height)).Crease(180);
     mesh.Paint(kBark).Lathe({{0.05f, 0}, {0.04f, 0.35f}}, 4);
     if (random.Value() < 0.25f) {
-        mesh.Paint(Rgb(0x2f9461)).Lathe({{0.27f, 0.17f}, {0.09f, 0.65f}}, 7).Lathe({{0.19f, 0.56f}, {0, 1.1f}}, 7);
+        mesh.Paint(Rgb(0x2f9461))
+            .Lathe({{0.27f, 0.17f}, {0.09f, 0.65f}}, 7)
+            .Lathe({{0.19f, 0.56f}, {0, 1.1f}}, 7);
     } else {
         mesh.Paint(Pick(random, kLeaves)).Ellipsoid({0, 0.62f, 0}, {0.36f, 0.38f, 0.36f}, 10);
     }
@@ -91,7 +101,12 @@ void Mountain(MeshBuilder& mesh, Random& random, Vec3 at, float radius, float he
     constexpr float kSnowLine = 0.7f;
     const Vec2 snow(radius * (1 - kSnowLine) * 0.85f, height * kSnowLine);
     mesh.Push(at, {0, random.Range(0.0f, 90.0f), 0}, {1, 1, random.Range(0.7f, 1.0f)}).Crease(0);
-    mesh.Paint(Rgb(0x5b86b8)).Lathe({{radius, 0}, snow}, 7).Paint(kWhite).Lathe({snow, {0, height}}, 7).Crease(40).Pop();
+    mesh.Paint(Rgb(0x5b86b8))
+        .Lathe({{radius, 0}, snow}, 7)
+        .Paint(kWhite)
+        .Lathe({snow, {0, height}}, 7)
+        .Crease(40)
+        .Pop();
 }
 
 void Lighthouse(MeshBuilder& mesh, Vec3 at, float height) {
@@ -111,21 +126,25 @@ void Balloon(MeshBuilder& mesh, Vec3 at, float radius, Color first, Color second
     profile.insert(profile.begin(), {0.22f, -1.3f});
     mesh.Push(at, kZero, Vec3(radius));
     for (int gore = 0; gore < kGores; ++gore) {
-        mesh.Paint(gore % 2 == 0 ? first : second).Lathe(profile, 1, 360.0f * gore / kGores, 360.0f * (gore + 1) / kGores);
+        mesh.Paint(gore % 2 == 0 ? first : second)
+            .Lathe(profile, 1, 360.0f * gore / kGores, 360.0f * (gore + 1) / kGores);
     }
     mesh.Paint(kBark).Box({0, -1.58f, 0}, {0.3f, 0.22f, 0.3f});
-    for (const float side : {-1.0f, 1.0f}) mesh.Beam({0.13f * side, -1.5f, 0}, {0.2f * side, -1.28f, 0}, Vec2(0.04f));
+    for (const float side : {-1.0f, 1.0f})
+        mesh.Beam({0.13f * side, -1.5f, 0}, {0.2f * side, -1.28f, 0}, Vec2(0.04f));
     mesh.Pop();
 }
 
 void AddBalloons(SceneObject& parent) {
-    constexpr Color kColors[] = {kSignalRed, Rgb(0xffc233), Rgb(0x22b8b0), Rgb(0xff7eb0), Rgb(0xff8a3c), Rgb(0x7a6cf0)};
+    constexpr Color kColors[] = {kSignalRed,    Rgb(0xffc233), Rgb(0x22b8b0),
+                                 Rgb(0xff7eb0), Rgb(0xff8a3c), Rgb(0x7a6cf0)};
     SceneObject& balloons = parent.AddChild("balloons");
     balloons.Add<Spinner>(Vec3(0, 0.35f, 0));
     AddModel(balloons, "balloons", [=](MeshBuilder& mesh) {
         Random random(8);
         for (float heading = 20; const Color& color : kColors) {
-            const Vec3 at = Bearing(heading, random.Range(290.0f, 430.0f)) + kUp * random.Range(95.0f, 150.0f);
+            const Vec3 at =
+                Bearing(heading, random.Range(290.0f, 430.0f)) + kUp * random.Range(95.0f, 150.0f);
             Balloon(mesh, at, random.Range(11.0f, 16.0f), color, kTrim);
             heading += 60;
         }

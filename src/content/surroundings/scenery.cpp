@@ -83,7 +83,8 @@ Vec3 Bearing(float heading, float distance) {
 void Frame(MeshBuilder& mesh, float innerHalf, float outerHalf, float height) {
     const float width = outerHalf - innerHalf, middle = innerHalf + width / 2;
     for (const float side : {-middle, middle}) {
-        mesh.Plane({0, height, side}, {2 * outerHalf, width}).Plane({side, height, 0}, {width, 2 * innerHalf});
+        mesh.Plane({0, height, side}, {2 * outerHalf, width})
+            .Plane({side, height, 0}, {width, 2 * innerHalf});
     }
 }
 

@@ -23,7 +23,8 @@ Image PaintRipples() {
     Image image(kSide, kSide);
     for (int i = 0; i < kSide * kSide; ++i) {
         const Vec2 turn = Vec2(i % kSide, i / kSide) * (2 * kPi / kSide);
-        const Vec2 at = turn * (kCells / (2 * kPi)) + 0.14f * Vec2(std::sin(5 * turn.y), std::sin(6 * turn.x)) + float{kCells};
+        const Vec2 at = turn * (kCells / (2 * kPi)) +
+                        0.14f * Vec2(std::sin(5 * turn.y), std::sin(6 * turn.x)) + float{kCells};
         float nearest = 9, second = 9;
         for (int neighbour = 0; neighbour < 9; ++neighbour) {
             const glm::ivec2 cell = glm::ivec2(at) + glm::ivec2(neighbour % 3 - 1, neighbour / 3 - 1);
@@ -56,7 +57,8 @@ void Island(MeshBuilder& mesh, Random& random, float radius, bool hasLighthouse)
     Hill(mesh, kUp * 2.5f, radius * 0.9f, height, Rgb(0x6fc455));
     if (hasLighthouse) Lighthouse(mesh, kUp * height, 48);
     for (int i = 0; i < 9; ++i) {
-        Tree(mesh, random, Bearing(random.Range(0.0f, 360.0f), radius * 0.75f) + kUp * 3.0f, random.Range(12.0f, 20.0f));
+        Tree(mesh, random, Bearing(random.Range(0.0f, 360.0f), radius * 0.75f) + kUp * 3.0f,
+             random.Range(12.0f, 20.0f));
     }
     for (int i = 0; i < 2; ++i) {
         House(mesh.Push({radius * (0.4f * i - 0.2f), 3, -radius * 0.82f}), random, 8);
@@ -84,13 +86,16 @@ void ModelBoats(MeshBuilder& mesh) {
 
 MaterialPtr MakeWaterMaterial() {
     const TexturePtr ripples = Texture::Painted(PaintRipples);
-    return MakeMaterial({.name = "water", .texture = ripples, .tiling = Vec2(1 / kRippleRepeat), .secondTexture = ripples});
+    return MakeMaterial(
+        {.name = "water", .texture = ripples, .tiling = Vec2(1 / kRippleRepeat), .secondTexture = ripples});
 }
 
 void scenery::BuildSea(SceneObject& sea) {
     sea.SetLocalPosition(kUp * kSeaLevel);
     const MaterialPtr water = MakeWaterMaterial();
-    AddModel(sea, "sea", [](MeshBuilder& mesh) { mesh.Plane(kZero, Vec2(kSeaSize)); }, water).receivesShadow = true;
+    AddModel(
+        sea, "sea", [](MeshBuilder& mesh) { mesh.Plane(kZero, Vec2(kSeaSize)); }, water)
+        .receivesShadow = true;
     sea.Add<Ripples>(water);
     AddSplash(sea);
 
@@ -98,8 +103,10 @@ void scenery::BuildSea(SceneObject& sea) {
     for (int i = 0; i < kIslands; ++i) {
         AddModel(sea, "island" + std::to_string(i), [i](MeshBuilder& mesh) {
             Random random(70 + i);
-            const float heading = 360.0f * i / kIslands + random.Range(-10.0f, 10.0f), radius = random.Range(55.0f, 120.0f);
-            mesh.Push(Bearing(heading, kOpenRadius + 90 + radius * random.Range(1.2f, 3.0f)), {0, heading, 0});
+            const float heading = 360.0f * i / kIslands + random.Range(-10.0f, 10.0f),
+                        radius = random.Range(55.0f, 120.0f);
+            mesh.Push(Bearing(heading, kOpenRadius + 90 + radius * random.Range(1.2f, 3.0f)),
+                      {0, heading, 0});
             Island(mesh, random, radius, i % 3 == 1);
             if (i % 2 == 0) Mountain(mesh, random, {200, -2, 900}, 420, random.Range(170.0f, 280.0f));
         });

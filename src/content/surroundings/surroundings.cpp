@@ -37,13 +37,16 @@ void ModelWall(MeshBuilder& mesh) {
     constexpr float kPanelWidth = 12.5f, kHeight = 4;
     for (int i = 0; i * kPanelWidth < 2 * kGroundHalfSize; ++i) {
         const float left = i * kPanelWidth - kGroundHalfSize, right = left + kPanelWidth, z = kGroundHalfSize;
-        mesh.Paint(kPanels[i % std::size(kPanels)]).Quad({left, kHeight, z}, {right, kHeight, z}, {right, 0, z}, {left, 0, z});
+        mesh.Paint(kPanels[i % std::size(kPanels)])
+            .Quad({left, kHeight, z}, {right, kHeight, z}, {right, 0, z}, {left, 0, z});
     }
-    mesh.Paint(kWhite).Box({0, kHeight + 0.25f, kGroundHalfSize + 0.5f}, {2 * kGroundHalfSize + 2, 0.5f, 1.2f});
+    mesh.Paint(kWhite).Box({0, kHeight + 0.25f, kGroundHalfSize + 0.5f},
+                           {2 * kGroundHalfSize + 2, 0.5f, 1.2f});
 }
 
 void BuildGround(SceneObject& ground) {
-    const MaterialPtr paving = MakeMaterial({.texture = GroundTexture(kDefaultGroundTexture), .tiling = Vec2(kRepeatsAcrossGround)});
+    const MaterialPtr paving =
+        MakeMaterial({.texture = GroundTexture(kDefaultGroundTexture), .tiling = Vec2(kRepeatsAcrossGround)});
     AddModel(ground, "ground", ModelGround, paving).receivesShadow = true;
     AddTown(ground, kGroundHalfSize + kPavementWidth);
     for (int side = 0; side < 4; ++side) {
@@ -54,7 +57,8 @@ void BuildGround(SceneObject& ground) {
 }
 
 void BuildGuard(SceneObject& guard) {
-    constexpr float kLength = 2 * (kGroundHalfSize + kSolidThickness), kMiddle = kGroundHalfSize + kSolidThickness / 2;
+    constexpr float kLength = 2 * (kGroundHalfSize + kSolidThickness),
+                    kMiddle = kGroundHalfSize + kSolidThickness / 2;
     constexpr float kMidHeight = kGuardHeight / 2 - kSolidThickness;
     guard.tag = "Ground";
     for (const float side : {-kMiddle, kMiddle}) {
@@ -79,13 +83,21 @@ SceneObject& AddHidden(SceneObject& parent, std::string name) {
 
 Surroundings AddSurroundings(SceneObject& parent) {
     SceneObject& white = AddHidden(parent, "white");
-    const Surroundings pieces{parent.AddChild("ground"),   parent.AddChild("groundBF"),  AddHidden(parent, "city"),
-                              AddHidden(parent, "sea"),    white,                        AddHidden(white, "sweeper"),
-                              AddHidden(white, "windmill"), parent.AddChild("wallguard"), parent.AddChild("floor")};
+    const Surroundings pieces{parent.AddChild("ground"),
+                              parent.AddChild("groundBF"),
+                              AddHidden(parent, "city"),
+                              AddHidden(parent, "sea"),
+                              white,
+                              AddHidden(white, "sweeper"),
+                              AddHidden(white, "windmill"),
+                              parent.AddChild("wallguard"),
+                              parent.AddChild("floor")};
 
-    const MaterialPtr paving = MakeMaterial(
-        {.texture = GroundTexture(kDefaultGroundTexture), .tiling = Vec2(kRepeatsAcrossGround / (2 * kGroundHalfSize))});
-    const auto pavement = [](MeshBuilder& mesh) { Frame(mesh, kGroundHalfSize, kGroundHalfSize + kPavementWidth, 0); };
+    const MaterialPtr paving = MakeMaterial({.texture = GroundTexture(kDefaultGroundTexture),
+                                             .tiling = Vec2(kRepeatsAcrossGround / (2 * kGroundHalfSize))});
+    const auto pavement = [](MeshBuilder& mesh) {
+        Frame(mesh, kGroundHalfSize, kGroundHalfSize + kPavementWidth, 0);
+    };
     AddModel(pieces.goGroundBF, "pavement", pavement, paving).receivesShadow = true;
     BuildGround(pieces.goGround);
     BuildCity(pieces.goCity, paving);
@@ -103,8 +115,12 @@ Sky SunnySky() {
 }
 
 Sky WhiteSky() {
-    return {.zenith = Rgb(0xc9d6f5), .horizon = Rgb(0xf8f7fc), .clouds = 0, .lightFromAbove = Rgb(0xbcc3e2),
-            .lightFromBelow = Rgb(0xb4b0cc), .hazeDistance = 420};
+    return {.zenith = Rgb(0xc9d6f5),
+            .horizon = Rgb(0xf8f7fc),
+            .clouds = 0,
+            .lightFromAbove = Rgb(0xbcc3e2),
+            .lightFromBelow = Rgb(0xb4b0cc),
+            .hazeDistance = 420};
 }
 
 }  // namespace tw

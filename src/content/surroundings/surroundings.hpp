@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/environment.hpp"
 #include "engine/render/material.hpp"
 
@@ -54,9 +52,6 @@ SceneObject& AddTown(SceneObject& parent, float halfSize);
 
 /// For texture coordinates in metres. It ripples when its two offsets move.
 MaterialPtr MakeWaterMaterial();
-
-/// Five posters, twice as wide as high; the last is the park's own.
-std::vector<TexturePtr> BillboardPictures();
 
 Sky SunnySky();
 Sky WhiteSky();

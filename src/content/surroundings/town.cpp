@@ -40,7 +40,8 @@ void ModelStretch(MeshBuilder& mesh, int side, int stretch) {
     for (const float setBack : {42.0f, 74.0f}) {
         Row(stretch, setBack, [&](Vec3 at) {
             const float centrality = Clamp01(1 - std::abs(at.x) / (kModelHalf + setBack));
-            const float storeys = isDowntown ? 4 + centrality * setBack * random.Range(0.04f, 0.24f) : random.Range(3.0f, 7.0f);
+            const float storeys =
+                isDowntown ? 4 + centrality * setBack * random.Range(0.04f, 0.24f) : random.Range(3.0f, 7.0f);
             const Vec3 size(4 * random.Range(3, 6), 4 * std::floor(storeys), 4 * random.Range(3, 5));
             Tower(mesh.Push(at + kRight * (size.x / 2), {0, random.Range(-1, 2) * 18, 0}), random, size);
             mesh.Pop();
@@ -58,7 +59,8 @@ void ModelCountry(MeshBuilder& mesh) {
         Hill(mesh, at - kUp, random.Range(110.0f, 150.0f), random.Range(40.0f, 78.0f), Pick(random, kGreens));
     }
     for (const float heading : {62.0f, 78.0f, 97.0f, 116.0f, 248.0f, 268.0f, 283.0f, 303.0f}) {
-        Mountain(mesh, random, Bearing(heading, random.Range(590.0f, 650.0f)), 190, random.Range(120.0f, 185.0f));
+        Mountain(mesh, random, Bearing(heading, random.Range(590.0f, 650.0f)), 190,
+                 random.Range(120.0f, 185.0f));
     }
 }
 
@@ -66,7 +68,8 @@ void ModelWheel(MeshBuilder& mesh, float radius) {
     constexpr Color kCabins[] = {Rgb(0xef4b45), Rgb(0xffc233), Rgb(0x22b8b0), Rgb(0x4d8df0)};
     constexpr int kSpokes = 12;
     Polyline rim;
-    for (const Vec2& point : ArcOutline({0, 0}, Vec2(radius), 0, 360, 2 * kSpokes)) rim.emplace_back(point, 0);
+    for (const Vec2& point : ArcOutline({0, 0}, Vec2(radius), 0, 360, 2 * kSpokes))
+        rim.emplace_back(point, 0);
     mesh.Paint(kWhite).Tube(rim, 0.6f, 4);
     for (int spoke = 0; spoke < kSpokes; ++spoke) {
         mesh.Paint(kWhite).Beam(kZero, rim[2 * spoke], Vec2(0.6f));
@@ -79,7 +82,8 @@ void AddLandmarks(SceneObject& town) {
     SceneObject& fair = town.AddChild("fair", {kModelHalf + 29, 0, 40});
     fair.SetLocalEulerAngles({0, 90, 0});
     AddModel(fair, "wheelStand", [](MeshBuilder& mesh) {
-        for (const float foot : {-13.0f, 13.0f}) mesh.Paint(Rgb(0xef4b45)).Beam({foot, 0, -2}, {0, kHub, -1}, Vec2(1.4f));
+        for (const float foot : {-13.0f, 13.0f})
+            mesh.Paint(Rgb(0xef4b45)).Beam({foot, 0, -2}, {0, kHub, -1}, Vec2(1.4f));
         mesh.Sphere({0, kHub, -1}, 2.2f, 8);
     });
     SceneObject& wheel = fair.AddChild("wheel", kUp * kHub);
@@ -88,7 +92,9 @@ void AddLandmarks(SceneObject& town) {
 
     AddModel(town.AddChild("mast", {-kModelHalf - 56, 0, -30}), "mast", [](MeshBuilder& mesh) {
         mesh.Paint(kWhite).Lathe({{6, 0}, {2.6f, 22}, {1.8f, 56}}, 8);
-        mesh.Paint(Rgb(0xef4b45)).Ellipsoid({0, 58, 0}, {9, 4.5f, 9}).Cone({0, 60, 0}, {0, 84, 0}, 1.2f, 0.3f, 6);
+        mesh.Paint(Rgb(0xef4b45))
+            .Ellipsoid({0, 58, 0}, {9, 4.5f, 9})
+            .Cone({0, 60, 0}, {0, 84, 0}, 1.2f, 0.3f, 6);
         mesh.Paint(Rgb(0x9fd6f7)).Cylinder({0, 57, 0}, {0, 59, 0}, 9.2f, 14);
     });
 }

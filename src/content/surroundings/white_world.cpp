@@ -20,9 +20,11 @@ void ModelPillars(MeshBuilder& mesh) {
         for (int column = -kReach; column <= kReach; ++column) {
             const Vec3 at = Vec3{column + random.Value() / 2, 0, row + random.Value() / 2} * kSpacing;
             const float beyond = glm::length(at) - kOpenRadius - 30, width = random.Range(22.0f, 44.0f);
-            const float top = random.Range(-170.0f, -70.0f) + (beyond > 0 ? random.Range(0.0f, 130 + beyond / 3) : 0);
+            const float top =
+                random.Range(-170.0f, -70.0f) + (beyond > 0 ? random.Range(0.0f, 130 + beyond / 3) : 0);
             mesh.Paint(kWhite).Box(at + kUp * ((top + kAbyss) / 2), {width, top - kAbyss, width});
-            if (random.Value() < 0.5f) mesh.Paint(Pick(random, kPastels)).Box(at + kUp * top, {width + 2, 4, width + 2});
+            if (random.Value() < 0.5f)
+                mesh.Paint(Pick(random, kPastels)).Box(at + kUp * top, {width + 2, 4, width + 2});
         }
     }
 }
@@ -60,7 +62,8 @@ void AddPlatform(SceneObject& gimmick, Vec3 centre) {
         constexpr int kRings = 4;
         for (int ring = 0; ring < kRings; ++ring) {
             mesh.Paint(ring % 2 == 0 ? Rgb(0xeceaf4) : kPastels[1]);
-            mesh.Lathe({{kGimmickRadius * (ring + 1) / kRings, 0}, {kGimmickRadius * ring / kRings, 0}}, kSides);
+            mesh.Lathe({{kGimmickRadius * (ring + 1) / kRings, 0}, {kGimmickRadius * ring / kRings, 0}},
+                       kSides);
         }
         mesh.Lathe({{0, -8}, {kGimmickRadius, -kThickness}, {kGimmickRadius, 0}}, kSides);
     });
@@ -73,7 +76,8 @@ void AddStripedBar(SceneObject& object, const std::string& key, Vec3 size) {
         constexpr int kStripes = 13;
         const float width = size.x / kStripes;
         for (int i = 0; i < kStripes; ++i) {
-            mesh.Paint(i % 2 == 0 ? kDanger : kWhite).Box(kRight * (width * (i + 0.5f) - size.x / 2), {width, size.y, size.z});
+            mesh.Paint(i % 2 == 0 ? kDanger : kWhite)
+                .Box(kRight * (width * (i + 0.5f) - size.x / 2), {width, size.y, size.z});
         }
     });
 }
