@@ -38,7 +38,7 @@ constexpr Tweak kTailBone{{0.06f, -0.02f, -0.34f}, {-22, 0, 0}, {0, 0, -6}};
 constexpr Tweak kTuckKnee{{-0.26f, 0.1f, 0}, {0, 12, -52}, {-8, 0, 0}};
 constexpr Tweak kFrontsideShifty{kZero, {0, -62, 0}, {0, 22, 0}};
 constexpr Tweak kBacksideShifty{kZero, {0, 62, 0}, {0, -22, 0}};
-constexpr Tweak kCrossBone{{0.26f, 0.02f, 0.22f}, {10, 44, 22}, {0, -20, 0}};
+constexpr Tweak kCrossBone{{0.2f, -0.04f, 0.24f}, {14, 40, 4}, {0, -20, 0}};
 constexpr Tweak kMethod{{-0.3f, 0.26f, 0}, {0, 0, -72}, {-24, 0, 0}};
 constexpr Tweak kKickedMethod{{-0.34f, 0.24f, -0.06f}, {14, 58, -62}, {-20, -26, 0}};
 
@@ -51,7 +51,7 @@ struct Kick {
 constexpr Kick kFrontPastNose{{-0.08f, 0.8f, 0.84f}, {-10, 40, -40}};
 constexpr Kick kFrontToToes{{0.7f, 0.84f, 0.34f}, {-50, 70, 0}};
 constexpr Kick kFrontToHeels{{-0.74f, 0.5f, 0.42f}, {60, 70, 0}};
-constexpr Kick kFrontDown{{-0.4f, 0.14f, 0.1f}, {50, 70, 0}};
+constexpr Kick kFrontDown{{-0.52f, 0.18f, 0.12f}, {50, 70, 0}};
 constexpr Kick kBackPastTail{{-0.08f, 0.72f, -0.88f}, {0, 110, 45}};
 constexpr Kick kBackToHeels{{-0.82f, 0.48f, -0.24f}, {66, 95, 0}};
 constexpr Kick kBackToToes{{0.62f, 0.6f, -0.3f}, {-36, 100, 0}};
@@ -107,7 +107,7 @@ const Grab kGrabs[] = {
     {"OneFootTailGrab", {kTail}, kPlain, kFrontPastNose},
     {"Judo", {kMelon}, kPlain, kFrontToToes},
     {"JudoNoseGrab", {kNose}, kPlain, kFrontToToes},
-    {"Madonna", {kNose}, {{0.12f, 0.04f, 0}, {-8, 0, 0}}, kFrontDown},
+    {"Madonna", {kNose}, {{0.22f, 0.04f, 0}, {-8, 16, 0}}, kFrontDown},
     {"DogPiss", {kMute}, kPlain, kStays, kBackCocked},
     {"Benihana", {kTail}, {{0.22f, 0.12f, 0.44f}, {-22, 10, 0}}, kStays, kBackDown},
     {"AirWalk", {kNose}, {{0, 0.08f, 0.1f}, {-12, 0, 0}}, kFrontToToes, kBackToHeels},
@@ -231,13 +231,16 @@ Posture Flying() {
     return WithinReach(p);
 }
 
-/// On the way into or out of a shape: the hands are near the board, and the feet on it unless it has left.
+/// On the way into or out of a shape: the hands are near the board, and feet and board part
+/// sideways before the one passes the other.
 Posture Near(const Posture& shape) {
     Posture p = Blend(Tucked(), shape, 0.3f);
-    if (shape.flipShift == kZero) {
-        p.leftFoot = Tucked().leftFoot;
-        p.rightFoot = Tucked().rightFoot;
+    for (const auto foot : {&Posture::leftFoot, &Posture::rightFoot}) {
+        const Vec3 onDeck = (Tucked().*foot).sole;
+        (p.*foot).sole = Lerp(onDeck, (shape.*foot).sole, 0.5f);
+        (p.*foot).sole.y = std::max((p.*foot).sole.y, onDeck.y);
     }
+    p.flipShift = Flat(0.45f * shape.flipShift);
     p.leftHand = shape.leftHand;
     p.rightHand = shape.rightHand;
     p.leftHand.grip *= 0.6f;

@@ -271,6 +271,26 @@ TEST_F(SkaterClipsTest, GrindsRestOnTheRightPartOfTheBoard) {
     }
 }
 
+TEST_F(SkaterClipsTest, TheBoardDoesNotCutThroughALeg) {
+    const auto isCut = [&](Bone from, Bone to) {
+        const Vec3 a = At(Bone::Board).ToLocal(At(from).Position()),
+                   b = At(Bone::Board).ToLocal(At(to).Position());
+        const Vec3 crossing = Lerp(a, b, a.y / (a.y - b.y));
+        return a.y * b.y < 0 && std::abs(crossing.x) < kHalfWidth && std::abs(crossing.z) < kHalfLength;
+    };
+    for (const std::string_view clip : SkaterClipNames()) {
+        std::vector<float> cuts;
+        EachFrame(clip, [&](float time) {
+            if (isCut(Bone::LeftThigh, Bone::LeftShin) || isCut(Bone::LeftShin, Bone::LeftFoot) ||
+                isCut(Bone::RightThigh, Bone::RightShin) || isCut(Bone::RightShin, Bone::RightFoot)) {
+                cuts.push_back(time);
+            }
+        });
+        // Nobody sees a frame or two of a board that is whirling by.
+        EXPECT_LE(cuts.size(), 3u) << clip << testing::PrintToString(cuts);
+    }
+}
+
 TEST_F(SkaterClipsTest, NoKneeBendsBackwardsAndNoLimbSnapsRound) {
     constexpr float kMostDegreesAFrame = 50;
     for (const std::string_view clip : SkaterClipNames()) {
