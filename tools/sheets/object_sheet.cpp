@@ -4,6 +4,8 @@
 
 #include "content/jibs/billboard.hpp"
 #include "content/jibs/palette.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/stage.hpp"
 #include "engine/scene/resources.hpp"
 #include "scenes/jib_templates.hpp"
 #include "sheets/studio.hpp"
@@ -11,7 +13,8 @@
 namespace tw::sheets {
 namespace {
 
-constexpr Vec3 kViewAngles{26, -50, 0};
+constexpr Vec3 kViewAngles{27, 48, 0};
+constexpr Color kFloor = Rgb(0x93a7bd);  // Pale concrete has to stand out from it.
 constexpr float kAspect = 4.0f / 3;
 
 /// How many metres from top to bottom a picture needs to show all of the box, and a caption.
@@ -26,6 +29,8 @@ float HeightToShow(const Bounds& bounds) {
 void DrawObjectSheet(const std::string& path, const std::vector<int>& ids) {
     const int width = ids.empty() ? 180 : 400;
     Studio studio(width, RoundToInt(static_cast<float>(width) / kAspect));
+    studio.GetScene().Get<Stage>().environment.sun.direction = Direction({-0.7f, 0.9f, -0.15f});
+    studio.GetScene().Find("Floor")->Get<MeshRenderer>().OwnMaterial().color = kFloor;
     RegisterJibTemplates();
     std::vector<Cell> cells;
     for (const int id : ids.empty() ? JibIds() : ids) {

@@ -53,7 +53,7 @@ public:
     void GrindSides(Vec3 centre, Vec3 size, const std::string& name = {});
     void GrindEnds(Vec3 centre, Vec3 size, const std::string& name = {});
     /// Makes a path solid, with a flat top on it, and grindable.
-    void Rideable(GrindKind kind, const Polyline& top, float width = 0.16f);
+    void Rideable(GrindKind kind, const Polyline& top, float width = 0.2f);
 
     JibDesign Finished(std::string title);
 

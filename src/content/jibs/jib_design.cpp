@@ -4,24 +4,43 @@
 #include <optional>
 
 #include "content/jibs/families.hpp"
+#include "content/jibs/sections.hpp"
 
 namespace tw {
 namespace {
 
 struct Entry {
-    jibs::Model model;
+    std::function<JibDesign()> make;
     std::optional<JibDesign> design;
 };
 
-std::map<int, Entry>& Catalogue() {
-    static std::map<int, Entry> catalogue = [] {
-        using namespace jibs;
-        std::map<int, Entry> entries;
-        for (const auto family : {Ramps, Ledges, Rails, Stunts}) {
-            for (const Model& model : family()) entries[model.id].model = model;
+std::map<int, Entry> ListAll() {
+    using namespace jibs;
+    std::map<int, Entry> entries;
+    for (const auto family : {Ramps, Ledges, Rails, Landmarks, Stunts, RoadProps, YardProps}) {
+        for (const Model& model : family()) {
+            entries[model.id].make = [model] {
+                Draft draft;
+                model.make(draft);
+                return draft.Finished(model.title);
+            };
         }
-        return entries;
-    }();
+    }
+    int id = kFirstSectionId;
+    for (const auto sections : {LargeSections, SmallSections}) {
+        for (const Section& section : sections()) {
+            entries[id++].make = [section] {
+                Layout layout;
+                section.setOut(layout);
+                return layout.Finished(section.title);
+            };
+        }
+    }
+    return entries;
+}
+
+std::map<int, Entry>& Catalogue() {
+    static std::map<int, Entry> catalogue = ListAll();
     return catalogue;
 }
 
@@ -39,12 +58,8 @@ std::span<const int> JibIds() {
 const JibDesign* FindJibDesign(int id) {
     const auto found = Catalogue().find(id);
     if (found == Catalogue().end()) return nullptr;
-    auto& [model, design] = found->second;
-    if (!design) {
-        jibs::Draft draft;
-        model.make(draft);
-        design = draft.Finished(model.title);
-    }
+    auto& [make, design] = found->second;
+    if (!design) design = make();
     return &*design;
 }
 

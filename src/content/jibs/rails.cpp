@@ -36,9 +36,9 @@ void AddPipe(Draft& draft, Polyline top) {
     axis.insert(axis.begin(), first - kUp * kPipeRadius);
     axis.push_back(last - kUp * kPipeRadius);
     draft.Rail().Tube(axis, kPipeRadius, 10);
-    draft.Solid().Beam(axis[0], axis[1], {0.3f, 2 * kPipeRadius});
-    draft.Solid().Beam(axis[axis.size() - 2], axis.back(), {0.3f, 2 * kPipeRadius});
-    draft.Rideable(GrindKind::Pipe, top, 0.3f);
+    draft.Solid().Beam(axis[0], axis[1], {0.44f, 2 * kPipeRadius});
+    draft.Solid().Beam(axis[axis.size() - 2], axis.back(), {0.44f, 2 * kPipeRadius});
+    draft.Rideable(GrindKind::Pipe, top, 0.44f);
 
     for (size_t i = 1; i + 2 < axis.size(); ++i) {
         const Vec3 way = Direction(axis[i + 1] - axis[i]);
@@ -132,8 +132,8 @@ void AddSlackWire(Draft& draft) {
             }
         }
     }
-    // At chest height over the middle: the wire gives as a skater passes.
-    draft.design.zones.push_back({JibZone::Kind::WireGap, {wire[3] + kUp * 1.5f, {0.3f, 0.05f, 0.3f}}});
+    // The wire gives as a skater passes. Only the top of the body touches this, so it gives once.
+    draft.design.zones.push_back({JibZone::Kind::WireGap, {wire[3] + kUp * 1.37f, {0.3f, 0.05f, 0.3f}}});
 }
 
 }  // namespace
