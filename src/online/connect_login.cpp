@@ -11,6 +11,8 @@
 #include "online/connect_tables.hpp"
 #include "state/db.hpp"
 #include "state/saved_field.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_main_menu.hpp"
 
 namespace tw {
 namespace {
@@ -113,7 +115,7 @@ void Connect::LogInStoredPlayer() {
 void Connect::FinishLoginWithVisits() {
     DB::instance().GetVisitor();
     connectLocal->UpdateLoginData();
-    // TODO(UIMainMenu): when DB::VisitAddVisitor > 0, _uic->uiMainMenu->SetInfoVisit().
+    if (_uic && DB::instance().VisitAddVisitor > 0) _uic->uiMainMenu->SetInfoVisit();
     FinishLogin();
 }
 

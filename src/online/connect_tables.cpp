@@ -7,6 +7,8 @@
 #include "online/cloud_rows.hpp"
 #include "state/db.hpp"
 #include "state/language.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_dialog.hpp"
 
 namespace tw {
 namespace {
@@ -112,7 +114,7 @@ cloud::Client::PageDone ConnectTables::OnPage(std::function<void(const Rows&)> t
 
 void ConnectTables::Tell(const std::string& message) {
     log::Info("{}", message);
-    // TODO(UIDialog): _uic->dialog->PutDialogOk(message);
+    if (_uic) _uic->dialog->PutDialogOk(message);
 }
 
 void ConnectTables::TellOfNetworkFailure() {

@@ -13,6 +13,9 @@
 #include "online/connect_tables.hpp"
 #include "state/db.hpp"
 #include "state/numbers.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_dialog.hpp"
+#include "ui/ui_header.hpp"
 
 namespace tw {
 namespace {
@@ -67,14 +70,14 @@ void ConnectTables::getVisit(Callback actFinished) {
 }
 
 void ConnectTables::getCompensation() {
-    // TODO(UIDialog): _uic->dialog->PutDialogLoading("");
+    if (_uic) _uic->dialog->PutDialogLoading("");
     Scan(
         cloud::table::kCompensation, [this](const Rows& rows) { TakeGiftRows(rows); },
         [this] { Tell("failed."); });
 }
 
 void ConnectTables::TakeGiftRows(const Rows& rows) {
-    // TODO(UIDialog): _uic->dialog->RemoveDialogLoading();
+    if (_uic) _uic->dialog->RemoveDialogLoading();
     log::Info("{}", rows.size());
     const std::vector<CloudCompensation> gifts = ReadRecords<CloudCompensation>(rows);
     const auto own = std::ranges::find(gifts, DB::instance().ShortUserID(), &CloudCompensation::UserName);
@@ -95,7 +98,7 @@ void ConnectTables::CreditGift(const CloudCompensation& gift) {
     };
     // The gift is used up only once the X are safely on the disk.
     if (!db.Purchase(credit)) return Tell("failed.");
-    // TODO(UIHeader): _uic->uiHeader->ResetHeaderInfo();
+    if (_uic) _uic->uiHeader->ResetHeaderInfo();
     SaveCompensation(gift.X, cloud::gift::kReceived);
     if (gift.Progress == cloud::gift::kWaitingWithPark) {
         restoreMyPark(gift.X, gift.UserName);
@@ -108,7 +111,7 @@ void ConnectTables::restoreMyPark(int xnum, const std::string& suid) {
     const auto fail = [this, xnum] { Tell(fmt::format("You got {}X.\nRestore park failed.", xnum)); };
     const auto restore = [this, xnum, fail] {
         if (!ReplaceOwnPark(DB::instance().dbJib.JsonParkOther)) return fail();
-        // TODO(UIDialog): _uic->dialog->ActOk = [] { Device::Current().RequestQuit(); };
+        if (_uic) _uic->dialog->ActOk = [] { Device::Current().RequestQuit(); };
         Tell(fmt::format("You got {}X.\n\nPlease reboot the app for restore park.", xnum));
     };
     DB::instance().connect->GetParkJson("pj_" + suid + ".json", WhileAlive(restore), WhileAlive(fail));

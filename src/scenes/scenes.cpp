@@ -1,12 +1,16 @@
 #include "scenes/scenes.hpp"
 
 #include "engine/scene/runtime.hpp"
+#include "engine/widgets/widget.hpp"
 #include "online/connect.hpp"
 #include "replay/camera_controller.hpp"
 #include "scenes/main_camera.hpp"
 #include "scenes/park_scene.hpp"
+#include "scenes/screens/screens.hpp"
 #include "skater/game_sound.hpp"
 #include "state/progress_manager.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_skate.hpp"
 
 namespace tw {
 namespace {
@@ -15,7 +19,10 @@ namespace {
 void AddProgressManager(ParkScene& park) {
     auto& progress = park.attach.Add<ProgressManager>();
     progress.cameraController = park.camera;
-    // TODO(UIController): progress.uiController, goCanvasSkate, goCanvasJoy; hub.progressManager
+    progress.uiController = park.hub;
+    progress.goCanvasSkate = park.hub->uiSkate->Object();
+    progress.goCanvasJoy = park.hub->rectUiJoyStick->Object().Parent();
+    park.hub->progressManager = progress;
 }
 
 void BuildParkScene(Scene& scene, ParkKind kind) {
@@ -28,7 +35,7 @@ void BuildParkScene(Scene& scene, ParkKind kind) {
 
     park.connect = &scene.Create("Connector").Add<Connect>();
 
-    // TODO(UIController): AddScreens(park)
+    AddScreens(park);
 
     AddProgressManager(park);
 }

@@ -10,6 +10,8 @@
 #include "state/error_hook.hpp"
 #include "state/language.hpp"
 #include "store/vorlix.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_dialog.hpp"
 
 namespace tw {
 namespace {
@@ -48,17 +50,17 @@ void ProgressManager::OnCreate() {
 
 void ProgressManager::LogIn() {
     isLoggingIn_ = true;
-    // TODO(UIDialog): uiController->dialog->PutDialogLoading("");
+    uiController->dialog->PutDialogLoading("");
     connect->ActionSuccessLogin = WhileAlive([this] {
         isLoggingIn_ = false;
-        // TODO(UIDialog): uiController->dialog->RemoveDialog();
+        uiController->dialog->RemoveDialog();
         gameAwake();
     });
     connect->ActionFailedLogin = WhileAlive([this] {
         isLoggingIn_ = false;
-        // TODO(UIDialog):
-        // uiController->dialog->PutDialogOk(Tr("ログインに失敗しました\n少し待ってから再度\nアプリを起動して下さい",
-        // "Failed to data connection. Please wait for a while and then start the app again."));
+        uiController->dialog->PutDialogOk(
+            Tr("ログインに失敗しました\n少し待ってから再度\nアプリを起動して下さい",
+               "Failed to data connection. Please wait for a while and then start the app again."));
     });
     StartRoutine(connect->AutoLogin());
 }
@@ -76,15 +78,16 @@ void ProgressManager::AwakeSolo() {
     DB& db = DB::instance();
     const bool isAmusementPark = db.gameMode == Mode::TOLL;
     CreateSkater(isAmusementPark ? kAmusementEntrance : kParkEntrance, true);
-    // TODO(UISkate): goCanvasSkate->SetActive(true); goCanvasJoy->SetActive(true);
+    goCanvasSkate->SetActive(true);
+    goCanvasJoy->SetActive(true);
     if (isAmusementPark) {
         if (goBLoa) goBLoa->SetActive(false);
         return;
     }
     for (int i = 0; db.IsBot && i < kBotsAtStart; ++i) PutBot(false);
     if (std::exchange(db.IsForceLeft, false)) {
-        // TODO(UIDialog): uiController->dialog->PutDialogOk(Tr("エラーが発生したためバトルから退出しました",
-        // "Exited battle due to an error."));
+        uiController->dialog->PutDialogOk(
+            Tr("エラーが発生したためバトルから退出しました", "Exited battle due to an error."));
     }
 }
 
@@ -106,8 +109,7 @@ void ProgressManager::OnPause(bool isPause) {
 
     const DB& db = DB::instance();
     if (isPause) {
-        // TODO(UIController): if (db.gameMode == Mode::OTHERPARK && !uiController->IsMenu())
-        // connect->SaveVisit();
+        if (db.gameMode == Mode::OTHERPARK && !uiController->IsMenu()) connect->SaveVisit();
     } else if (db.gameMode != Mode::BATTLE && db.IsAllowMO == 1) {
         CallLater("invokeDisconnect", 1, [this] { invokeDisconnect(); });
     }

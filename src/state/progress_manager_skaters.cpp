@@ -40,7 +40,6 @@ bool HasRoomForBot() {
 }  // namespace
 
 void ProgressManager::CreateSkater(Vec3 pos, bool isFirst) {
-    if (!uiController) return;  // TODO(UIController): drop this line once the scene has its screens
     skater = GetScene().Instantiate(kSkaterTemplate).Get<Skater>();
     DB::instance().Skaters.push_back(skater);
     skater->Object().SetPosition(pos);

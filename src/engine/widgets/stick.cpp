@@ -27,7 +27,8 @@ void Stick::OnPress(const Pointer& pointer) {
 }
 
 void Stick::OnDrag(const Pointer& pointer) {
-    if (IsShown()) Deflect(AtMostUnit((pointer.position - pointer.start) * Vec2(1, -1) / reach));
+    if (IsShown() && scale != 0)
+        Deflect(AtMostUnit((pointer.position - pointer.start) * Vec2(1, -1) / reach));
     PressArea::OnDrag(pointer);
 }
 
@@ -43,7 +44,16 @@ void Stick::OnInput() {
     Animate();
 }
 
+void Stick::OnFrame() {
+    if (scale == 0) LetGo();
+}
+
 void Stick::OnDisable() {
+    LetGo();
+}
+
+/// Out of reach it steers nothing. A finger is still reported when it is lifted; keys are not.
+void Stick::LetGo() {
     if (hand_ != Hand::Finger) {
         hand_ = Hand::None;
         Forget();
@@ -61,7 +71,7 @@ void Stick::FollowKeys() {
 
     if (hand_ == Hand::SpentKeys && (isPressed || !isSteered)) hand_ = Hand::None;
     if (hand_ == Hand::SpentKeys || (hand_ == Hand::None && !isSteered && !isPressed)) return;
-    if (!GetCanvas().IsReachable(*this)) return OnDisable();
+    if (!GetCanvas().IsReachable(*this)) return LetGo();
 
     const bool isLifted = !isPressed && (hand_ == Hand::PressKey || !isSteered);
     if (isLifted) return LiftKeys();

@@ -29,11 +29,13 @@ public:
     void OnDrag(const Pointer& pointer) override;
     void OnRelease(const Pointer& pointer) override;
     void OnInput() override;
+    void OnFrame() override;
     void OnDisable() override;
 
 private:
     enum class Hand { None, Finger, DirectionKeys, PressKey, SpentKeys };
 
+    void LetGo();
     void FollowKeys();
     void SteerByKeys(Vec2 direction);
     void LiftKeys();

@@ -1,0 +1,30 @@
+#include "scenes/screens/screens.hpp"
+
+#include "engine/scene/scene.hpp"
+#include "online/connect.hpp"
+#include "park/park_editor.hpp"
+#include "replay/camera_controller.hpp"
+#include "scenes/park_scene.hpp"
+#include "ui/ui_controller.hpp"
+
+namespace tw {
+
+void AddScreens(ParkScene& park) {
+    // The hub comes first: its creation measures the screen for the others.
+    UIController& hub = park.attach.Add<UIController>();
+    park.hub = &hub;
+    hub.cameraController = park.camera;
+    hub.parkEditor = park.parkEditor;
+    hub.connect = park.connect;
+    park.connect->_uic = hub;
+
+    AddDialog(park);
+    AddRunScreen(park);
+    AddMainMenu(park);
+    AddHeader(park);
+    AddExScreen(park);
+    AddSettingsScreen(park);
+    AddAdClip(park);
+}
+
+}  // namespace tw

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace tw {
+
+struct ParkScene;
+
+/// The hub and every screen of a park scene. The camera, the park and the connector come before.
+void AddScreens(ParkScene& park);
+
+// Each builds one screen's widgets, and gives the screen and the hub to each other.
+
+void AddRunScreen(ParkScene& park);
+void AddMainMenu(ParkScene& park);
+void AddHeader(ParkScene& park);
+void AddExScreen(ParkScene& park);
+void AddSettingsScreen(ParkScene& park);
+void AddDialog(ParkScene& park);
+void AddAdClip(ParkScene& park);
+
+}  // namespace tw
