@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/shapes/mesh_builder.hpp"
+#include "content/surroundings/surroundings.hpp"
 #include "engine/host/window.hpp"
 #include "engine/image/painter.hpp"
 #include "engine/platform/random.hpp"
@@ -68,16 +69,13 @@ void AddFigures(Scene& scene, int count) {
     }
 }
 
-/// 200 objects and 10 skinned figures with shadows at 1280 × 720, each frame drawn to completion.
+/// 200 objects and 10 skinned figures in the town, with shadows, at 1280 × 720, each frame drawn to completion.
 void DrawBusyPark(benchmark::State& state) {
     Window window({.isOffscreen = true});
     Runtime runtime;
     Renderer::Current().Attach(window);
     Scene& scene = runtime.CurrentScene();
-    scene.Create("ground")
-        .Add<MeshRenderer>(MeshBuilder().Plane(kZero, {1000, 1000}).Build(),
-                           MakeMaterial({.texture = Tiles(), .tiling = Vec2(0.25f)}))
-        .castsShadow = false;
+    AddSurroundings(scene.Create("surroundings"));
     AddObjects(scene, 200);
     AddFigures(scene, 10);
     SceneObject& camera = scene.Create("camera");

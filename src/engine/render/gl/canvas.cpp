@@ -1,5 +1,7 @@
 #include "engine/render/gl/canvas.hpp"
 
+#include "engine/render/gl/textures.hpp"
+
 namespace tw::gl {
 namespace {
 
@@ -13,11 +15,16 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 si
 
 Canvas::Canvas(Vec2 size, int samples) : size_(size), samples_(samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    Attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, size, samples);
     Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, size, samples);
-    if (samples == 0) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, resolvedFramebuffer_);
-    Attach(GL_COLOR_ATTACHMENT0, resolved_, GL_RGBA8, size, 0);
+    if (samples > 0) {
+        Attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, size, samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolvedFramebuffer_);
+    }
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
 }
 
 void Canvas::Bind() const {

@@ -12,6 +12,9 @@ public:
 
     Vec2 Size() const { return size_; }
 
+    /// Without samples, what was drawn.
+    GLuint Picture() const { return picture_; }
+
     void Bind() const;
     /// Copies the picture to a texture of the same size.
     void CopyTo(GLuint texture) const;
@@ -24,7 +27,8 @@ private:
     Vec2 size_;
     int samples_;
     FramebufferName framebuffer_, resolvedFramebuffer_;
-    RenderbufferName color_, depth_, resolved_;
+    RenderbufferName color_, depth_;
+    TextureName picture_;
 };
 
 }  // namespace tw::gl

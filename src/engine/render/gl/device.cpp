@@ -12,6 +12,9 @@ namespace {
 
 /// Below this, gloss is not worth its cost.
 constexpr float kLeastGloss = 0.2f;
+/// A software renderer sets triangles up on this thread and fills them on the others. Handed over
+/// in portions, the one is done while the other is.
+const size_t kTrianglesPerFlush = atoi(getenv("Q_F"));
 constexpr size_t kMostQuadsAtOnce = 4096;
 
 struct Instance {
@@ -87,7 +90,7 @@ Device::Device() {
 void Device::Draw(std::span<const Batch> batches, std::span<const Mat4> bones, Shading shading) {
     if (batches.empty()) return;
     SendInstances(batches);
-    size_t firstInstance = 0;
+    size_t firstInstance = 0, unflushedTriangles = 0;
     for (const Batch& batch : batches) {
         const Piece& piece = batch.First();
         const Mesh& mesh = **piece.mesh;
@@ -104,6 +107,12 @@ void Device::Draw(std::span<const Batch> batches, std::span<const Mat4> bones, S
                                 reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
                                 static_cast<GLsizei>(batch.pieces.size()));
         firstInstance += batch.pieces.size();
+
+        unflushedTriangles += count / 3 * batch.pieces.size();
+        if (quality.isSoftware && unflushedTriangles > kTrianglesPerFlush) {
+            glFlush();
+            unflushedTriangles = 0;
+        }
     }
 }
 
@@ -117,6 +126,19 @@ void Device::DrawQuads(std::span<const SpriteVertex> corners, const TexturePtr& 
         glUniform4fv(program.tiling, 1, &tiling.x);
     }
     glEnable(GL_BLEND);
+    SendQuads(corners);
+}
+
+void Device::DrawSmoothed(GLuint picture) {
+    programs.SetView({.toClip = Mat4(1)});
+    programs.Use(kQuads | kEdgeFilter);
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDisable(GL_BLEND);
+    SendQuads(std::array<SpriteVertex, 4>{{{{-1, -1, 0}}, {{1, -1, 0}}, {{1, 1, 0}}, {{-1, 1, 0}}}});
+}
+
+void Device::SendQuads(std::span<const SpriteVertex> corners) {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(quadLayout_);
     while (corners.size() >= 4) {

@@ -22,11 +22,14 @@ public:
 
     void Draw(std::span<const Batch> batches, std::span<const Mat4> bones, Shading shading);
     void DrawQuads(std::span<const SpriteVertex> corners, const TexturePtr& texture, Blend blend);
+    /// Covers the viewport with a picture of its size, smoothing its jagged edges.
+    void DrawSmoothed(GLuint picture);
 
     /// Frees what the game has let go of.
     void Sweep();
 
 private:
+    void SendQuads(std::span<const SpriteVertex> corners);
     void SendInstances(std::span<const Batch> batches);
     void SetMaterial(const Program& program, const Material& material, unsigned features);
 

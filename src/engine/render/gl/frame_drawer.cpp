@@ -87,7 +87,9 @@ void FrameDrawer::DrawWorld(Scene& scene, Vec2 screenSize, bool isInHurry) {
     if (hasShadows) world_.CastShadows(list, isInHurry);
     const Canvas& canvas = Sized(screenCanvas_, screenSize, device_.quality.samples);
     world_.Draw(list, canvas, hasShadows ? Shading::Shadowed : Shading::Unshadowed);
-    canvas.CopyToScreen();
+    if (device_.quality.samples > 0) return canvas.CopyToScreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    device_.DrawSmoothed(canvas.Picture());
 }
 
 void FrameDrawer::DrawOverlay(const Overlay& overlay) {

@@ -16,7 +16,7 @@ constexpr std::pair<Feature, const char*> kFeatureNames[] = {
     {kQuads, "QUADS"},       {kDepthOnly, "DEPTH_ONLY"},     {kSkinned, "SKINNED"},
     {kTextured, "TEXTURED"}, {kTwoTextures, "TWO_TEXTURES"}, {kCutout, "CUTOUT"},
     {kLit, "LIT"},           {kShadowed, "SHADOWED"},        {kGlossy, "GLOSSY"},
-    {kAdditive, "ADDITIVE"},
+    {kAdditive, "ADDITIVE"}, {kEdgeFilter, "EDGE_FILTER"},
 };
 
 std::string Preamble(unsigned features, const Quality& quality) {

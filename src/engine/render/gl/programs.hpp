@@ -20,6 +20,7 @@ enum Feature : unsigned {
     kShadowed = 1 << 7,
     kGlossy = 1 << 8,
     kAdditive = 1 << 9,
+    kEdgeFilter = 1 << 10,
 };
 
 struct Program {

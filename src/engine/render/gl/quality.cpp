@@ -21,7 +21,7 @@ bool Says(GLenum about, std::string_view word) {
 Quality Quality::OfCurrentContext() {
     if (std::ranges::any_of(kSoftwareRenderers,
                             [](std::string_view name) { return Says(GL_RENDERER, name); })) {
-        return {.isSoftware = true, .samples = 0, .blendsMipmaps = true, .hasWideShadowFilter = false};
+        return {.isSoftware = true, .samples = 0, .hasWideShadowFilter = false};
     }
     return {.anisotropy = Says(GL_EXTENSIONS, "texture_filter_anisotropic") ? kAnisotropy : 1};
 }

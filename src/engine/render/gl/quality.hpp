@@ -5,10 +5,9 @@ namespace tw::gl {
 /// What the device can afford.
 struct Quality {
     bool isSoftware = false;
-    /// Of each pixel; 0 for no multisampling.
+    /// Of each pixel; with 0, a filter smooths the edges, at a sixth of the cost in software.
     int samples = 4;
     float anisotropy = 1;
-    bool blendsMipmaps = true;
     bool hasWideShadowFilter = true;
 
     static Quality OfCurrentContext();

@@ -133,7 +133,27 @@ float Sunshine() {
 }
 #endif
 
-#ifdef DEPTH_ONLY
+#if defined(EDGE_FILTER)
+
+out vec4 result;
+
+float Brightness(ivec2 pixel) {
+    return dot(texelFetch(uTexture, pixel, 0).rg, vec2(0.35, 0.65));
+}
+
+// Blurs along whatever edge runs through the pixel, and never across it.
+void main() {
+    ivec2 size = textureSize(uTexture, 0);
+    ivec2 low = max(ivec2(gl_FragCoord.xy) - 1, 0), high = min(ivec2(gl_FragCoord.xy) + 1, size - 1);
+    float rising = Brightness(high) - Brightness(low);
+    float falling = Brightness(ivec2(high.x, low.y)) - Brightness(ivec2(low.x, high.y));
+    vec2 along = vec2(falling - rising, falling + rising);
+    along *= 0.9 / (max(abs(along.x), abs(along.y)) + 0.06);
+    result = 0.5 * (texture(uTexture, (gl_FragCoord.xy + along) / vec2(size)) +
+                    texture(uTexture, (gl_FragCoord.xy - along) / vec2(size)));
+}
+
+#elif defined(DEPTH_ONLY)
 
 void main() {
 #ifdef CUTOUT

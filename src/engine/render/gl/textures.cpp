@@ -47,8 +47,7 @@ void Textures::Send(const Texture& texture) const {
                  image.pixels.data());
 
     const auto [repeats, hasMipmaps] = texture.GetSampling();
-    const GLenum mipmapFilter = quality_.blendsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
-    SetSampling(hasMipmaps ? mipmapFilter : GL_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (!hasMipmaps) return;
     glGenerateMipmap(GL_TEXTURE_2D);
     if (quality_.anisotropy > 1)

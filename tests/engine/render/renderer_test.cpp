@@ -1,0 +1,144 @@
+#include "engine/render/renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/host/window.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/overlay.hpp"
+#include "engine/render/stage.hpp"
+#include "engine/render/studio_shot.hpp"
+#include "engine/scene/runtime.hpp"
+
+namespace tw {
+namespace {
+
+constexpr Color kRed = Rgb(0xff0000), kBlue = Rgb(0x0000ff);
+
+/// A level square metre that faces up, on one bone.
+MeshPtr Tile() {
+    auto mesh = std::make_shared<Mesh>();
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        mesh->vertices.push_back({.position = {uv.x - 0.5f, 0, 0.5f - uv.y}, .uv = uv});
+        mesh->bounds.Include(mesh->vertices.back().position);
+    }
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->subMeshes = {{0, 6}};
+    mesh->skin.resize(4);
+    mesh->bindPoses = {Mat4(1)};
+    return mesh;
+}
+
+MaterialPtr Unlit(Color color) {
+    return MakeMaterial({.color = color, .isLit = false});
+}
+
+bool Is(Pixel pixel, Color color) {
+    const Color seen = ToColor(pixel);
+    return glm::distance(Vec3(seen.r, seen.g, seen.b), Vec3(color.r, color.g, color.b)) < 0.1f;
+}
+
+/// A camera that looks straight down on the origin, against black.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Renderer::Current().Attach(window, Renderer::Pace::CapturesOnly);
+        camera.Object().SetPose({0, 10, 0}, FromEuler({90, 0, 0}));
+        camera.background = kBlack;
+    }
+
+    SceneObject& Lay(Vec3 position, Vec3 scale, MaterialPtr material) {
+        SceneObject& object = scene.Create("tile");
+        object.SetLocal({.position = position, .scale = scale});
+        object.Add<MeshRenderer>(Tile(), std::move(material));
+        return object;
+    }
+
+    Pixel SeenOnScreen(glm::ivec2 point) {
+        runtime.Frame(1.0 / 60);
+        return Renderer::Current().Capture().At(point.x, point.y);
+    }
+    Pixel SeenAt(Vec3 point) { return SeenOnScreen(Vec2(camera.WorldToScreenPoint(point))); }
+
+    Window window{{.width = 320, .height = 180, .isOffscreen = true}};
+    Runtime runtime;
+    Scene& scene = runtime.CurrentScene();
+    Camera& camera = scene.Create("camera").Add<Camera>();
+};
+
+TEST_F(Drawing, ThingsAreSeenWhereTheCameraSaysMirroredOrNot) {
+    Lay({4, 0, 2}, kOne, Unlit(kRed));
+    SceneObject& mirrored = Lay({-4, 0, -2}, {-1, 1, 1}, Unlit(kBlue));
+    EXPECT_TRUE(Is(SeenAt({4, 0, 2}), kRed));
+    EXPECT_TRUE(Is(SeenAt({-4, 0, -2}), kBlue));
+    mirrored.layer = Layer::Preview;
+    EXPECT_TRUE(Is(SeenAt({-4, 0, -2}), kBlack));
+
+    const Ray ray = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint({4, 0, 2})));
+    EXPECT_LT(AngleBetween(ray.direction, Vec3(4, -10, 2)), 0.1f);
+}
+
+TEST_F(Drawing, ShadowsFollowWhatCastsThemNearAndFarAndCanBeSwitchedOff) {
+    Sun& sun = scene.Get<Stage>().environment.sun;
+    sun.direction = {1, 1, 0};
+    Lay(kZero, Vec3(200), MakeMaterial());
+    SceneObject& roof = Lay({3, 3, 0}, Vec3(3), MakeMaterial());
+    const auto isShaded = [&] { return SeenAt(kZero).r < 200; };
+    for (const float cameraHeight : {10.0f, 60.0f}) {
+        camera.Object().SetPosition({-cameraHeight / 2, cameraHeight, 0});
+        roof.SetPosition({3, 3, 0});
+        EXPECT_TRUE(isShaded()) << cameraHeight;
+        roof.SetPosition({3, 3, 5});
+        EXPECT_FALSE(isShaded()) << cameraHeight;
+    }
+    roof.SetPosition({3, 3, 0});
+    sun.castsShadows = false;
+    EXPECT_FALSE(isShaded());
+}
+
+TEST_F(Drawing, ASkinnedMeshGoesWithItsBoneAndVanishesWithIt) {
+    SceneObject& bone = scene.Create("bone");
+    bone.SetLocal({.position = {3, 0, 0}, .scale = {-1, 1, 1}});
+    scene.Create("skin").Add<SkinnedMeshRenderer>(Tile(), Unlit(kRed)).bones = {bone};
+    EXPECT_TRUE(Is(SeenAt({3, 0, 0}), kRed));
+    bone.Destroy();
+    EXPECT_TRUE(Is(SeenAt({3, 0, 0}), kBlack));
+}
+
+TEST_F(Drawing, AWorldSizedTextureIsPaintedOnceWhenDrawnAndDoesNotStretch) {
+    int paintings = 0;
+    const MaterialPtr stripes = Unlit(kWhite);
+    stripes->isWorldSized = true;
+    stripes->tiling = Vec2(0.5f);
+    stripes->texture = Texture::Painted([&paintings] {
+        ++paintings;
+        Image image(16, 1, kRed);
+        std::fill_n(image.pixels.begin(), 8, ToPixel(kBlue));
+        return image;
+    });
+    Lay({3, 0, 0}, {6, 1, 2}, stripes);
+    runtime.Frame(1.0 / 60);
+    EXPECT_EQ(paintings, 0);
+    for (int metre = 0; metre < 6; ++metre) EXPECT_TRUE(Is(SeenAt({metre + 0.5f, 0, 0}), metre % 2 ? kRed : kBlue)) << metre;
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(Drawing, TheOverlayIsClippedAndShowsASnapshotTheRightWayUp) {
+    const auto build = [](SceneObject& model) {
+        model.AddChild("far", kForward).Add<MeshRenderer>(Tile(), Unlit(kRed));
+        model.Add<MeshRenderer>(Tile(), Unlit(kBlue));
+    };
+    const TexturePtr snapshot = Texture::Snapshot({.build = build, .viewAngles = {90, 0, 0}});
+    scene.Get<Stage>().paintOverlay = [&](Overlay& overlay) {
+        overlay.PushClip({{0, 0}, {100, 120}});
+        overlay.Add({{0, 0}, {320, 180}}, kWhite);
+        overlay.Add({{0, 0}, {100, 100}}, kWhite, snapshot);
+    };
+    EXPECT_TRUE(Is(SeenOnScreen({50, 25}), kRed));
+    EXPECT_TRUE(Is(SeenOnScreen({50, 75}), kBlue));
+    EXPECT_TRUE(Is(SeenOnScreen({5, 50}), kWhite));
+    EXPECT_TRUE(Is(SeenOnScreen({50, 130}), kBlack));
+}
+
+}  // namespace
+}  // namespace tw
