@@ -69,7 +69,8 @@ void AddFigures(Scene& scene, int count) {
     }
 }
 
-/// 200 objects and 10 skinned figures in the town, with shadows, at 1280 × 720, each frame drawn to completion.
+/// 200 objects and 10 skinned figures in the town, with shadows, at 1280 × 720, each frame drawn to
+/// completion.
 void DrawBusyPark(benchmark::State& state) {
     Window window({.isOffscreen = true});
     Runtime runtime;

@@ -4,6 +4,7 @@
 
 #include "content/jibs/billboard.hpp"
 #include "content/jibs/palette.hpp"
+#include "content/surroundings/surroundings.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/stage.hpp"
 #include "engine/scene/resources.hpp"
@@ -52,7 +53,7 @@ void DrawPaletteSheet(const std::string& path) {
         cells.push_back({texture->Pixels().Scaled(kSide, kSide), caption});
     };
     for (const MaterialPtr& material : PaletteMaterials()) add(material->texture, material->name);
-    for (int id = 0; id < kGroundCount; ++id) {
+    for (int id = 0; id < kGroundTextureCount; ++id) {
         const std::string name = fmt::format("floor_{:02}", id);
         add(Resources::Load<Texture>("Texture/jib/" + name), name);
     }

@@ -1,7 +1,5 @@
 #include "content/jibs/palette.hpp"
 
-#include <fmt/core.h>
-
 #include "content/jibs/billboard.hpp"
 #include "content/jibs/patterns.hpp"
 #include "engine/scene/resources.hpp"
@@ -64,18 +62,6 @@ constexpr PaletteEntry kPalette[kPaletteSize]{
     {"containerDoodles", {Pattern::Doodles, 0x2c3550, 0xff6fa5}, 0.25f},
 };
 
-/// Each is akin to the palette's material of the same number, but quieter.
-constexpr Swatch kGrounds[kGroundCount]{
-    {Pattern::Slabs, 0xbfc0bf, 0x9b9c9f},   {Pattern::Grit, 0x69717e, 0},
-    {Pattern::Planks, 0xb99468, 0x7a5a3a},  {Pattern::Bricks, 0xb9806a, 0xcdbba8},
-    {Pattern::Slabs, 0x62aaa8, 0xd9ece8},   {Pattern::Grit, 0xcf7d66, 0},
-    {Pattern::Grit, 0xe3cb92, 0},           {Pattern::Slabs, 0x51699c, 0xc9d5ec},
-    {Pattern::Grass, 0x76b455, 0x6caa4d},   {Pattern::Tiles, 0x9ad4e4, 0xecf7fa},
-    {Pattern::Slabs, 0xa6cbb4, 0x83ab93},   {Pattern::Plywood, 0xd9bd90, 0xa47c4e},
-    {Pattern::Tread, 0x9ba4b0, 0xb9c1cb},   {Pattern::Checker, 0xe4e1da, 0x7b818d},
-    {Pattern::Doodles, 0x54507e, 0xe083aa},
-};
-
 TexturePtr TextureOf(const Swatch& swatch) {
     const int side = swatch.pattern == Pattern::Plain ? 64 : 512;
     return Texture::Painted([swatch, side] { return PaintSwatch(swatch, side); });
@@ -84,9 +70,6 @@ TexturePtr TextureOf(const Swatch& swatch) {
 std::shared_ptr<Texture> MakeTexture(std::string_view name) {
     for (const PaletteEntry& entry : kPalette) {
         if (name == entry.name) return TextureOf(entry.swatch);
-    }
-    for (int id = 0; id < kGroundCount; ++id) {
-        if (name == fmt::format("floor_{:02}", id)) return TextureOf(kGrounds[id]);
     }
     return nullptr;
 }

@@ -11,7 +11,6 @@ namespace tw {
 inline constexpr int kFirstRailMaterial = 15;
 inline constexpr int kFirstContainerMaterial = 28;
 inline constexpr int kPaletteSize = 36;
-inline constexpr int kGroundCount = 15;
 
 /// The palette by id. All who ask share the same materials.
 std::vector<MaterialPtr> PaletteMaterials();
@@ -19,7 +18,7 @@ std::vector<MaterialPtr> PaletteMaterials();
 /// What an object is drawn with until the player chooses something else.
 MaterialPtr DefaultMaterial(Finish finish);
 
-/// Serves "Texture/jib/" + a palette material's name, and "Texture/jib/floor_00" and so on.
+/// Serves "Texture/jib/" + a palette material's name.
 void RegisterJibTextures();
 
 }  // namespace tw

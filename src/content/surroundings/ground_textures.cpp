@@ -37,7 +37,7 @@ void Crossings(int count, Visit visit) {
 void Diamonds(Painter& painter) {
     Crossings(2, [&](Vec2 at, int turn) {
         painter.Star(at, 15, 10.6f, 4)
-            .Fill(turn % 2 == 0 ? Rgb(0x62b8c4) : Rgb(0xf0a878), Rgb(0xb3afa8), 1.5f);
+            .Fill(turn % 2 == 0 ? Rgb(0x4fc4cf) : Rgb(0xf7c85c), Rgb(0x848c99), 1.5f);
     });
 }
 
@@ -92,8 +92,8 @@ const std::vector<Paving>& Pavings() {
          0,
          2,
          2,
-         Rgb(0xaaa7a3),
-         {Rgb(0xd3d0cb), Rgb(0xcdcccb), Rgb(0xd6d1c8)},
+         Rgb(0x848c99),
+         {Rgb(0xabb3bf), Rgb(0xa5afbe), Rgb(0xafb5be)},
          false,
          0.02f,
          0.018f,

@@ -14,14 +14,26 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardAlsoWhenMirrored) {
         std::function<void(MeshBuilder&)> model;
         float volume;
     } solids[] = {
-        {"box", [](auto& m) { m.Box(kOne, {1, 2, 3}); }, 6},
+        {"box",
+         [](auto& m) {
+             m.Box(kOne, {1, 2, 3});
+         },
+         6},
         {"bevelled", [](auto& m) { m.BevelledBox(kOne, Vec3(2), 0.1f); }, 7.885f},
-        {"cone", [](auto& m) { m.Cone(kZero, {0, 3, 0}, 1, 0, 48); }, kPi},
+        {"cone",
+         [](auto& m) {
+             m.Cone(kZero, {0, 3, 0}, 1, 0, 48);
+         },
+         kPi},
         {"sphere", [](auto& m) { m.Sphere(kOne, 1, 48); }, 4 * kPi / 3},
         {"capsule", [](auto& m) { m.Capsule(kZero, -kUp, 1, 48); }, 7 * kPi / 3},
         {"steps", [&](auto& m) { m.ExtrudeX(steps, 0, 2); }, 6},
         {"steps backward", [&](auto& m) { m.ExtrudeY(stepsBackward, 0, 2); }, 6},
-        {"bent pipe", [](auto& m) { m.Tube({kZero, {0, 4, 0}, {4, 4, 0}}, 0.5f, 48); }, 2 * kPi},
+        {"bent pipe",
+         [](auto& m) {
+             m.Tube({kZero, {0, 4, 0}, {4, 4, 0}}, 0.5f, 48);
+         },
+         2 * kPi},
     };
     for (const auto& [name, model, expected] : solids) {
         for (const float mirror : {1.0f, -1.0f}) {
@@ -32,7 +44,8 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardAlsoWhenMirrored) {
             int normalsAstray = 0;
             for (size_t i = 0; i < mesh->indices.size(); i += 3) {
                 const auto corner = [&](size_t n) { return mesh->vertices[mesh->indices[i + n]]; };
-                const Vec3 face = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+                const Vec3 face = glm::cross(corner(1).position - corner(0).position,
+                                             corner(2).position - corner(0).position);
                 volume += glm::dot(face, corner(0).position) / 6;
                 normalsAstray += AngleBetween(face, corner(0).normal) > 60;
             }

@@ -17,9 +17,11 @@ TEST(Surroundings, TheGroundAndItsWallsAreSolidAndTheSeaIsNot) {
     Runtime runtime;
     Scene& scene = runtime.CurrentScene();
     const Surroundings pieces = AddSurroundings(scene.Create("surroundings"));
-    const auto cast = [&](Vec3 direction) { return scene.Get<Physics>().Raycast({30, 5, 0}, direction, 1000); };
-    EXPECT_NEAR(cast(-kUp).value().distance, 5, 0.01f);
-    EXPECT_NEAR(cast(-kRight).value().distance, 30 + kGroundHalfSize, 0.1f);
+    const auto cast = [&](Vec3 direction) {
+        return scene.Get<Physics>().Raycast({30, 5, 0}, direction, 1000);
+    };
+    EXPECT_NEAR(cast(-kUp).distance, 5, 0.01f);
+    EXPECT_NEAR(cast(-kRight).distance, 30 + kGroundHalfSize, 0.1f);
 
     pieces.goFloor.SetActive(false);
     pieces.goSea.SetActive(true);

@@ -119,7 +119,8 @@ TEST_F(Drawing, AWorldSizedTextureIsPaintedOnceWhenDrawnAndDoesNotStretch) {
     Lay({3, 0, 0}, {6, 1, 2}, stripes);
     runtime.Frame(1.0 / 60);
     EXPECT_EQ(paintings, 0);
-    for (int metre = 0; metre < 6; ++metre) EXPECT_TRUE(Is(SeenAt({metre + 0.5f, 0, 0}), metre % 2 ? kRed : kBlue)) << metre;
+    for (int metre = 0; metre < 6; ++metre)
+        EXPECT_TRUE(Is(SeenAt({metre + 0.5f, 0, 0}), metre % 2 ? kRed : kBlue)) << metre;
     EXPECT_EQ(paintings, 1);
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr float kLeastGloss = 0.2f;
 /// A software renderer sets triangles up on this thread and fills them on the others. Handed over
 /// in portions, the one is done while the other is.
-const size_t kTrianglesPerFlush = atoi(getenv("Q_F"));
+constexpr size_t kTrianglesPerFlush = 8000;
 constexpr size_t kMostQuadsAtOnce = 4096;
 
 struct Instance {
