@@ -53,10 +53,7 @@ void DrawPaletteSheet(const std::string& path) {
         cells.push_back({texture->Pixels().Scaled(kSide, kSide), caption});
     };
     for (const MaterialPtr& material : PaletteMaterials()) add(material->texture, material->name);
-    for (int id = 0; id < kGroundTextureCount; ++id) {
-        const std::string name = fmt::format("floor_{:02}", id);
-        add(Resources::Load<Texture>("Texture/jib/" + name), name);
-    }
+    for (int id = 0; id < kGroundTextureCount; ++id) add(GroundTexture(id), GroundTexture(id)->name);
     for (const TexturePtr& picture : BillboardPictures()) add(picture, "");
     SaveSheet(cells, 10, path);
 }
