@@ -112,7 +112,7 @@ float CameraController::GetCamDist() {
 }
 
 void CameraController::ScaleCursors(float /*distance*/, bool /*isHiddenToo*/) {
-    // TODO(ParkEditor): if (parkEditor) parkEditor->CursorScaling(distance, isHiddenToo)
+    // TODO(UIEditPark): if (parkEditor) parkEditor->CursorScaling(distance, isHiddenToo)
 }
 
 void CameraController::PreparePosAddJib() {

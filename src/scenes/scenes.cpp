@@ -11,6 +11,9 @@
 #include "state/progress_manager.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_skate.hpp"
+#include "scenes/park_objects.hpp"
+#include "replay/fps_view.hpp"
+#include "park/park_editor.hpp"
 
 namespace tw {
 namespace {
@@ -23,6 +26,8 @@ void AddProgressManager(ParkScene& park) {
     progress.goCanvasSkate = park.hub->uiSkate->Object();
     progress.goCanvasJoy = park.hub->rectUiJoyStick->Object().Parent();
     park.hub->progressManager = progress;
+    progress.parkEditor = park.parkEditor;
+    if (park.parkEditor) park.parkEditor->dialog = park.hub->dialog;
 }
 
 void BuildParkScene(Scene& scene, ParkKind kind) {
@@ -31,7 +36,8 @@ void BuildParkScene(Scene& scene, ParkKind kind) {
 
     AddCamera(park);
 
-    // TODO(ParkEditor): AddPark(park), with the surroundings
+    park.attach.Add<FpsView>();
+    if (kind != ParkKind::Amusement) AddPark(park);
 
     park.connect = &scene.Create("Connector").Add<Connect>();
 

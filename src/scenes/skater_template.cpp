@@ -19,6 +19,8 @@
 #include "skater/skater_run.hpp"
 #include "skater/skater_score.hpp"
 #include "skater/surfaces.hpp"
+#include "bots/skater_ai.hpp"
+#include "replay/bill_boarder.hpp"
 
 // The root lies under the wheels. The riding rules measure from these sizes, so they are the feel of
 // the game: docs/riding.md tells what each has to fit.
@@ -78,6 +80,7 @@ WorldText& AddLabel(SceneObject& root, std::string name, float height, float typ
     auto& label = root.AddChild(std::move(name), kUp * height).Add<WorldText>();
     label.height = typeSize;
     label.facesCamera = true;
+    label.Object().Add<BillBoarder>();
     return label;
 }
 
@@ -108,14 +111,15 @@ void BuildSkater(SceneObject& root) {
     root.Add<SkaterScore>();
     root.Add<SkaterRun>();
     root.Add<SkaterReplay>();
-    // TODO(SkaterAI): add it
+    root.Add<SkaterAI>();
     // TODO(ThirdPersonNetwork): add it
 
     AddSensors(root, skater);
     AddLook(root, skater);
     AddEffects(root, skater, grind);
-    skater.txmName = AddLabel(root, "txName", 1.9f, 0.22f);
-    skater.txmRank = AddLabel(root, "txRank", 2.25f, 0.4f);
+    skater.txmName = AddLabel(root, "txName", 1.9f, 0.42f);
+    skater.txmRank = AddLabel(root, "txRank", 2.25f, 0.7f);
+    skater.txmRank->Object().Get<BillBoarder>().IsRankNumber = true;
     for (const Viewpoint& view : kViewpoints)
         root.AddChild(view.name, view.position).SetLocalEulerAngles(view.angles);
 }

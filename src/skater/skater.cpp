@@ -21,6 +21,7 @@
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_skate.hpp"
+#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {
@@ -72,8 +73,31 @@ void Skater::StartSkater() {
 
 void Skater::StartAsBot() {
     SetMySkater();
-    // TODO(SkaterAI): bind skai and Init it; by game mode take the look, identity and queueBotAir(Lv)
-    if (!IsBattle()) ShowLabels(false);
+    skai = Object().Get<SkaterAI>();
+    skai->Init();
+    if (IsBattle()) return StartAsOpponent();
+
+    ShowLabels(false);
+    if (DB::instance().gameMode == DB::GameMode::MYPARK) skai->SetAvatarRandom();
+    // TODO(UIPopGoPark): in OTHERPARK, skai->SetAvatar(uiController->uiPopGoPark->CurrentStrWear) and
+    // TakeBotTricks(its CurrentStrTrick)
+}
+
+void Skater::StartAsOpponent() {
+    const BotInfo& bot = skai->botInfo = DB::instance().GetBot("");
+    TakeBotTricks(bot.StrTrick);
+    txmName->text = bot.UserDisplayName;
+    skai->SetAvatar(bot.StrWear);
+    UserWear = bot.StrWear;
+    UserName = bot.UserName;
+    UserClass = bot.Class;
+}
+
+void Skater::TakeBotTricks(const std::string& strTrick) {
+    const DBTrick& tricks = DB::instance().dbTrick;
+    queueBotAir = tricks.GetTrickQueueByStr(strTrick);
+    std::erase_if(queueBotAir, [](const TrickInfo* trick) { return trick->Type == TrickInfo::TrickType::GRIND; });
+    queueBotAirLv = tricks.GetTrickQueueLvByStr(strTrick);
 }
 
 void Skater::SetMySkater() {
@@ -132,7 +156,11 @@ void Skater::ReStartAsBot() {
     yy = Object().EulerAngles().y;
     skst = skedi->GetComponentByModel<SkaterState>();
     skst->Init();
-    // TODO(SkaterAI): bind battleManager and skai, Init it, take botInfo and queueBotAir(Lv) by UserName
+    // TODO(BattleManager): bind battleManager
+    skai = Object().Get<SkaterAI>();
+    skai->Init();
+    skai->botInfo = DB::instance().GetBot(UserName);
+    TakeBotTricks(skai->botInfo.StrTrick);
     // TODO(ThirdPersonNetwork): enable it and fetch netView again
     SetMySkater();
 }

@@ -249,6 +249,8 @@ private:
 
     // skater.cpp
     void StartAsBot();
+    void StartAsOpponent();
+    void TakeBotTricks(const std::string& strTrick);
     void DressAsPlayer();
     void ShowLabels(bool isShown);
     void PushKick();

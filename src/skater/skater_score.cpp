@@ -12,6 +12,7 @@
 #include "state/db.hpp"
 #include "state/db_trick.hpp"
 #include "ui/ui_skate.hpp"
+#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {
@@ -153,7 +154,7 @@ void SkaterScore::Reset() {
 void SkaterScore::StartAttackBattle() {
     TotalScoreBattle = 0;
     OnBattle = true;
-    // TODO(SkaterAI): if (skater->IsAi && skater->skai) getRatioByBotClass(skater->skai->botInfo.Class)
+    if (skater->IsAi && skater->skai) getRatioByBotClass(skater->skai->botInfo.Class);
 }
 
 void SkaterScore::getRatioByBotClass(std::string_view c) {

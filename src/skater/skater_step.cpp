@@ -12,6 +12,7 @@
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
+#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {
@@ -53,7 +54,7 @@ void Skater::OnStep() {
     }
 
     if (IsAi) {
-        // TODO(SkaterAI): skai->ToFixedUpdate()
+        skai->ToFixedUpdate();
     } else if (!RunPlayerPrelude()) {
         return;
     }

@@ -3,13 +3,13 @@
 #include "online/connect.hpp"
 #include "skater/skater.hpp"
 #include "state/db.hpp"
+#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {
 
 bool Plays(const Handle<Skater>& skater, const BotInfo& bot) {
-    // TODO(SkaterAI): compare bot.UserName with that of the BotInfo that the skater's driver holds.
-    return skater && skater->IsAi && skater->UserName == bot.UserName;
+    return skater && skater->IsAi && skater->skai && skater->skai->botInfo.UserName == bot.UserName;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "store/vorlix.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
+#include "park/park_editor.hpp"
 
 namespace tw {
 namespace {
@@ -69,7 +70,7 @@ void ProgressManager::gameAwake() {
     DB& db = DB::instance();
     const bool isBattle = db.gameMode == Mode::BATTLE;
     db.ParkID = isBattle ? kBattleParkId : kOwnParkId;
-    // TODO(ParkEditor): if (!isBattle && db.gameMode != Mode::TOLL) parkEditor->Init();
+    if (!isBattle && db.gameMode != Mode::TOLL) parkEditor->Init();
     db.Skaters.clear();
     isBattle ? AwakeBattle() : AwakeSolo();
 }

@@ -16,6 +16,8 @@
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
+#include "park/park_editor.hpp"
+#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {
@@ -101,7 +103,7 @@ void UIController::OpenSkate() {
     // TODO(UIMissionPark): close the mission list if it is open
     cameraController->SetSkatePosition();
     skater->MenuToSkate();
-    // TODO(ParkEditor): if (parkEditor) DB::instance().SetWarps(parkEditor->GetAllWarps())
+    if (parkEditor) DB::instance().SetWarps(parkEditor->GetAllWarps());
     if (DB::instance().IsBot) PauseBots(false);
 }
 
@@ -117,8 +119,11 @@ void UIController::OpenMenu() {
     if (DB::instance().gameMode == GameMode::MYPARK) review();
 }
 
-void UIController::PauseBots([[maybe_unused]] bool isPaused) {
-    // TODO(SkaterAI): for each computer skater in DB::Skaters: isPaused ? ToPause(true) : EndPause()
+void UIController::PauseBots(bool isPaused) {
+    for (const Handle<Skater>& each : DB::instance().Skaters) {
+        if (!each || !each->IsAi || !each->skai) continue;
+        isPaused ? each->skai->ToPause(true) : each->skai->EndPause();
+    }
 }
 
 void UIController::toMain() {

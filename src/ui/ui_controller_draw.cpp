@@ -12,6 +12,7 @@
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
+#include "park/park_editor.hpp"
 
 namespace tw {
 namespace {
@@ -57,7 +58,7 @@ void UIController::BeginDrawShow([[maybe_unused]] int len) {
     skaterPosBack = skater->Object().Position();
     ShowSkateUI(false);
     // TODO(UIGacha): uiGacha->LengthGacha = len
-    // TODO(ParkEditor): if (parkEditor) parkEditor->HidePark()
+    if (parkEditor) parkEditor->HidePark();
     skater->Object().SetPosition(kDrawStage);
     cameraController->SetGachaPosition();
     if (skater->sound) skater->sound->StartGacha();
@@ -72,7 +73,7 @@ void UIController::EndGacha() {
     // TODO(UIEditTrick): uiEditTrick->MakeList()
     OpenEditTrick(true);
     // TODO(UIEditTrick): uiEditTrick->ShowInventory(false)
-    // TODO(ParkEditor): if (parkEditor) parkEditor->AppearPark()
+    if (parkEditor) parkEditor->AppearPark();
     skater->skrun->ActivateRunPlate(false);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_main_menu.hpp"
 #include "ui/ui_skate.hpp"
+#include "park/park_editor.hpp"
 
 namespace tw {
 namespace {
@@ -29,11 +30,12 @@ GameMode ModeOf(int parkId) {
 
 void UIController::GoOtherPark(int parkId, bool isMyMul) {
     DB& db = DB::instance();
+    if (!parkEditor->CanShowPark(db.dbJib.GetJsonPark(parkId))) return;
     db.RemoveBots();
     db.ParkID = parkId;
     db.gameMode = ModeOf(parkId);
     uiMainMenu->SwitchMainBtns(parkId);
-    // TODO(ParkEditor): parkEditor->ChangePark()
+    parkEditor->ChangePark();
     skater->ChangePark();
 
     OpenSkate();

@@ -5,6 +5,7 @@
 
 #include "sheets/clip_sheets.hpp"
 #include "sheets/object_sheet.hpp"
+#include "sheets/park_sheets.hpp"
 
 int main(int argc, char** argv) {
     using namespace tw::sheets;
@@ -31,6 +32,16 @@ int main(int argc, char** argv) {
     CLI::App* palette = app.add_subcommand("palette", "The parks' textures");
     palette->add_option("file", out, "The JPEG to write")->required();
     palette->callback([&] { DrawPaletteSheet(out); });
+
+    ParkView view;
+    std::string parkFile;
+    CLI::App* park = app.add_subcommand("park", "A park from above and in perspective");
+    park->add_option("park", parkFile, "A park file; or a number, for the first park of that seed")->required();
+    park->add_option("file", out, "The JPEG to write")->required();
+    park->add_option("--mission", view.missionId, "In the surroundings of this mission");
+    park->add_option("--at", view.at, "Only the place round X Y Z")->expected(3);
+    park->add_option("--span", view.span, "So many metres from the top of a picture to its bottom");
+    park->callback([&] { DrawPark(parkFile, view, out); });
 
     try {
         app.parse(argc, argv);

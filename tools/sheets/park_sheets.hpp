@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tw::sheets {
+
+struct ParkView {
+    int missionId = -1;
+    std::vector<float> at;  ///< x, y and z; if empty, the middle of the park.
+    float span = 0;         ///< Metres; if 0, enough for the whole park.
+};
+
+/// One picture from above, with x to the right and z up, and three from around.
+/// `park` is the path of a park file, or the seed of a first park.
+void DrawPark(const std::string& park, const ParkView& view, const std::string& path);
+
+}  // namespace tw::sheets
