@@ -57,15 +57,19 @@ void SkaterAI::JudgeObstacle(Vec3 direction) {
     constexpr float kReach = 15, kHighestStep = 2, kPoppingSpeed = 5;
 
     Physics& physics = GetScene().Get<Physics>();
-    const auto rayAt = [&](float height) { return physics.Raycast(traPos + kUp * height, direction, kReach); };
+    const auto rayAt = [&](float height) {
+        return physics.Raycast(traPos + kUp * height, direction, kReach);
+    };
     const RayHit over = rayAt(0.5f), middle = rayAt(0.4f), under = rayAt(0.3f);
     if (!under) {
-        if ((over || middle) && std::abs(Object().Forward().y) < ai::kLevelSlope) targetType = TargetType::WALL;
+        if ((over || middle) && std::abs(Object().Forward().y) < ai::kLevelSlope)
+            targetType = TargetType::WALL;
         return;
     }
     if (!IsSameFace(over, middle) && !IsSameFace(middle, under)) return;
 
-    if (skater->Speed() < kPoppingSpeed || physics.SphereCast(traPos + kUp * kHighestStep, 1, direction, kReach)) {
+    if (skater->Speed() < kPoppingSpeed ||
+        physics.SphereCast(traPos + kUp * kHighestStep, 1, direction, kReach)) {
         targetType = TargetType::WALL;
         return;
     }
@@ -78,8 +82,9 @@ void SkaterAI::SteerAlongWall() {
     constexpr float kRoomBeside = 5, kRoomAhead = 8;
 
     const auto distanceToward = [this](float side) -> std::optional<float> {
-        const RayHit hit = GetScene().Get<Physics>().SphereCast(
-            traPos + kUp, ai::kBodyRadius, traFor + Object().Right() * (side / 2), LookAhead(skater->Speed()));
+        const RayHit hit = GetScene().Get<Physics>().SphereCast(traPos + kUp, ai::kBodyRadius,
+                                                                traFor + Object().Right() * (side / 2),
+                                                                LookAhead(skater->Speed()));
         return hit && hit.object == obstacle_ ? std::optional(hit.distance) : std::nullopt;
     };
     const std::optional<float> right = distanceToward(1), left = distanceToward(-1);

@@ -7,8 +7,8 @@
 #include "engine/platform/random.hpp"
 #include "engine/scene/scene.hpp"
 #include "skater/skater.hpp"
-#include "skater/skater_state.hpp"
 #include "skater/skater_score.hpp"
+#include "skater/skater_state.hpp"
 
 namespace tw {
 namespace {
@@ -58,7 +58,8 @@ bool SkaterAI::PopAtLip() {
     }
 
     skater->TimeOllieBtn = kFullCharge;
-    const bool isPoppingOnto = body.Velocity().y < kRisingSpeed && targetJib && targetJib->Position().y > traPos.y;
+    const bool isPoppingOnto =
+        body.Velocity().y < kRisingSpeed && targetJib && targetJib->Position().y > traPos.y;
     if (!isPoppingOnto) DrawFlick();
     skater->OllieBtnUp();
     if (targetType == TargetType::AIR) GetTargetAir();
@@ -90,14 +91,16 @@ void SkaterAI::RideRail() {
 void SkaterAI::DrawFlick() {
     const float draw = Rng().Value();
     if (draw <= kPlainShare) return;
-    skater->VecOllie = std::ranges::find_if(kFlicks, [draw](const Flick& f) { return draw < f.below; })->stick;
+    skater->VecOllie =
+        std::ranges::find_if(kFlicks, [draw](const Flick& f) { return draw < f.below; })->stick;
 }
 
 void SkaterAI::SteerInAir() {
     constexpr float kOffCourse = 0.05f;
 
     if (ai::IsNoPos(randPosHoriz)) return setVP(ai::vNone);
-    const float side = glm::cross(Direction(skater->GetHorizVelocity()), Direction(Flat(randPosHoriz - traPos))).y;
+    const float side =
+        glm::cross(Direction(skater->GetHorizVelocity()), Direction(Flat(randPosHoriz - traPos))).y;
     if (std::abs(side) > kOffCourse) setVP(side > 0 ? ai::vAirR : ai::vAirL);
 }
 

@@ -62,7 +62,8 @@ void SkaterAI::SwingOut(float toAngle) {
     } else {
         setVP(toAngle > 0 ? vL : vR);
     }
-    if (std::abs(toAngle) < kLinedUp || glm::distance(traPos, randPosHoriz) > kFarEnough) flgResetApproach = false;
+    if (std::abs(toAngle) < kLinedUp || glm::distance(traPos, randPosHoriz) > kFarEnough)
+        flgResetApproach = false;
 }
 
 // It steers for a point on the ramp's axis that slides toward the ramp as the skater lines up. From

@@ -3,17 +3,17 @@
 #include "engine/scene/runtime.hpp"
 #include "engine/widgets/widget.hpp"
 #include "online/connect.hpp"
+#include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
+#include "replay/fps_view.hpp"
 #include "scenes/main_camera.hpp"
+#include "scenes/park_objects.hpp"
 #include "scenes/park_scene.hpp"
 #include "scenes/screens/screens.hpp"
 #include "skater/game_sound.hpp"
 #include "state/progress_manager.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_skate.hpp"
-#include "scenes/park_objects.hpp"
-#include "replay/fps_view.hpp"
-#include "park/park_editor.hpp"
 
 namespace tw {
 namespace {

@@ -1,5 +1,6 @@
 #include "scenes/skater_template.hpp"
 
+#include "bots/skater_ai.hpp"
 #include "content/effects/effects.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -8,6 +9,7 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "online/rooms/net_view.hpp"
+#include "replay/bill_boarder.hpp"
 #include "replay/skater_replay.hpp"
 #include "skater/sensors/center_col.hpp"
 #include "skater/sensors/nose_tail_col.hpp"
@@ -19,8 +21,6 @@
 #include "skater/skater_run.hpp"
 #include "skater/skater_score.hpp"
 #include "skater/surfaces.hpp"
-#include "bots/skater_ai.hpp"
-#include "replay/bill_boarder.hpp"
 
 // The root lies under the wheels. The riding rules measure from these sizes, so they are the feel of
 // the game: docs/riding.md tells what each has to fit.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bots/mission_manager.hpp"
+#include "bots/skater_ai.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/world_text.hpp"
@@ -21,7 +22,6 @@
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_skate.hpp"
-#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {
@@ -96,7 +96,8 @@ void Skater::StartAsOpponent() {
 void Skater::TakeBotTricks(const std::string& strTrick) {
     const DBTrick& tricks = DB::instance().dbTrick;
     queueBotAir = tricks.GetTrickQueueByStr(strTrick);
-    std::erase_if(queueBotAir, [](const TrickInfo* trick) { return trick->Type == TrickInfo::TrickType::GRIND; });
+    std::erase_if(queueBotAir,
+                  [](const TrickInfo* trick) { return trick->Type == TrickInfo::TrickType::GRIND; });
     queueBotAirLv = tricks.GetTrickQueueLvByStr(strTrick);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "bots/skater_ai.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/platform/random.hpp"
 #include "skater/attitude.hpp"
@@ -12,7 +13,6 @@
 #include "state/db.hpp"
 #include "state/db_trick.hpp"
 #include "ui/ui_skate.hpp"
-#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {

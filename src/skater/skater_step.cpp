@@ -1,3 +1,4 @@
+#include "bots/skater_ai.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/platform/log.hpp"
 #include "replay/camera_controller.hpp"
@@ -12,7 +13,6 @@
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
-#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {

@@ -1,9 +1,9 @@
+#include "bots/skater_ai.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "online/connect.hpp"
 #include "skater/skater.hpp"
 #include "state/db.hpp"
-#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {

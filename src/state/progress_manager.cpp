@@ -6,13 +6,13 @@
 #include "engine/scene/time.hpp"
 #include "online/connect.hpp"
 #include "online/rooms/rooms_link.hpp"
+#include "park/park_editor.hpp"
 #include "state/db.hpp"
 #include "state/error_hook.hpp"
 #include "state/language.hpp"
 #include "store/vorlix.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
-#include "park/park_editor.hpp"
 
 namespace tw {
 namespace {

@@ -1,12 +1,14 @@
 #include "ui/ui_controller.hpp"
 
 #include "bots/mission_manager.hpp"
+#include "bots/skater_ai.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/widgets/button.hpp"
 #include "online/ad_reward.hpp"
+#include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
 #include "replay/skater_replay.hpp"
 #include "skater/game_sound.hpp"
@@ -16,8 +18,6 @@
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
-#include "park/park_editor.hpp"
-#include "bots/skater_ai.hpp"
 
 namespace tw {
 namespace {

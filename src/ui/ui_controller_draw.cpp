@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
 #include "skater/game_sound.hpp"
 #include "skater/skater.hpp"
@@ -12,7 +13,6 @@
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
-#include "park/park_editor.hpp"
 
 namespace tw {
 namespace {

@@ -2,6 +2,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "online/connect.hpp"
 #include "online/rooms/rooms_link.hpp"
+#include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
 #include "skater/skater.hpp"
 #include "state/db.hpp"
@@ -11,7 +12,6 @@
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_main_menu.hpp"
 #include "ui/ui_skate.hpp"
-#include "park/park_editor.hpp"
 
 namespace tw {
 namespace {

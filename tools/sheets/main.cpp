@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     ParkView view;
     std::string parkFile;
     CLI::App* park = app.add_subcommand("park", "A park from above and in perspective");
-    park->add_option("park", parkFile, "A park file; or a number, for the first park of that seed")->required();
+    park->add_option("park", parkFile, "A park file; or a number, for the first park of that seed")
+        ->required();
     park->add_option("file", out, "The JPEG to write")->required();
     park->add_option("--mission", view.missionId, "In the surroundings of this mission");
     park->add_option("--at", view.at, "Only the place round X Y Z")->expected(3);

@@ -14,9 +14,9 @@
 #include "park/park_generator.hpp"
 #include "scenes/park_objects.hpp"
 #include "scenes/scenes.hpp"
-#include "support/fresh_device.hpp"
 #include "sheets/studio.hpp"
 #include "state/db.hpp"
+#include "support/fresh_device.hpp"
 
 namespace tw::sheets {
 namespace {
