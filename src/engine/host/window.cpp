@@ -17,6 +17,13 @@ bool IsBlind(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+/// Left to itself, SDL also tries Wayland where there is none, and that prints a complaint.
+void LeaveOutAbsentWayland() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
+}
+
 void AskForGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -42,6 +49,8 @@ void Window::Open() {
     if (settings_.isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        LeaveOutAbsentWayland();
     }
     hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!hasVideo_) Fail(std::string("there is no display to open a window on: ") + SDL_GetError());

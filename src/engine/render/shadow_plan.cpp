@@ -3,8 +3,8 @@
 namespace tw {
 namespace {
 
-constexpr float kNearHalfWidth = 18;
-constexpr float kNearLead = 12;
+constexpr float kNearHalfWidth = 15;
+constexpr float kNearLead = 10;
 constexpr float kLeastFarHalfWidth = 110;
 /// A camera that is higher up sees more: the far box grows in steps to this many times its height.
 constexpr float kFarHalfWidthPerHeight = 2.6f;

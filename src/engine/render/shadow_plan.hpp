@@ -20,7 +20,7 @@ struct ShadowBox {
     bool operator==(const ShadowBox&) const = default;
 };
 
-inline constexpr int kNearShadowTexels = 1280;
+inline constexpr int kNearShadowTexels = 1024;
 inline constexpr int kFarShadowTexels = 2048;
 
 /// Fine shadows just ahead of the camera, and coarse ones all round it. Both move by whole texels,
