@@ -113,8 +113,7 @@ cloud::Client::PageDone ConnectTables::OnPage(std::function<void(const Rows&)> t
 }
 
 void ConnectTables::Tell(const std::string& message) {
-    log::Info("{}", message);
-    if (_uic) _uic->dialog->PutDialogOk(message);
+    _uic->dialog->PutDialogOk(message);
 }
 
 void ConnectTables::TellOfNetworkFailure() {

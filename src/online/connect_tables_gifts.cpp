@@ -4,13 +4,13 @@
 
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
-#include "engine/platform/json.hpp"
 #include "engine/platform/log.hpp"
 #include "net/cloud/client.hpp"
 #include "net/cloud/names.hpp"
 #include "online/cloud_rows.hpp"
 #include "online/connect.hpp"
 #include "online/connect_tables.hpp"
+#include "park/park_record.hpp"
 #include "state/db.hpp"
 #include "state/numbers.hpp"
 #include "ui/ui_controller.hpp"
@@ -25,15 +25,10 @@ constexpr int kVisitsPerLogin = 100;
 /// In a gift table this full, a player without a gift does not add a row.
 constexpr std::size_t kCrowdedGiftRows = 100;
 
+/// Any JSON object reads as a park without objects, which is nothing to restore.
 bool IsParkText(const std::string& json) {
-    try {
-        const Json park = Json::Parse(json);
-        return park["idmg"].IsInteger() && park["parkInfo"].IsArray() &&
-               std::ranges::all_of(park["parkInfo"].Items(),
-                                   [](const Json& piece) { return piece["a"].IsInteger(); });
-    } catch (const JsonError&) {
-        return false;
-    }
+    const std::optional<JibListForJson> park = JibListForJson::Parse(json);
+    return park && !park->parkInfo.empty();
 }
 
 /// The park that was there stays beside the new one. False when nothing was changed.
@@ -70,14 +65,14 @@ void ConnectTables::getVisit(Callback actFinished) {
 }
 
 void ConnectTables::getCompensation() {
-    if (_uic) _uic->dialog->PutDialogLoading("");
+    _uic->dialog->PutDialogLoading("");
     Scan(
         cloud::table::kCompensation, [this](const Rows& rows) { TakeGiftRows(rows); },
         [this] { Tell("failed."); });
 }
 
 void ConnectTables::TakeGiftRows(const Rows& rows) {
-    if (_uic) _uic->dialog->RemoveDialogLoading();
+    _uic->dialog->RemoveDialogLoading();
     log::Info("{}", rows.size());
     const std::vector<CloudCompensation> gifts = ReadRecords<CloudCompensation>(rows);
     const auto own = std::ranges::find(gifts, DB::instance().ShortUserID(), &CloudCompensation::UserName);
@@ -98,7 +93,7 @@ void ConnectTables::CreditGift(const CloudCompensation& gift) {
     };
     // The gift is used up only once the X are safely on the disk.
     if (!db.Purchase(credit)) return Tell("failed.");
-    if (_uic) _uic->uiHeader->ResetHeaderInfo();
+    _uic->uiHeader->ResetHeaderInfo();
     SaveCompensation(gift.X, cloud::gift::kReceived);
     if (gift.Progress == cloud::gift::kWaitingWithPark) {
         restoreMyPark(gift.X, gift.UserName);
@@ -111,7 +106,7 @@ void ConnectTables::restoreMyPark(int xnum, const std::string& suid) {
     const auto fail = [this, xnum] { Tell(fmt::format("You got {}X.\nRestore park failed.", xnum)); };
     const auto restore = [this, xnum, fail] {
         if (!ReplaceOwnPark(DB::instance().dbJib.JsonParkOther)) return fail();
-        if (_uic) _uic->dialog->ActOk = [] { Device::Current().RequestQuit(); };
+        _uic->dialog->ActOk = [] { Device::Current().RequestQuit(); };
         Tell(fmt::format("You got {}X.\n\nPlease reboot the app for restore park.", xnum));
     };
     DB::instance().connect->GetParkJson("pj_" + suid + ".json", WhileAlive(restore), WhileAlive(fail));

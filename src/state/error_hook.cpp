@@ -25,11 +25,10 @@ private:
         for (; allowances > 0; --allowances) Report(message);
     }
 
-    static void Report([[maybe_unused]] const log::Message& message) {
+    static void Report(const log::Message& message) {
         const DB& db = DB::instance();
         if (db.GetUtcTime(false).ToNumber() > kSampledAfter && Rng().Value() < kDroppedShare) return;
-        // TODO(Connect): if (db.connect) db.connect->ErrorReport(message.text, message.stackTrace,
-        // DB::NameOf(db.gameMode));
+        if (db.connect) db.connect->ErrorReport(message.text, message.stackTrace, DB::NameOf(db.gameMode));
     }
 
     Connection listening_ =

@@ -3,16 +3,21 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "drive/driver.hpp"
 #include "engine/image/image.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/widgets/picture.hpp"
+#include "online/connect.hpp"
 #include "online/connect_strage.hpp"
 #include "online/connect_tables.hpp"
 #include "service/api/api.hpp"
 #include "service/service.hpp"
+#include "state/db.hpp"
 #include "support/canned_server.hpp"
 #include "support/cloud_player.hpp"
-#include "support/online_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tw {
@@ -29,12 +34,35 @@ Bytes Jpeg(int side) {
     return EncodeJpeg(Image(side, side, kWhite));
 }
 
+/// One run of the real game. Players take turns, since a process holds one game at a time.
+class OnlineRun : public Driver {
+public:
+    OnlineRun(const std::string& player, const std::string& dataFolder, const std::string& address)
+        : Driver({.dataFolder = dataFolder, .seed = player.front(), .server = address}) {}
+    ~OnlineRun() { EXPECT_EQ(Errors(), 0); }
+
+    /// Each frame waits for its answers; these suffice for a month of pages and their thumbnails.
+    void Settle() { Wait(0.75); }
+
+    std::string Dialog() const { return Value("dialog").AsString(); }
+
+    ThumbnailSlots MakeSlots(int count) {
+        ThumbnailSlots slots;
+        for (int i = 0; i < count; ++i) slots.emplace_back(CurrentScene().Create("slot").Add<Picture>());
+        return slots;
+    }
+
+    Runtime& runtime = Runtime::Current();
+    DB& db = DB::instance();
+    Handle<Connect> connect = db.connect;
+};
+
 class SharingTest : public testing::Test {
 protected:
     /// An hour after the run before.
     OnlineRun Play(const std::string& player, const std::string& address = {}) {
         nowMs += kHourMs;
-        return OnlineRun(folder.Path(player), address.empty() ? service.Address() : address);
+        return OnlineRun(player, folder.Path(player), address.empty() ? service.Address() : address);
     }
 
     Callback Note(std::string word) {
@@ -71,6 +99,7 @@ TEST_F(SharingTest, APublishedParkIsFoundAndVisitedAndPaysItsOwnerOnce) {
         a.connect->SaveThumbnail("p_", Jpeg(512), [&] { a.connect->SendParkInfo(); });
         a.Settle();
         EXPECT_TRUE(a.db.IsParkOpen);
+        EXPECT_EQ(a.Dialog(), "Park was released.");
     }
     {
         OnlineRun b = Play("b");
@@ -196,6 +225,68 @@ TEST_F(SharingTest, TheNewListLooksBackAWeekAndBadPicturesHoldNothingUp) {
     EXPECT_THAT(b.db.ListParkInfoNew, SizeIs(4));
 }
 
+TEST_F(SharingTest, AFeaturedPlayersParkIsListedAsNewOnlyOnceItsEntryIsUpdated) {
+    nowMs += 2 * kHourMs;  // An hour whose pattern begins with the first featured park.
+    OnlineRun a = Play("a");
+    a.connect->GetOtherUsers(false, {}, ok, failed);
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("ok"));
+    a.db.ListParkInfoPick.push_back({.OwnerName = a.db.UserID});
+    a.connect->SendParkInfo();
+    a.Settle();
+    EXPECT_EQ(a.Dialog(), "Failed to data connection.");
+    EXPECT_THAT(OperatorReads(cloud::table::kParkNew).rows, IsEmpty());
+
+    service::Api(settings).Handle({.method = "PUT",
+                                   .path = {"tables", "ParkPick"},
+                                   .bearer = settings.operatorToken,
+                                   .body = cloud::EncodeRow({{"OwnerName", a.db.UserID}})});
+    a.connect->SendParkInfo();
+    a.Settle();
+    EXPECT_EQ(OperatorReads(cloud::table::kParkNew).rows.at(0).Number("ReleaseDate"),
+              a.db.GetUtcTime(true).ToNumber());
+    a.connect->connectTables->getPickParks({}, ok, failed);
+    a.Settle();
+    EXPECT_EQ(a.db.ListParkInfoPick.at(0).OwnerDisplayName, a.db.UserDisplayName);
+}
+
+TEST_F(SharingTest, AGiftIsCreditedOnce) {
+    for (const std::string message : {"", "You got 50X.", "You've already got it."}) {
+        OnlineRun a = Play("a");
+        a.connect->Compensation();
+        a.Settle();
+        EXPECT_EQ(a.Dialog(), message);
+        EXPECT_EQ(a.db.GetTotalX(), message.empty() ? 10 : 60);
+        if (!message.empty()) continue;
+        EXPECT_EQ(OperatorReads(cloud::table::kCompensation).rows.at(0).Number("Progress"), -1);
+        service::Api(settings).GrantGift(a.db.ShortUserID(), 50, "");
+    }
+}
+
+TEST_F(SharingTest, AGiftRestoresOnlyARealParkAndKeepsTheOldOne) {
+    OnlineRun a = Play("a");
+    const std::string path = a.db.GetParkJsonPath(), old = R"({"idmg":1,"parkInfo":[]})";
+    files::Replace(path, old);
+    const auto collect = [&](int x, const std::string& park) {
+        service::Api(settings).GrantGift(a.db.ShortUserID(), x, park);
+        a.connect->Compensation();
+        a.Settle();
+        return a.Dialog();
+    };
+    EXPECT_EQ(collect(1, R"({"frames":[]})"), "You got 1X.\nRestore park failed.");
+    EXPECT_EQ(files::Read(path), old);
+    EXPECT_EQ(collect(2, kPark), "You got 2X.\n\nPlease reboot the app for restore park.");
+    EXPECT_EQ(files::Read(path), kPark);
+    EXPECT_EQ(std::ranges::count_if(files::List(a.DataFolder()),
+                                    [&](const std::string& name) {
+                                        return name.starts_with(a.db.GetParkJsonName()) &&
+                                               files::Read(a.DataFolder() + "/" + name) == old;
+                                    }),
+              1);
+    EXPECT_EQ(a.db.GetTotalX(), 13);
+    a.Tap("UIDialog/btnOk");
+    EXPECT_TRUE(Device::Current().IsQuitRequested());
+}
+
 TEST_F(SharingTest, MalformedRowsAreSkipped) {
     const cloud::Row good = ParkRow(kAnn, kNoon);
     std::vector<std::string> rows{
@@ -232,17 +323,20 @@ TEST_F(SharingTest, AgainstRubbishTheLoginSucceedsAndEveryRequestFails) {
     a.Settle();
     EXPECT_EQ(TakeOutcomes(), std::vector<std::string>(7, "failed"));
     EXPECT_FALSE(a.db.IsParkOpen);
+    EXPECT_EQ(a.Dialog(), "Failed to data connection.");
+    a.connect->Compensation();
+    a.Settle();
+    EXPECT_EQ(a.Dialog(), "failed.");
 }
 
 TEST_F(SharingTest, AnswersDieWithTheirSceneButWritesStillArrive) {
     OnlineRun a = Play("a");
-    a.runtime.RegisterScene("Next", [](Scene&) {});
     a.connect->CallLater("leave", 0, [&] {
         a.connect->GetVideos(a.MakeSlots(1), ok, failed);
         a.connect->GetParkJson("pj_" + kAnn + ".json", ok, failed);
         a.connect->SendVideo({.releaseId = 0}, ok, failed);
         a.connect->ErrorReport("Oops", std::string(100'000, 's'), "MYPARK");
-        a.runtime.LoadScene("Next");
+        a.runtime.LoadScene("SoloPark");
     });
     a.Settle();
     EXPECT_THAT(TakeOutcomes(), IsEmpty());
