@@ -22,8 +22,8 @@ struct Sky {
 };
 
 struct Sun {
-    /// Toward the sun.
-    Vec3 direction{-0.50f, 0.74f, -0.45f};
+    /// Toward the sun: behind a skater who sets off along -x, and on the side of their face.
+    Vec3 direction{0.45f, 0.74f, 0.50f};
     /// What a surface in full sun gets, the sky's light included.
     Color color{1.09f, 1.06f, 1.0f};
     bool castsShadows = true;
