@@ -1,5 +1,7 @@
 #include "engine/widgets/stick.hpp"
 
+#include <array>
+
 #include "engine/input/input.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -69,7 +71,10 @@ void Stick::FollowKeys() {
     // Only a fresh press counts: the key may still be down from answering a dialog.
     const bool isPressed = hand_ == Hand::PressKey ? input.IsDown(keys.press) : input.WasPressed(keys.press);
 
-    if (hand_ == Hand::SpentKeys && (isPressed || !isSteered)) hand_ = Hand::None;
+    // Directions that are still down after a lift do nothing until some key is pressed anew.
+    const bool isFresh = std::ranges::any_of(std::array{keys.up, keys.left, keys.down, keys.right, keys.press},
+                                             [&input](Key which) { return input.WasPressed(which); });
+    if (hand_ == Hand::SpentKeys && isFresh) hand_ = Hand::None;
     if (hand_ == Hand::SpentKeys || (hand_ == Hand::None && !isSteered && !isPressed)) return;
     if (!GetCanvas().IsReachable(*this)) return LetGo();
 

@@ -72,6 +72,11 @@ Panel& KeyCap(Widget& parent, const Place& place, Key key) {
                         .shadowBlur = 4,
                         .shadowDrop = 3};
     Panel& cap = Plate(parent, place, kCap);
+    for (const auto& [arrow, angle] : {std::pair{Key::Right, 0}, {Key::Down, 90}, {Key::Left, 180}, {Key::Up, 270}}) {
+        if (arrow != key) continue;
+        Symbol(cap, at::Fill(place.size.y / 6), icons::Arrow, kInk).rotation = angle;
+        return cap;
+    }
     Label& label = Text(cap, "", at::Fill(), Tinted(Sized(kHeading, place.size.y * 0.6f), kInk));
     // The window tells the keyboard's layout only once it is open.
     cap.Object().Add<Follow>([&cap, &label, key, least = place.size] {

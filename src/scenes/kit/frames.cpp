@@ -37,7 +37,7 @@ Panel& Plate(Widget& parent, const Place& place, const Skin& skin, std::string n
 }
 
 Panel& Backdrop(Widget& parent, std::string name) {
-    Panel& backdrop = Plate(parent, at::Fill(), {.fill = kInk.WithAlpha(0.6f)}, std::move(name));
+    Panel& backdrop = Plate(parent, at::Fill(), {.fill = Rgb(0x0a1020, 0.7f)}, std::move(name));
     backdrop.isSolid = true;
     backdrop.entrance = kFade;
     return backdrop;
@@ -46,6 +46,8 @@ Panel& Backdrop(Widget& parent, std::string name) {
 Panel& Sheet(Widget& parent, const Place& place, std::string name) {
     Panel& sheet = Plate(parent, place, kSheetSkin, std::move(name));
     sheet.isSolid = true;
+    // Over a backdrop or another sheet, other texts would show through.
+    if (parent.isSolid) sheet.skin.fill.a = sheet.skin.fillBottom->a = 1;
     sheet.entrance = kRise;
     return sheet;
 }

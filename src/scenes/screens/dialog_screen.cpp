@@ -14,7 +14,7 @@ void AddPanel(Widget& screen, UIDialog& ui) {
     Panel& backdrop = Hidden(Backdrop(screen, "goDialog"));
     ui.goDialog = backdrop.Object();
     Panel& sheet = Sheet(backdrop, at::Sized(1080, 0));
-    sheet.skin.fill.a = sheet.skin.fillBottom->a = 1;
+    sheet.skin.border = kWhite.WithAlpha(0.3f);
     sheet.flow = Flow::Column(48, 0, {64, 64});
     sheet.fitsHeight = true;
 

@@ -118,13 +118,13 @@ void AddActions(Widget& screen, UISkate& ui, ParkKind kind) {
 }
 
 void AddOllieHint(Widget& screen, UISkate& ui) {
-    Panel& hint = Hidden(Plate(screen, at::BottomRight(520, 190, 640, 130), kGlassSkin, "goHowOllie"));
+    Panel& hint = Hidden(Plate(screen, at::BottomRight(250, 410, 480, 150), kGlassSkin, "goHowOllie"));
     hint.entrance = kRise;
     ui.goHowOllie = hint.Object();
     Symbol(hint, at::Left(24, 0, 72, 72), icons::Rotate, kAccent);
     Caption(hint, at::Fill(116, 12, 24, 12),
-            {"OLLIE を左右や下にも倒して離すと\nスピンやバックフリップになります",
-             "Let go of OLLIE sideways to spin,\nor downwards for a backflip"},
+            {"OLLIE を左右に倒して\n離すとスピン、下なら\nバックフリップ！",
+             "Let go of OLLIE\nsideways to spin, or\ndown for a backflip!"},
             Left(Sized(kBody, 30)));
 }
 

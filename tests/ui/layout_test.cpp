@@ -1,0 +1,45 @@
+#include "engine/widgets/label.hpp"
+#include "engine/widgets/survey.hpp"
+#include "ui/screens_fixture.hpp"
+#include "ui/ui_skate.hpp"
+
+namespace tw {
+namespace {
+
+constexpr float kLeastTouchUnits = 88;
+
+class LayoutTest : public ScreensTest, public testing::WithParamInterface<std::tuple<int, std::string>> {
+protected:
+    LayoutTest() : ScreensTest({.width = std::get<0>(GetParam()), .height = 720, .language = std::get<1>(GetParam())}) {}
+
+    void ExpectSoundLayoutAfter(const std::string& script) {
+        SCOPED_TRACE(script);
+        game.Run(script + "\n wait 0.1");
+        Canvas& canvas = game.CurrentScene().Get<Canvas>();
+        for (const survey::Tappable& tappable : survey::Tappables(canvas)) {
+            const Box box = tappable.widget->Bounds();
+            EXPECT_EQ(box, box.Within({{}, canvas.Size()})) << tappable.path << " is off the screen";
+            EXPECT_GE(std::min(box.Size().x, box.Size().y), kLeastTouchUnits - 0.1f) << tappable.path;
+        }
+        for (const Handle<Widget>& widget : canvas.Shown()) {
+            const auto* label = dynamic_cast<const Label*>(widget.Get());
+            if (!label) continue;
+            EXPECT_GE(label->Lines().size, 0.75f * label->style.size) << label->Text() << " is squeezed";
+        }
+    }
+};
+
+TEST_P(LayoutTest, EverythingFitsAndIsLargeEnoughToTap) {
+    Hub().uiSkate->putHowto();
+    for (const char* script :
+         {"", "tap btnHowOk", "tap btnHowOk", "tap BtnMenu", "tap btnClass", "tap btnOk\n tap btnSetting", "tap btnPolicy",
+          "tap BtnBack\n tap BtnBack\n tap btnEx", "tap btnAddEx", "tap btnNo\n tap BtnBack\n tap btnAddCoin"}) {
+        ExpectSoundLayoutAfter(script);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
+                         testing::Combine(testing::Values(960, 1280, 1600), testing::Values("en", "ja")));
+
+}  // namespace
+}  // namespace tw

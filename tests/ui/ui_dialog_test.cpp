@@ -1,0 +1,42 @@
+#include "ui/ui_dialog.hpp"
+
+#include "ui/screens_fixture.hpp"
+
+namespace tw {
+namespace {
+
+using DialogTest = ScreensTest;
+
+TEST_F(DialogTest, AnAnswerRunsOnceAndClearsBothCallbacks) {
+    UIDialog& dialog = *Hub().dialog;
+    std::string answers;
+    dialog.Ask("first", [&] { answers += 'y'; }, [&] { answers += 'n'; });
+    EXPECT_FALSE(dialog.goExtJoyL->IsActive());
+    game.Run("expect widgets.btnOllie !true\n tap btnYes");
+    EXPECT_TRUE(dialog.goExtJoyL->IsActive());
+
+    for (const char* button : {"btnYes", "btnNo"}) {
+        dialog.PutDialogYesNo("later");
+        game.Tap(button);
+    }
+    EXPECT_EQ(answers, "y");
+}
+
+TEST_F(DialogTest, LoadingOutlastsTheBackKeyButNotItsClock) {
+    UIDialog& dialog = *Hub().dialog;
+    game.Tap("BtnMenu");
+    game.Tap("btnSetting");
+    dialog.PutDialogLoading();
+    game.Run("key escape\n wait 59");
+    EXPECT_TRUE(dialog.IsLoading());
+    game.Run("wait 2\n expect dialog ~response\n key escape");
+    EXPECT_FALSE(dialog.IsDialogActive());
+
+    Db().gameMode = DB::GameMode::OTHERPARK;
+    dialog.PutDialogLoading();
+    game.Wait(5.1);
+    EXPECT_FALSE(dialog.IsDialogActive());
+}
+
+}  // namespace
+}  // namespace tw
