@@ -10,7 +10,9 @@ constexpr float kLeastTouchUnits = 88;
 
 class LayoutTest : public ScreensTest, public testing::WithParamInterface<std::tuple<int, std::string>> {
 protected:
-    LayoutTest() : ScreensTest({.width = std::get<0>(GetParam()), .height = 720, .language = std::get<1>(GetParam())}) {}
+    LayoutTest()
+        : ScreensTest(
+              {.width = std::get<0>(GetParam()), .height = 720, .language = std::get<1>(GetParam())}) {}
 
     void ExpectSoundLayoutAfter(const std::string& script) {
         SCOPED_TRACE(script);
@@ -32,8 +34,9 @@ protected:
 TEST_P(LayoutTest, EverythingFitsAndIsLargeEnoughToTap) {
     Hub().uiSkate->putHowto();
     for (const char* script :
-         {"", "tap btnHowOk", "tap btnHowOk", "tap BtnMenu", "tap btnClass", "tap btnOk\n tap btnSetting", "tap btnPolicy",
-          "tap BtnBack\n tap BtnBack\n tap btnEx", "tap btnAddEx", "tap btnNo\n tap BtnBack\n tap btnAddCoin"}) {
+         {"", "tap btnHowOk", "tap btnHowOk", "tap BtnMenu", "tap btnClass", "tap btnOk\n tap btnSetting",
+          "tap btnPolicy", "tap BtnBack\n tap BtnBack\n tap btnEx", "tap btnAddEx",
+          "tap btnNo\n tap BtnBack\n tap btnAddCoin"}) {
         ExpectSoundLayoutAfter(script);
     }
 }

@@ -63,8 +63,11 @@ TEST_F(MenusTest, CoinsCostATenthInX) {
 
 TEST_F(MenusTest, OnlyShortPlainNamesAreTaken) {
     const std::string longest = "a-_." + std::string(26, '9');
-    const std::pair<std::string, std::string> cases[] = {
-        {longest, "\"\""}, {longest + "b", "~by 1 characters"}, {"", "~Invalid"}, {"a b", "~alphanumeric"}, {"あ", "~alphanumeric"}};
+    const std::pair<std::string, std::string> cases[] = {{longest, "\"\""},
+                                                         {longest + "b", "~by 1 characters"},
+                                                         {"", "~Invalid"},
+                                                         {"a b", "~alphanumeric"},
+                                                         {"あ", "~alphanumeric"}};
     game.Tap("BtnMenu");
     for (const auto& [name, objection] : cases) {
         game.Tap("btnNameBase");
@@ -111,7 +114,9 @@ TEST_F(MenusTest, TheEleventhBattleCostsTenXAndTheResetIsKept) {
 }
 
 TEST_F(MenusTest, SwitchesTakeTapsAndSwipesAndOutlastARestart) {
-    game.Run("tap BtnMenu\n tap btnSetting\n tap btnLangJa\n tap btnSoundOff\n tap btnBotOff\n tap btnMulOn\n tap btnOk");
+    game.Run(
+        "tap BtnMenu\n tap btnSetting\n tap btnLangJa\n tap btnSoundOff\n tap btnBotOff\n tap btnMulOn\n tap "
+        "btnOk");
     const auto dragFromSixty = [this](int pixels) {
         game.Run("touch 1 down 800 545\n touch 1 up " + std::to_string(800 + pixels) + " 545");
         return Device::Current().TargetFrameRate();

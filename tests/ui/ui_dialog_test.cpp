@@ -10,7 +10,8 @@ using DialogTest = ScreensTest;
 TEST_F(DialogTest, AnAnswerRunsOnceAndClearsBothCallbacks) {
     UIDialog& dialog = *Hub().dialog;
     std::string answers;
-    dialog.Ask("first", [&] { answers += 'y'; }, [&] { answers += 'n'; });
+    dialog.Ask(
+        "first", [&] { answers += 'y'; }, [&] { answers += 'n'; });
     EXPECT_FALSE(dialog.goExtJoyL->IsActive());
     game.Run("expect widgets.btnOllie !true\n tap btnYes");
     EXPECT_TRUE(dialog.goExtJoyL->IsActive());

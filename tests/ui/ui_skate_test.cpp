@@ -1,5 +1,6 @@
 #include "ui/ui_skate.hpp"
 
+#include "engine/widgets/widget.hpp"
 #include "skater/skater.hpp"
 #include "ui/screens_fixture.hpp"
 
@@ -33,7 +34,8 @@ TEST_F(RunScreenTest, PopupsRoundToEvenAndLeaveByThemselves) {
     const auto& tricks = Db().dbTrick.TrickInfoes;
     const TrickInfo& nollie = *std::ranges::find(tricks, TrickInfo::TrickType::NOLLIE, &TrickInfo::Type);
     screen.SetTrick(nollie, 12.5f, 0);
-    game.Run("expect texts.txScore \"12\"\n expect texts.txTrick \" + 0   N " + nollie.Name + "\"\n wait 1.5");
+    game.Run("expect texts.txScore \"12\"\n expect texts.txTrick \" + 0   N " + nollie.Name +
+             "\"\n wait 1.5");
 
     screen.PutScore(true, 1.234f, 13.5f);
     screen.SetTrickNext(nollie);
@@ -57,6 +59,18 @@ TEST_F(RunScreenTest, ASecondAwardReplacesTheLevelUpsOfTheFirst) {
     game.Run("tap btnHowto\n tap btnHowOk\n tap btnHowOk\n expect widgets.btnOllie true");
     screen.PutAddEx(1, 1, 1);
     game.Run("wait 6\n expect widgets.btnHowto !true");
+}
+
+TEST_F(RunScreenTest, TheFogRisesOverTheScreenAndStartsFromBelowEachTime) {
+    UISkate& screen = *Hub().uiSkate;
+    for (int fall = 0; fall < 2; ++fall) {
+        screen.ShowFallFog(true);
+        game.Wait(1);
+        EXPECT_NEAR(screen.rectFallFog->Bounds().min.y, 500, 40);
+        game.Wait(2);
+        EXPECT_NEAR(screen.rectFallFog->Bounds().min.y, -200, 20);
+        screen.ShowFallFog(false);
+    }
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ void Stick::FollowKeys() {
     const bool isPressed = hand_ == Hand::PressKey ? input.IsDown(keys.press) : input.WasPressed(keys.press);
 
     // Directions that are still down after a lift do nothing until some key is pressed anew.
-    const bool isFresh = std::ranges::any_of(std::array{keys.up, keys.left, keys.down, keys.right, keys.press},
-                                             [&input](Key which) { return input.WasPressed(which); });
+    const bool isFresh =
+        std::ranges::any_of(std::array{keys.up, keys.left, keys.down, keys.right, keys.press},
+                            [&input](Key which) { return input.WasPressed(which); });
     if (hand_ == Hand::SpentKeys && isFresh) hand_ = Hand::None;
     if (hand_ == Hand::SpentKeys || (hand_ == Hand::None && !isSteered && !isPressed)) return;
     if (!GetCanvas().IsReachable(*this)) return LetGo();

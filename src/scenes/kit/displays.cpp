@@ -72,7 +72,8 @@ Panel& KeyCap(Widget& parent, const Place& place, Key key) {
                         .shadowBlur = 4,
                         .shadowDrop = 3};
     Panel& cap = Plate(parent, place, kCap);
-    for (const auto& [arrow, angle] : {std::pair{Key::Right, 0}, {Key::Down, 90}, {Key::Left, 180}, {Key::Up, 270}}) {
+    for (const auto& [arrow, angle] :
+         {std::pair{Key::Right, 0}, {Key::Down, 90}, {Key::Left, 180}, {Key::Up, 270}}) {
         if (arrow != key) continue;
         Symbol(cap, at::Fill(place.size.y / 6), icons::Arrow, kInk).rotation = angle;
         return cap;

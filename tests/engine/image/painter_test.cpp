@@ -18,7 +18,8 @@ TEST(Painter, GivesStraightAlphaRowsFromTheTop) {
 
 TEST(Painter, CentresTextAndKeepsItWithinItsWidth) {
     Painter painter(200, 100);
-    const Image image = painter.Text("HHHHHHHH", {100, 50}, {.size = 60, .maxWidth = 120}).Fill(kWhite).ToImage();
+    const Image image =
+        painter.Text("HHHHHHHH", {100, 50}, {.size = 60, .maxWidth = 120}).Fill(kWhite).ToImage();
     Vec2 low(1000), high(0);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {

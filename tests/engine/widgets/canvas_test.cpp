@@ -125,7 +125,8 @@ TEST_F(CanvasTest, TwoSticksAndAButtonWorkAtOnce) {
 }
 
 TEST_F(CanvasTest, KeysStandInForTheThumb) {
-    Stick& stick = AddStick("stick", at::Sized(400, 400), {Key::Up, Key::Left, Key::Down, Key::Right, Key::Space});
+    Stick& stick =
+        AddStick("stick", at::Sized(400, 400), {Key::Up, Key::Left, Key::Down, Key::Right, Key::Space});
     Hit(Key::Space);
     Hit(Key::Left);
     // The press key lifts the thumb, and the direction's own release then does nothing more.
@@ -150,7 +151,8 @@ TEST_F(CanvasTest, KeysStandInForTheThumb) {
 TEST_F(CanvasTest, AListTakesADragOverFromItsItemsAndClipsThem) {
     ScrollView& list = root.Add<ScrollView>("list", at::TopLeft(0, 0, 430, 300));
     list.MakeContent(Flow::Grid(10, 0));
-    for (int i = 0; i < 20; ++i) AddButton(list.Content(), "item[" + std::to_string(i) + "]", at::Sized(200, 90));
+    for (int i = 0; i < 20; ++i)
+        AddButton(list.Content(), "item[" + std::to_string(i) + "]", at::Sized(200, 90));
     Tap({250, 150});
     Tap({50, 350});
     Send({FingerEvent{Kind::Down, 0, {50, 280}}, FingerEvent{Kind::Move, 0, {50, 230}}});

@@ -15,14 +15,12 @@ std::string Joined(const TextLayout& layout) {
 
 TEST(TextLayout, BreaksWhereEachLanguageAllows) {
     const std::pair<std::u32string_view, std::string_view> cases[] = {
-        {U"one two three", "one two|three|"},
-        {U"a\n\nb\n", "a||b|"},
-        {U"ああああああ", "ああああ|ああ|"},
-        {U"ああああ。あ", "あああ|あ。あ|"},
-        {U"あああ（あ）", "あああ|（あ）|"},
-        {U"WWWWWWW", "WWWW|WWW|"},
+        {U"one two three", "one two|three|"}, {U"a\n\nb\n", "a||b|"},
+        {U"ああああああ", "ああああ|ああ|"},  {U"ああああ。あ", "あああ|あ。あ|"},
+        {U"あああ（あ）", "あああ|（あ）|"},  {U"WWWWWWW", "WWWW|WWW|"},
     };
-    for (const auto& [text, lines] : cases) EXPECT_EQ(Joined(BreakText(text, {.wraps = true}, 10, 45)), lines);
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(Joined(BreakText(text, {.wraps = true}, 10, 45)), lines);
 }
 
 TEST(TextLayout, ShrinksBeforeItCutsAnythingOff) {
