@@ -23,22 +23,24 @@ constexpr Segment Limb(Bone bone, Bone anchor, float mass, float radius, JointLi
     return {bone, anchor, mass, radius, JointOf(bone), JointOf(Bone{IndexOf(bone) + 1}), limits};
 }
 
-// The limits take in the deepest tuck, so that no joint starts a fall far outside them.
-constexpr JointLimits kWaist{{-25, -35, -25}, {45, 35, 25}};
+// The limits are tighter than a tuck, so that a falling skater opens up and sprawls.
+constexpr JointLimits kWaist{{-25, -35, -25}, {28, 35, 25}};
 constexpr JointLimits kNeck{{-45, -70, -30}, {45, 70, 30}};
-constexpr JointLimits kShoulder{{-100, -80, -80}, {50, 80, 80}};
-constexpr JointLimits kElbow{{-135, 0, 0}, {0, 0, 0}};
-constexpr JointLimits kLeftHip{{-120, -35, -55}, {25, 35, 15}};
-constexpr JointLimits kRightHip{{-120, -35, -15}, {25, 35, 55}};
-constexpr JointLimits kKnee{{0, 0, 0}, {145, 0, 0}};
+// The segments do not collide with each other, so it is the shoulders that keep the arms out of the chest.
+constexpr JointLimits kLeftShoulder{{-60, -80, -50}, {30, 15, 35}};
+constexpr JointLimits kRightShoulder{{-60, -15, -35}, {30, 80, 50}};
+constexpr JointLimits kElbow{{-100, 0, 0}, {0, 0, 0}};
+constexpr JointLimits kLeftHip{{-70, -35, -55}, {25, 35, 15}};
+constexpr JointLimits kRightHip{{-55, -35, -15}, {25, 35, 55}};
+constexpr JointLimits kKnee{{0, 0, 0}, {105, 0, 0}};
 
 constexpr Segment kSegments[] = {
     {Bone::Hips, std::nullopt, 11, 0.12f, {-0.05f, 0.93f, 0}, {0.05f, 0.93f, 0}},
     {Bone::Spine, Bone::Hips, 16, 0.135f, {0, 1.13f, 0}, {0, 1.28f, 0}, kWaist},
     {Bone::Head, Bone::Spine, 5, 0.115f, {0, 1.57f, 0.01f}, {0, 1.6f, 0.01f}, kNeck},
-    Limb(Bone::LeftArm, Bone::Spine, 2.5f, 0.055f, kShoulder),
+    Limb(Bone::LeftArm, Bone::Spine, 2.5f, 0.055f, kLeftShoulder),
     Limb(Bone::LeftForearm, Bone::LeftArm, 2, 0.06f, kElbow),
-    Limb(Bone::RightArm, Bone::Spine, 2.5f, 0.055f, kShoulder),
+    Limb(Bone::RightArm, Bone::Spine, 2.5f, 0.055f, kRightShoulder),
     Limb(Bone::RightForearm, Bone::RightArm, 2, 0.06f, kElbow),
     Limb(Bone::LeftThigh, Bone::Hips, 6, 0.08f, kLeftHip),
     Limb(Bone::LeftShin, Bone::LeftThigh, 3.5f, 0.08f, kKnee),
@@ -47,7 +49,7 @@ constexpr Segment kSegments[] = {
 };
 
 constexpr BodySettings kFlesh{
-    .drag = 0.15f, .angularDrag = 1.5f, .friction = 0.9f, .usesGravity = false, .isKinematic = true};
+    .drag = 0.15f, .angularDrag = 1, .friction = 0.9f, .usesGravity = false, .isKinematic = true};
 /// Slippery, so that it shoots away as if on its wheels.
 constexpr BodySettings kBoard{.mass = 2.5f,
                               .drag = 0.3f,

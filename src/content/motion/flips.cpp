@@ -87,8 +87,7 @@ Posture Hovering() {
     p.rightFoot.sole += Vec3(0, 0.2f, -0.02f);
     p.leftFoot.angles.x = p.rightFoot.angles.x = 12;
     p.flipPivot = {0, -0.035f, 0};
-    // A little askew, or the camera behind would see the board end on.
-    p.deckAngles.y = -14;
+    p.deckAngles.x = 0;
     return p;
 }
 
@@ -100,7 +99,7 @@ void FlickFrontFoot(Posture& p, Vec3 turn) {
     const float effort = std::abs(turn.z) / 360 - 1;
     p.leftFoot.sole.y += 0.05f * effort;
     p.leftHand.free = isKick ? Vec3(0.44f, -0.3f, 0.26f) : Vec3(0.52f, 0.2f, -0.08f);
-    p.rightHand.free = isKick ? Vec3(0.46f, 0.3f, 0.06f) : Vec3(0.46f, -0.2f, 0.24f);
+    p.rightHand.free = isKick ? Vec3(0.48f, 0.24f, -0.16f) : Vec3(0.46f, -0.2f, 0.24f);
     p.leftHand.free.y += 0.08f * effort;
     p.rightHand.free.y += 0.05f * effort;
     p.spine.x += isKick ? 4 : -8;

@@ -34,11 +34,11 @@ struct Tweak {
 
 constexpr Tweak kPlain;
 constexpr Tweak kNoseBone{{0.06f, -0.02f, 0.34f}, {16, 0, 0}, {0, 0, 6}};
-constexpr Tweak kTailBone{{0.06f, -0.02f, -0.34f}, {-22, 0, 0}, {0, 0, -6}};
+constexpr Tweak kTailBone{{0.12f, -0.06f, -0.32f}, {-20, 18, 0}, {0, 0, -6}};
 constexpr Tweak kTuckKnee{{-0.26f, 0.1f, 0}, {0, 12, -52}, {-8, 0, 0}};
 constexpr Tweak kFrontsideShifty{kZero, {0, -62, 0}, {0, 22, 0}};
 constexpr Tweak kBacksideShifty{kZero, {0, 62, 0}, {0, -22, 0}};
-constexpr Tweak kCrossBone{{0.2f, -0.04f, 0.24f}, {14, 40, 4}, {0, -20, 0}};
+constexpr Tweak kCrossBone{{0.2f, -0.04f, 0.24f}, {20, 74, 4}, {0, -20, 0}};
 constexpr Tweak kMethod{{-0.3f, 0.26f, 0}, {0, 0, -72}, {-24, 0, 0}};
 constexpr Tweak kKickedMethod{{-0.34f, 0.24f, -0.06f}, {14, 58, -62}, {-20, -26, 0}};
 
@@ -72,7 +72,7 @@ const Grab kGrabs[] = {
     {"IndyNoseBone", {kIndy}, kNoseBone},
     {"IndyTailBone", {kIndy}, kTailBone},
     {"IndyTuckKnee", {kIndy}, kTuckKnee},
-    {"ShiftyIndy", {kIndy}, kBacksideShifty},
+    {"ShiftyIndy", {kIndy}, {kZero, {0, 88, 0}, {0, -22, 0}}},
     {"CrossBone", {kIndy}, kCrossBone},
     {"Mute", {kMute}},
     {"MuteNoseBone", {kMute}, kNoseBone},
@@ -128,8 +128,7 @@ constexpr Combination kCombinations[] = {
     {"SeatbeltToNose", kSeatbelt, kNose},
 };
 
-/// Brings the gripped part of the board up, and the shoulder down to it. The board is always a little
-/// askew, or the camera behind would see it end on.
+/// Brings the gripped part of the board up, and the shoulder down to it.
 void Offer(Posture& p, const Grip& grip) {
     const float frontHand = grip.hand == kFrontHand ? 1 : -1;
     p.deck.y = 0.6f;
@@ -145,7 +144,7 @@ void Offer(Posture& p, const Grip& grip) {
             p.deck.x = 0.1f;
         }
     } else if (grip.point.x > 0) {
-        p.deckAngles = {0, -14 * frontHand, 14};
+        p.deckAngles = {-8, -24, 14};
         p.spine += Vec3(8, 24 * frontHand, 0);
     } else {
         p.deck.x = -0.1f;

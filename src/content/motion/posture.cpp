@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kMaxHeadTurn = 80;
 constexpr float kNeckShare = 0.4f;
-constexpr float kElbowSag = 1.1f;
+constexpr float kElbowSag = 0.9f;
+constexpr float kPalmTurn = 50;
 constexpr Quat kUnturned{1, 0, 0, 0};
 
 /// An arm or a leg: its first bone, which the other two follow in the skeleton.
@@ -126,10 +127,11 @@ private:
         const Vec3 along = Direction(palm - Socket(arm.first));
         const Quat chest = At(Bone::Chest).rotation;
         const Vec3 relaxed = FromToRotation(chest * arm.BindDirection(), along) * (chest * arm.bends);
-        // The elbow of a raised arm hangs.
-        const Vec3 sag = -kUp * (kElbowSag * (1 - hand.grip) * Clamp01(1 + along.y));
-        Bend(arm, palm, AngleAxis(arm.side * hand.elbow, along) * relaxed + sag);
-        Attach(arm.At(2), At(arm.At(1)).rotation);
+        // The elbow of a raised arm hangs, and its palm turns down.
+        const float raised = (1 - hand.grip) * Clamp01(1 + along.y);
+        Bend(arm, palm, AngleAxis(arm.side * hand.elbow, along) * relaxed - kUp * (kElbowSag * raised));
+        const Quat wrist = AngleAxis(arm.side * kPalmTurn * raised, arm.BindDirection());
+        Attach(arm.At(2), At(arm.At(1)).rotation * wrist);
     }
 
     void Bend(const Limb& limb, Vec3 target, Vec3 pole) {

@@ -102,7 +102,7 @@ Keys Crouch(bool isNollie) {
 
 Keys Landing(float depth) {
     Posture touching = Blend(Airborne(), Riding(0.5f), 0.5f);
-    touching.deck = Riding(0).deck;
+    touching.RestDeck(kBackWheels, touching.deckAngles, AtRest(kBackWheels));
     Posture lowest = Riding(depth);
     lowest.look.x = 30 * depth;
     lowest.leftHand.free = {0.42f, -0.38f, 0.1f};

@@ -57,20 +57,23 @@ Posture Popped() {
 Posture Tucked() {
     Posture p = Crouched();
     p.deck.y = 0.46f;
+    // Askew, or the camera behind would see the board end on.
+    p.deckAngles = {-9, -24, 0};
     p.hips = {-0.16f, 0.98f, -0.04f};
-    p.hipsAngles = {22, 84, 0};
+    p.hipsAngles = {22, 74, 0};
     p.spine = {20, -8, 0};
     p.look = {34, 48};
     p.leftFoot = OnDeck(0.23f, 70, 6);
     p.rightFoot = OnDeck(-0.26f, 92, 6);
     p.leftHand.free = {0.5f, -0.12f, 0.2f};
-    p.rightHand.free = {0.5f, 0.16f, 0.1f};
+    p.rightHand.free = {0.52f, 0.04f, -0.04f};
     return p;
 }
 
 Posture Airborne() {
     Posture p = Riding(0.4f);
     p.deck.y += 0.06f;
+    p.deckAngles.x = -7;
     p.hips.y += 0.08f;
     p.look = {22, 24};
     p.leftFoot = OnDeck(0.21f, 60);

@@ -20,7 +20,7 @@ Posture Riding(float depth);
 Posture Crouched();
 /// The tail strikes and the legs stretch.
 Posture Popped();
-/// At the top of an ollie: knees up, board level.
+/// At the top of an ollie: knees up, board under the feet.
 Posture Tucked();
 /// Coming down, legs reaching for the ground. Every trick ends in it.
 Posture Airborne();
