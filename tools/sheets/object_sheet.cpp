@@ -14,15 +14,14 @@
 namespace tw::sheets {
 namespace {
 
-constexpr Vec3 kViewAngles{27, 48, 0};
 constexpr Color kFloor = Rgb(0x93a7bd);  // Pale concrete has to stand out from it.
 constexpr float kAspect = 4.0f / 3;
 
 /// How many metres from top to bottom a picture needs to show all of the box, and a caption.
-float HeightToShow(const Bounds& bounds) {
-    const Mat4 toView = Transform{.rotation = glm::conjugate(FromEuler(kViewAngles))}.Matrix();
+float HeightToShow(const Bounds& bounds, Vec3 angles) {
+    const Mat4 toView = Transform{.rotation = glm::conjugate(FromEuler(angles))}.Matrix();
     const Vec3 size = bounds.Transformed(toView).Size();
-    return 1.2f * std::max(size.y, size.x / kAspect);
+    return 1.22f * std::max(size.y, size.x / kAspect);
 }
 
 }  // namespace
@@ -30,14 +29,16 @@ float HeightToShow(const Bounds& bounds) {
 void DrawObjectSheet(const std::string& path, const std::vector<int>& ids) {
     const int width = ids.empty() ? 180 : 400;
     Studio studio(width, RoundToInt(static_cast<float>(width) / kAspect));
-    studio.GetScene().Get<Stage>().environment.sun.direction = Direction({-0.7f, 0.9f, -0.15f});
     studio.GetScene().Find("Floor")->Get<MeshRenderer>().OwnMaterial().color = kFloor;
     RegisterJibTemplates();
     std::vector<Cell> cells;
     for (const int id : ids.empty() ? JibIds() : ids) {
         SceneObject& jib = studio.GetScene().Instantiate(fmt::format("Prefab/jib/{}", id));
         const JibDesign& design = *FindJibDesign(id);
-        cells.push_back({studio.Shoot(kViewAngles, design.bounds.Centre(), HeightToShow(design.bounds)),
+        const Vec3 angles = JibViewAngles(id);
+        studio.GetScene().Get<Stage>().environment.sun.direction =
+            FromEuler({45, angles.y + 65, 0}) * -kForward;
+        cells.push_back({studio.Shoot(angles, design.bounds.Centre(), HeightToShow(design.bounds, angles)),
                          fmt::format("{} {}", id, design.title)});
         jib.SetActive(false);
     }

@@ -17,6 +17,14 @@ Vec2 ReachOf(GrindKind kind) {
     return {kind == GrindKind::Edge ? 0.36f : 0.6f, 0.2f};
 }
 
+/// A skater's sphere touches the next stretch of a curve before it gets there, and would turn early
+/// and cut the corner. So stretches stop short by that lead, less the half step that a turn takes.
+float TrimOf(Vec2 reach) {
+    constexpr float kSkaterRadius = 0.4f, kHalfStep = 0.07f;
+    const float above = reach.y / 2;
+    return std::sqrt(above * (2 * kSkaterRadius - above)) - kHalfStep;
+}
+
 std::shared_ptr<const CollisionMesh> ToCollision(const MeshBuilder& builder) {
     const MeshPtr mesh = builder.Build();
     return mesh->indices.empty() ? nullptr
@@ -80,13 +88,23 @@ void Draft::Grind(GrindKind kind, Vec3 from, Vec3 to, std::string name) {
 }
 
 void Draft::GrindAlong(GrindKind kind, const Polyline& path) {
-    for (size_t i = 1; i < path.size(); ++i) Grind(kind, path[i - 1], path[i]);
+    AddChain(kind, path, ReachOf(kind));
 }
 
 void Draft::Coping(const Polyline& path) {
+    AddChain(GrindKind::Edge, path, kCopingReach);
+}
+
+void Draft::AddChain(GrindKind kind, const Polyline& path, Vec2 reach) {
+    const auto turnsAt = [&path](size_t i) {
+        return i > 0 && i + 1 < path.size() &&
+               AngleBetween(Flat(path[i] - path[i - 1]), Flat(path[i + 1] - path[i])) > 1;
+    };
     for (size_t i = 1; i < path.size(); ++i) {
-        Grind(GrindKind::Edge, path[i - 1], path[i]);
-        design.grinds.back().reach = kCopingReach;
+        const Vec3 stretch = path[i] - path[i - 1];
+        const Vec3 trim = Direction(stretch) * std::min(TrimOf(reach), glm::length(stretch) / 3);
+        Grind(kind, path[i - 1] + (turnsAt(i - 1) ? trim : kZero), path[i] - (turnsAt(i) ? trim : kZero));
+        design.grinds.back().reach = reach;
     }
 }
 

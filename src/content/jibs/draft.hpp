@@ -60,6 +60,8 @@ public:
     JibDesign design;
 
 private:
+    void AddChain(GrindKind kind, const Polyline& path, Vec2 reach);
+
     std::map<Finish, MeshBuilder> drawn_;
     MeshBuilder solid_, runPlate_;
     int unnamedGrinds_ = 0;

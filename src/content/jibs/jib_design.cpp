@@ -55,6 +55,18 @@ std::span<const int> JibIds() {
     return ids;
 }
 
+Vec3 JibViewAngles(int id) {
+    constexpr float kPitch = 27, kFromSouthEast = -50, kFromSouthWest = 50, kFromNorthEast = -135;
+    static const std::map<int, float> exceptions{
+        {41, kFromSouthWest},  {68, kFromSouthWest},  {85, kFromSouthWest},  {94, kFromSouthWest},
+        {520, kFromSouthWest}, {524, kFromSouthWest}, {525, kFromSouthWest}, {531, kFromSouthWest},
+        {503, kFromNorthEast}, {512, kFromNorthEast}, {513, kFromNorthEast}, {514, kFromNorthEast},
+        {515, kFromNorthEast}, {83, kFromNorthEast},  {69, kFromNorthEast},
+    };
+    const auto found = exceptions.find(id);
+    return {kPitch, found == exceptions.end() ? kFromSouthEast : found->second, 0};
+}
+
 const JibDesign* FindJibDesign(int id) {
     const auto found = Catalogue().find(id);
     if (found == Catalogue().end()) return nullptr;

@@ -68,6 +68,9 @@ inline constexpr int kFirstSectionId = 500;
 /// The ids of the catalogue, in order.
 std::span<const int> JibIds();
 
+/// The Euler angles of a camera that sees the object's best side, for a thumbnail.
+Vec3 JibViewAngles(int id);
+
 /// Made when it is first asked for; null for an id that is not in the catalogue.
 const JibDesign* FindJibDesign(int id);
 

@@ -23,8 +23,9 @@ void AddPad(Draft& draft, float length) {
     draft.GrindSides(kUp * (size.y / 2), size, "colYoko");
 }
 
+/// Tall, since the first park sinks it into banks and it must stand clear of the highest.
 void AddLedge(Draft& draft, float length) {
-    const Vec3 size(1, 2.2f, length);
+    const Vec3 size(1, 2.4f, length);
     AddEdgedBlock(draft, size, false);
     draft.GrindSides(kUp * (size.y / 2), size);
 }
@@ -68,11 +69,11 @@ void AddBoards(MeshBuilder& drawn, Vec3 centre, Vec3 size, int count) {
 
 void AddBench(Draft& draft) {
     const Vec3 seat(-0.05f, 0.51f, 0), seatSize(0.9f, 0.08f, 4);
-    AddBoards(draft.Bank(), seat, seatSize, 4);
-    for (const float y : {0.78f, 1.01f}) draft.Bank().Box({0.46f, y, 0}, {0.1f, 0.18f, 4});
+    AddBoards(draft.Painted(kWood), seat, seatSize, 4);
+    for (const float y : {0.78f, 1.01f}) draft.Painted(kWood).Box({0.46f, y, 0}, {0.1f, 0.18f, 4});
     for (const float z : {-1.7f, 0.0f, 1.7f}) {
-        draft.Edge().Box({0, 0.43f, z}, {1, 0.08f, 0.1f});
-        draft.Edge().Box({-0.38f, 0.2f, z}, {0.1f, 0.4f, 0.1f}).Box({0.55f, 0.53f, z}, {0.08f, 1.06f, 0.1f});
+        draft.Rail().Box({0, 0.43f, z}, {1, 0.08f, 0.1f});
+        draft.Rail().Box({-0.38f, 0.2f, z}, {0.1f, 0.4f, 0.1f}).Box({0.55f, 0.53f, z}, {0.08f, 1.06f, 0.1f});
     }
     draft.SolidBox({0, 0.275f, 0}, {1, 0.55f, 4});
     draft.SolidBox({0.48f, 0.55f, 0}, {0.16f, 1.1f, 4});
@@ -86,8 +87,8 @@ void AddBench(Draft& draft) {
 void AddPicnicTable(Draft& draft) {
     const auto addTop = [&draft](float z, float height, float width, int boards) {
         const Vec3 centre(0, height - 0.04f, z), size(4, 0.08f, width);
-        AddBoards(draft.Bank().Push(centre, kUp * 90.0f), kZero, {width, size.y, size.x}, boards);
-        draft.Bank().Pop();
+        AddBoards(draft.Painted(kWood).Push(centre, kUp * 90.0f), kZero, {width, size.y, size.x}, boards);
+        draft.Painted(kWood).Pop();
         draft.SolidBox({0, height / 2, z}, {size.x, height, width});
         draft.GrindEnds(centre, size);
     };
@@ -95,9 +96,9 @@ void AddPicnicTable(Draft& draft) {
     for (const float side : {-1.0f, 1.0f}) {
         addTop(side * 1.3f, 0.5f, 0.66f, 3);
         for (const float x : {-1.4f, 1.4f}) {
-            draft.Edge().Beam({x, -0.03f, side * 1.05f}, {x, 0.85f, side * 0.35f}, {0.1f, 0.14f});
+            draft.Rail().Beam({x, -0.03f, side * 1.05f}, {x, 0.85f, side * 0.35f}, {0.1f, 0.14f});
         }
-        draft.Edge()
+        draft.Rail()
             .Box({side * 1.5f, 0.36f, 0}, {0.1f, 0.12f, 3.1f})
             .Box({side * 1.5f, 0.82f, 0}, {0.1f, 0.1f, 1.1f});
     }

@@ -105,7 +105,7 @@ MaterialPtr DefaultMaterial(Finish finish) {
         case Finish::Rail: return PaletteMaterial(kDefaultRail);
         case Finish::Container: return PaletteMaterial(kFirstContainerMaterial);
         case Finish::Boost:
-            return Shared({.name = "boostRail", .color = Rgb(0x2fd8ff), .emission = Rgb(0x1696b8)});
+            return Shared({.name = "boostRail", .color = Rgb(0x0f8fd8), .emission = Rgb(0x04507a)});
         case Finish::Painted: return Shared({.name = "painted", .gloss = 0.25f});
         case Finish::Glowing: return Shared({.name = "glowing", .isLit = false});
         case Finish::Advert: break;

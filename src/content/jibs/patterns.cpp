@@ -43,15 +43,6 @@ public:
                 Grain(0.13f);
                 Screws();
                 break;
-            case Pattern::Grit:
-                Clouds(0.07f);
-                Specks(5000, 0.3f);
-                break;
-            case Pattern::Grass:
-                Checker(2);
-                Clouds(0.08f);
-                Specks(4000, 0.16f);
-                break;
             case Pattern::Stripes: Stripes(); break;
             case Pattern::Tread: Tread(); break;
             case Pattern::Doodles:
@@ -108,11 +99,12 @@ private:
         }
     }
 
-    void Checker(int count = 4) {
-        const float side = 1 / static_cast<float>(count);
-        for (int i = 0; i < count * count; ++i) {
-            if ((i + i / count) % 2)
-                painter_.Rect(Vec2(i % count, i / count) * side, Vec2(side)).Fill(accent_);
+    void Checker() {
+        constexpr int kCount = 4;
+        constexpr float kSide = 1.0f / kCount;
+        for (int i = 0; i < kCount * kCount; ++i) {
+            if ((i + i / kCount) % 2)
+                painter_.Rect(Vec2(i % kCount, i / kCount) * kSide, Vec2(kSide)).Fill(accent_);
         }
     }
 

@@ -6,20 +6,7 @@
 
 namespace tw::jibs {
 
-enum class Pattern {
-    Plain,
-    Slabs,
-    Tiles,
-    Checker,
-    Bricks,
-    Planks,
-    Plywood,
-    Grit,
-    Grass,
-    Stripes,
-    Tread,
-    Doodles
-};
+enum class Pattern { Plain, Slabs, Tiles, Checker, Bricks, Planks, Plywood, Stripes, Tread, Doodles };
 
 /// A surface: `accent` is the colour of its joints, its grain or its second kind of tile.
 struct Swatch {

@@ -78,7 +78,7 @@ void AddBoostRail(Draft& draft, float length) {
     const Outline bolt{{0.3f, 0.64f},   {-0.02f, 0.64f}, {-0.2f, 0.34f}, {-0.02f, 0.34f},
                        {-0.16f, 0.06f}, {0.26f, 0.44f},  {0.08f, 0.44f}};
     for (const float z : Spread(1.2f - half, half - 1.2f, RoundToInt(length / 2))) {
-        draft.Glowing(0xffe94a).Push(kForward * z).ExtrudeX(bolt, -0.03f, 0.03f).Pop();
+        draft.Glowing(0xe0a010).Push(kForward * z).ExtrudeX(bolt, -0.03f, 0.03f).Pop();
     }
 }
 
@@ -86,7 +86,7 @@ void AddRainbow(Draft& draft) {
     const auto arch = [](int stretches, float sunk) {
         return Sampled(stretches, [sunk](float t) {
             const float along = 2 * t - 1;
-            return Vec3(0, 1.7f * (1 - along * along) + 0.05f - sunk, 7 * along);
+            return Vec3(0, 1.7f * (1 - along * along) - sunk, 7 * along);
         });
     };
     draft.Rail().Tube(arch(28, 0.09f), 0.09f);
@@ -105,13 +105,14 @@ void AddSpiral(Draft& draft) {
     const auto coil = [](int stretches, float sunk) {
         return Sampled(stretches, [sunk](float t) {
             const float inward = glm::smoothstep(0.5f, 1.0f, t);
-            return OnCircle(8.9f - 3.4f * inward, 90 + 540 * t, 0.2f + 3.2f * t - sunk);
+            return OnCircle(8.9f - 3.4f * inward, 90 + 540 * t,
+                            0.3f * std::min(t * 36, 1.0f) + 2.3f * t - sunk);
         });
     };
     const Polyline axis = coil(108, 0.1f);
     draft.Rail().Tube(axis, 0.1f);
-    draft.Rideable(GrindKind::Rail, coil(54, 0), 0.7f);
-    for (size_t i = 0; i < axis.size(); i += 6) draft.Post(draft.Rail(0.7f), Flat(axis[i]), axis[i], 0.06f);
+    draft.Rideable(GrindKind::Rail, coil(72, 0), 0.7f);
+    for (size_t i = 6; i < axis.size(); i += 6) draft.Post(draft.Rail(0.7f), Flat(axis[i]), axis[i], 0.06f);
 }
 
 void AddSlackWire(Draft& draft) {

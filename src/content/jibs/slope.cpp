@@ -13,6 +13,8 @@ constexpr float kCopingSetBack = 0.15f;
 constexpr float kLipBand = 0.3f;
 constexpr float kToePlate = 0.3f;
 constexpr float kNosing = 0.08f;
+/// A face is darker than a deck, so that slopes can be told from flats under a high sun.
+constexpr float kFaceShade = 0.87f;
 constexpr float kWallShade = 0.92f;
 
 Polyline Along(const Ribs& ribs, Vec2 point) {
@@ -28,7 +30,11 @@ std::vector<Polyline> Rows(const Ribs& ribs, const Outline& profile) {
 }
 
 void AddBand(Draft& draft, MeshBuilder& drawn, const Ribs& ribs, const Outline& profile) {
-    draft.Surface(drawn, Rows(ribs, profile), kUp + ribs.front().outward);
+    const std::vector<Polyline> rows = Rows(ribs, profile);
+    const Vec3 outward = kUp + ribs.front().outward;
+    // A flat face keeps its texture square, however it tapers.
+    if (ribs.size() > 2 || rows.size() > 2) return draft.Surface(drawn, rows, outward);
+    draft.Face(drawn, {rows[0][0], rows[0][1], rows[1][1], rows[1][0]}, outward);
 }
 
 void AddSteps(Draft& draft, const Slope& slope, const Ribs& ribs) {
@@ -54,7 +60,7 @@ void AddRidingFace(Draft& draft, const Slope& slope, const Ribs& ribs) {
     while (face.size() > 2 && toe.x - face[face.size() - 2].x < kToePlate) face.pop_back();
     const Vec2 above = face[face.size() - 2];
     face.back() = glm::mix(above, face.back(), (toe.x - kToePlate - above.x) / (face.back().x - above.x));
-    AddBand(draft, draft.Bank(), ribs, face);
+    AddBand(draft, draft.Bank(kFaceShade), ribs, face);
     AddBand(draft, draft.Painted(0x9aa3ae), ribs, {face.back(), toe});
 }
 

@@ -210,7 +210,7 @@ constexpr Section kSections[]{
     {"Taxi jump", CarPark},
     {"Volcanoes", Volcanoes},
     {"Drum gap", [](Layout& l) { Gap(l, kDrums, 90); }},
-    {"Dumpster gap", [](Layout& l) { Gap(l, kDumpster, 0); }},
+    {"Dumpster gap", [](Layout& l) { Gap(l, kDumpster, 90); }},
     {"Hydrant gap", [](Layout& l) { Gap(l, kHydrant, 90); }},
     {"Road works", [](Layout& l) { Row(l, -2, kCones, kBarricade, kCones); Row(l, 2, kBarrier, kBarrier, kBarrier); }},
     {"Building site", [](Layout& l) { Row(l, -2, kPoleJam, kCulvert, kGirder); Row(l, 2, kPallets, kCrates, kPallets); }},

@@ -58,24 +58,26 @@ void AddFullPipe(Draft& draft) {
     }
 }
 
-/// The way in and the way out lie side by side, so the rider steers a little to the right.
+/// A straight lane wound round a slightly skewed drum. It takes no steering, of which there is none
+/// to be had upside down.
 void AddLoop(Draft& draft) {
-    constexpr float kRadius = 3.4f, kShift = 1.9f, kHalfWidth = 1.8f, kFloor = 0.004f;
+    constexpr float kRadius = 3.4f, kHalfWidth = 1.6f, kFloor = 0.004f, kSkewDegrees = 9.5f;
+    const Vec3 axis = AngleAxis(-kSkewDegrees, kUp) * kRight;
+    const float shift = 2 * kPi * kRadius * std::tan(Radians(kSkewDegrees));
     struct Station {
         Vec3 middle, up;
     };
-    std::vector<Station> track = Sampled(60, [](float t) {
-        const Vec3 up(0, std::cos(2 * kPi * t), -std::sin(2 * kPi * t));
-        const float x = kShift * (2 * glm::smoothstep(0.0f, 1.0f, t) - 1);
-        return Station{Vec3(x, kRadius + kFloor, 0) - up * kRadius, up};
+    std::vector<Station> track = Sampled(60, [&](float t) {
+        const Vec3 up = AngleAxis(-360 * t, axis) * kUp;
+        return Station{kUp * (kRadius + kFloor) - up * kRadius + axis * (shift * (t - 0.5f)), up};
     });
-    track.insert(track.begin(), {{-kShift, kFloor, -10}, kUp});
-    track.push_back({{kShift, kFloor, 10}, kUp});
+    track.insert(track.begin(), {{track.front().middle.x, kFloor, -9.8f}, kUp});
+    track.push_back({{track.back().middle.x, kFloor, 9.8f}, kUp});
 
-    const auto line = [&track](Vec2 across) {
+    const auto line = [&](Vec2 across) {
         Polyline points;
         for (const Station& station : track)
-            points.push_back(station.middle + kRight * across.x + station.up * across.y);
+            points.push_back(station.middle + axis * across.x + station.up * across.y);
         return points;
     };
     const auto strip = [&](std::uint32_t color, Vec2 from, Vec2 to, Vec3 outward) {

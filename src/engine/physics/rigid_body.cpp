@@ -43,6 +43,8 @@ void RigidBody::OnEnable() {
 }
 
 void RigidBody::OnDisable() {
+    // A collider that has just been hung elsewhere has to let go of it while it is still there.
+    GetScene().Get<Physics>().GetSpace().Refresh();
     Reenlist();
 }
 

@@ -101,6 +101,16 @@ TEST_F(Triggers, WhatIsSwitchedOffLeavesAndWhatIsDestroyedIsForgotten) {
     EXPECT_EQ(Step(), "");
 }
 
+TEST_F(Triggers, OneThatIsTakenOffADyingBodyBecomesScenery) {
+    SceneObject& rider = Floater(kZero).Object();
+    SceneObject& cart = Sense<BoxCollider>(rider.AddChild("cart"));
+    Step();
+    cart.SetParent(nullptr);
+    rider.Destroy();
+    runtime.Frame(0);
+    EXPECT_EQ(physics.Raycast(kUp, -kUp).object, &cart);
+}
+
 TEST_F(Triggers, EveryShapeSensesEveryShapeByItsTrueOutline) {
     // Each reaches 0.5 m along its y, and the row is tilted so that bounding boxes overlap anyway.
     const std::vector<std::function<Collider&(SceneObject&)>> shapes{
