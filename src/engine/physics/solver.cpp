@@ -9,10 +9,10 @@ namespace tw::physics {
 namespace {
 
 /// Joints need the iterations; a heap of balls only has to look like one.
-constexpr int kJointedIterations = 8;
+constexpr int kJointedIterations = 6;
 constexpr int kLooseIterations = 4;
 /// Metres that a bone may go in a sub-step without passing through a surface.
-constexpr float kBoneStride = 0.09f;
+constexpr float kBoneStride = 0.15f;
 constexpr int kMostSubSteps = 4;
 /// Metres about a body within which obstacles are brought in, beyond its own way.
 constexpr float kLookAhead = 0.3f;
