@@ -55,8 +55,7 @@ void Skater::StartSkater() {
 
     SceneObject& root = Object();
     colMain = root.Get<Collider>();
-    root.LookAt(kZero);
-    yy = root.EulerAngles().y;
+    Face(kZero);
 
     skedi = root.Get<SkaterEdit>();
     skedi->SetSkater();
@@ -235,6 +234,11 @@ void Skater::SwitchPhisicsAndColliders(bool isa) {
     SwitchSensor(Tra->Child("penetrateGuard"), isa);
     grind->SetEnabled(isa);
     score->SetEnabled(isa);
+}
+
+void Skater::Face(Vec3 target) {
+    Object().LookAt(target);
+    yy = Object().EulerAngles().y;
 }
 
 void Skater::ShowLabels(bool isShown) {

@@ -254,6 +254,8 @@ private:
     void DressAsPlayer();
     void ShowLabels(bool isShown);
     void PushKick();
+    /// Turns body and heading; the body alone would swing back within a second.
+    void Face(Vec3 target);
 
     // skater_step.cpp
     /// False when a menu ends the step.

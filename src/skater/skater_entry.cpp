@@ -94,7 +94,7 @@ void Skater::PrepareSplash() {
 void Skater::SetPosOther() {
     const Vec3 center = CenterOf(Park());
     Warp(FreePlace(GetScene().Get<Physics>(), DB::instance().GetRandomPosition(center.x, center.z)));
-    Tra->LookAt(center);
+    Face(center);
 }
 
 void Skater::Warp(Vec3 topos) {

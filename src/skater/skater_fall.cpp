@@ -71,7 +71,7 @@ void Skater::rgd() {
 
     if (!onRagdoll) {
         Warp(Tra->Position() + kUp * kGetUpHeight);
-        Tra->LookAt(kUp * Tra->Position().y);
+        Face(kUp * Tra->Position().y);
     } else if (IsMirrored()) {
         SwitchStance();
     }

@@ -24,8 +24,6 @@ constexpr std::string_view kStateNames[] = {
 };
 
 constexpr float kGroundedHeight = 0.1f;
-/// A cross-fade holds off other requests until its timer has run down to here.
-constexpr float kFadeSettled = -0.1f;
 
 template <class... States>
 constexpr bool IsAnyOf(State state, States... states) {

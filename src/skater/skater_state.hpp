@@ -48,12 +48,15 @@ public:
         REPLAY,
     };
 
+    /// A cross-fade holds off most requests until its timer has run on to here.
+    static constexpr float kFadeSettled = -0.1f;
+
     static std::string_view NameOf(State state);
 
     State state = State::DEFAULT;
     Handle<Skater> Sk;  ///< Empty on a screen's preview model.
     Handle<AnimationPlayer> Anm;
-    float timeFade = 0;  ///< Seconds left of the last cross-fade; it runs on to -0.1.
+    float timeFade = kFadeSettled;  ///< Seconds left of the last cross-fade.
     std::string nextCurrentClip;
     std::string TrickName = "Ollie";
     std::string GrindName = "Grind";

@@ -13,7 +13,7 @@ constexpr Vec2 kCopingReach{0.22f, 0.1f};
 
 Vec2 ReachOf(GrindKind kind) {
     // A pipe refuses a falling skater, so it must not notice one until the fall has been stopped.
-    if (kind == GrindKind::Pipe) return {0.46f, 0.004f};
+    if (kind == GrindKind::Pipe) return {0.62f, 0.003f};
     return {kind == GrindKind::Edge ? 0.36f : 0.6f, 0.2f};
 }
 

@@ -36,9 +36,9 @@ void AddPipe(Draft& draft, Polyline top) {
     axis.insert(axis.begin(), first - kUp * kPipeRadius);
     axis.push_back(last - kUp * kPipeRadius);
     draft.Rail().Tube(axis, kPipeRadius, 10);
-    draft.Solid().Beam(axis[0], axis[1], {0.44f, 2 * kPipeRadius});
-    draft.Solid().Beam(axis[axis.size() - 2], axis.back(), {0.44f, 2 * kPipeRadius});
-    draft.Rideable(GrindKind::Pipe, top, 0.44f);
+    draft.Solid().Beam(axis[0], axis[1], {0.56f, 2 * kPipeRadius});
+    draft.Solid().Beam(axis[axis.size() - 2], axis.back(), {0.56f, 2 * kPipeRadius});
+    draft.Rideable(GrindKind::Pipe, top, 0.56f);
 
     for (size_t i = 1; i + 2 < axis.size(); ++i) {
         const Vec3 way = Direction(axis[i + 1] - axis[i]);

@@ -12,6 +12,9 @@ constexpr float kCopingSetBack = 0.15f;
 /// Metres of paint behind a lip, and of steel at a toe.
 constexpr float kLipBand = 0.3f;
 constexpr float kToePlate = 0.3f;
+/// The very top of a vertical wall leans out so far over so much height. That is too little to see,
+/// but sends an air that is taken at an angle back into the ramp instead of on to the deck.
+constexpr Vec2 kLipKick{0.002f, 0.15f};
 constexpr float kNosing = 0.08f;
 /// A face is darker than a deck, so that slopes can be told from flats under a high sun.
 constexpr float kFaceShade = 0.87f;
@@ -130,7 +133,7 @@ Slope Slope::Transition(float deck, float run, float curveHeight, float height) 
                               RoundToInt(sweep / kDegreesPerFacet) + 2);
     face.front() = {deck, curveHeight};
     face.back() = {deck + run, 0};
-    if (height > curveHeight) face.insert(face.begin(), {deck, height});
+    if (height > curveHeight) face.insert(face.begin(), {Vec2(deck + kLipKick.x, height), Vec2(deck, height - kLipKick.y)});
     return {Kind::Transition, face};
 }
 

@@ -7,6 +7,7 @@ namespace tw::physics {
 namespace {
 
 constexpr float kStrideInRadii = 0.3f;
+constexpr float kTouchInRadii = 0.1f;
 constexpr int kMostContactsPerStride = 4;
 /// Metres a second. It bounds the number of strides, whatever the rules do.
 constexpr float kTopSpeed = 500;
@@ -71,6 +72,7 @@ Vec3 Glider::Travel(Vec3 centre, float radius) {
     const int strides = 1 + static_cast<int>(body.Speed() * kStepSeconds / (radius * kStrideInRadii));
     for (int stride = 0; stride < strides; ++stride) {
         centre += body.velocity_ * (kStepSeconds / static_cast<float>(strides));
+        centre = KeepInTouch(centre, radius);
         for (int i = 0; i < kMostContactsPerStride; ++i) {
             const auto [gap, other] = Deepest(centre, radius);
             if (gap.normal == kZero) break;
@@ -79,6 +81,19 @@ Vec3 Glider::Travel(Vec3 centre, float radius) {
         }
     }
     return centre;
+}
+
+/// Leaning a body about its feet lifts the sphere off a curve by a hair. Left to fly, it would cut
+/// the curve's last facets and leave a vertical wall at a slant.
+Vec3 Glider::KeepInTouch(Vec3 centre, float radius) {
+    if (lastNormal_ == kZero) return centre;
+    const auto [gap, other] = Deepest(centre, radius * (1 + kTouchInRadii));
+    const bool isSameSurface = glm::dot(gap.normal, lastNormal_) > kSmoothCreaseCosine;
+    if (other || !isSameSurface || gap.distance < radius - kSlop || glm::dot(body_->velocity_, gap.normal) >= 0) {
+        return centre;
+    }
+    Deflect(gap.normal);
+    return centre + gap.normal * (radius - gap.distance);
 }
 
 Glider::Contact Glider::Deepest(Vec3 centre, float radius) const {

@@ -26,6 +26,7 @@ private:
     };
 
     Vec3 Travel(Vec3 centre, float radius);
+    Vec3 KeepInTouch(Vec3 centre, float radius);
     void GatherSurroundings(Space& space, const Proxy& sphere);
     Contact Deepest(Vec3 centre, float radius) const;
     void Deflect(Vec3 normal);
