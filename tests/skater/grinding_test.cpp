@@ -25,7 +25,9 @@ protected:
     }
 
     void OllieOn(const Approach& approach) {
-        const Vec3 target = line->Position() + line->Forward() * (1 - line->WorldScale().z / 2) + line->Right() * approach.miss;
+        constexpr float kMeanSpeedShare = 0.97f;  // What drag leaves, over the flight.
+        const Vec3 target = line->Position() + line->Forward() * (1 - line->WorldScale().z / 2) +
+                            line->Right() * approach.miss;
         const float flight = (5.95f + std::sqrt(5.95f * 5.95f - 2 * 9.81f * target.y)) / 9.81f;
         const float heading = line->EulerAngles().y + approach.angle;
 
@@ -33,12 +35,14 @@ protected:
         game.Press("btnOllie");
         game.Stick("ollie", approach.flick);
         game.Wait(0.2);
-        game.Place(Flat(target) - HeadingVector(heading) * approach.speed * flight, heading, approach.speed);
+        game.Place(Flat(target) - HeadingVector(heading) * approach.speed * kMeanSpeedShare * flight, heading,
+                   approach.speed);
         game.Release("btnOllie");
     }
 
     bool IsSparking() {
-        return std::ranges::any_of(Me().grind->sparks, [](const auto& effect) { return effect->IsPlaying(); });
+        return std::ranges::any_of(Me().grind->sparks,
+                                   [](const auto& effect) { return effect->IsPlaying(); });
     }
 
     /// Locks on, stays on to the far end, lands and books.
@@ -67,9 +71,11 @@ protected:
         for (const float speed : {5.0f, 9.0f, 14.0f}) {
             for (const float angle : {-18.0f, 0.0f, 7.0f}) {
                 for (const float miss : {-0.15f, 0.0f, 0.2f}) {
-                    SCOPED_TRACE(testing::Message() << speed << " m/s, " << angle << " degrees, " << miss << " m off");
+                    SCOPED_TRACE(testing::Message()
+                                 << speed << " m/s, " << angle << " degrees, " << miss << " m off");
                     OllieOn({speed, angle, miss});
-                    ExpectCleanGrind(type, testing::MatchesRegex(std::abs(angle) < 14 ? "50-50 GRIND" : "(BOARD|NOSE) SLIDE"));
+                    ExpectCleanGrind(type, testing::MatchesRegex(
+                                               std::abs(angle) < 14 ? "50-50 GRIND" : "(BOARD|NOSE) SLIDE"));
                 }
             }
         }

@@ -1,6 +1,6 @@
+#include "skater/skater_run.hpp"
 #include "state/db_trick.hpp"
 #include "support/skate_yard.hpp"
-#include "skater/skater_run.hpp"
 
 namespace tw {
 namespace {
@@ -59,7 +59,8 @@ TEST_F(Riding, JumpsTakeTheSetInTurnOrTheSlotThatTheStickPointsAt) {
         UntilState(State::IDLE, 2);
         return done;
     };
-    for (const char* name : {"KICK FLIP", "POP SHOVEIT", "INDY GRAB", "OLLIE"}) EXPECT_EQ(land({}).first, name);
+    for (const char* name : {"KICK FLIP", "POP SHOVEIT", "INDY GRAB", "OLLIE"})
+        EXPECT_EQ(land({}).first, name);
 
     DB::instance().SwitchAutoManual(1);
     using testing::FloatEq, testing::Pair;

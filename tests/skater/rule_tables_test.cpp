@@ -9,9 +9,9 @@ namespace tw {
 namespace {
 
 TEST(StickSectors, TheStraightSectorsOwnTheirBorders) {
-    const std::pair<float, int> cases[] = {{0, 0},    {30, 0},   {30.1f, 1}, {60, 2},  {120, 2},  {149, 3},
-                                           {150, 4},  {180, 4},  {-180, 4},  {-150, 4}, {-121, 5}, {-120, 6},
-                                           {-60, 6},  {-59, 7},  {-30, 0}};
+    const std::pair<float, int> cases[] = {{0, 0},    {30, 0},   {30.1f, 1}, {60, 2},   {120, 2},
+                                           {149, 3},  {150, 4},  {180, 4},   {-180, 4}, {-150, 4},
+                                           {-121, 5}, {-120, 6}, {-60, 6},   {-59, 7},  {-30, 0}};
     for (const auto& [angle, sector] : cases) EXPECT_EQ(stick::Sector(angle), sector) << angle;
 }
 
@@ -34,7 +34,8 @@ TEST(GrindTrick, IsNamedByAngleManualAndTheEndThatTouches) {
         {{0.5f, true, kTail, true, false, false, true}, "SALAD / SUSKI  GRIND"},
         {{1, true, kNose, false, true, true, false}, "NOSE BLUNT"},
     };
-    for (const auto& [contact, name] : cases) EXPECT_EQ(TrickCatalogue().at(GrindTrickId(contact)).Name, name);
+    for (const auto& [contact, name] : cases)
+        EXPECT_EQ(TrickCatalogue().at(GrindTrickId(contact)).Name, name);
 }
 
 }  // namespace

@@ -24,13 +24,20 @@ TEST_F(SkaterRules, RequestsForAStateAreRefusedByStateHeightAndFade) {
     using enum SkaterState::State;
     constexpr float kSettled = -0.1f;
     const Case cases[] = {
-        {CROUCH, PUSH, 0, kSettled, CROUCH},     {IDLE, RANDING, 0, kSettled, IDLE},
-        {COFFINJUMP, RANDING, 1, 0.1f, COFFIN},  {RANDING, TURNLEFT, 0, kSettled, RANDING},
-        {BRAKE, TURNLEFT, 0, kSettled, TURNLEFT}, {GRIND, CROUCH, 0, kSettled, GRIND},
-        {COFFIN, GRIND, 0, kSettled, COFFIN},    {TAILMANUAL, CROUCH, 0, kSettled, TAILMANUAL},
-        {BRAKE, RUN, 0, kSettled, BRAKE},        {PUSH, RUN, 0, 0.1f, RUN},
-        {IDLE, CROUCH, 0.2f, kSettled, IDLE},    {IDLE, AIR, 2, kSettled, AIR},
-        {IDLE, AIR, 2, -0.05f, IDLE},            {IDLE, OLLIE, 2, 0.1f, OLLIE},
+        {CROUCH, PUSH, 0, kSettled, CROUCH},
+        {IDLE, RANDING, 0, kSettled, IDLE},
+        {COFFINJUMP, RANDING, 1, 0.1f, COFFIN},
+        {RANDING, TURNLEFT, 0, kSettled, RANDING},
+        {BRAKE, TURNLEFT, 0, kSettled, TURNLEFT},
+        {GRIND, CROUCH, 0, kSettled, GRIND},
+        {COFFIN, GRIND, 0, kSettled, COFFIN},
+        {TAILMANUAL, CROUCH, 0, kSettled, TAILMANUAL},
+        {BRAKE, RUN, 0, kSettled, BRAKE},
+        {PUSH, RUN, 0, 0.1f, RUN},
+        {IDLE, CROUCH, 0.2f, kSettled, IDLE},
+        {IDLE, AIR, 2, kSettled, AIR},
+        {IDLE, AIR, 2, -0.05f, IDLE},
+        {IDLE, OLLIE, 2, 0.1f, OLLIE},
     };
     for (const Case& c : cases) {
         Me().skst->state = c.from;
@@ -88,7 +95,8 @@ TEST_F(SkaterRules, TheCartKeepsToItsTopSpeedAndTheCoasterIgnoresTheStick) {
 
 TEST_F(SkaterRules, WhoDropsOutOfAMissionParkIsPutBackAtItsStart) {
     DB::instance().gameMode = DB::GameMode::MISSIONPARK;
-    for (const auto& [mission, start, heading] : {std::tuple{13, Vec3(15, 3, 0), 180.f}, {18, {80, 7, 0}, 270.f}}) {
+    for (const auto& [mission, start, heading] :
+         {std::tuple{13, Vec3(15, 3, 0), 180.f}, {18, {80, 7, 0}, 270.f}}) {
         DB::instance().CurrentMissionId = mission;
         game.Place({0, -200, 0}, 0, 0);
         EXPECT_LT(Watch(1.9).highest, -100);

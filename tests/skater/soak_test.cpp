@@ -12,7 +12,8 @@ namespace {
 class RandomRun : public SkateYard {
 public:
     explicit RandomRun(std::uint64_t seed) : SkateYard({.seed = seed}), hands_(seed) {
-        constexpr int kObjects[] = {0, 1, 3, 5, 5, 6, 7, 8, 9, 10, 10, 14, 17, 21, 26, 27, 30, 36, 37, 42, 60, 72};
+        constexpr int kObjects[] = {0,  1,  3,  5,  5,  6,  7,  8,  9,  10, 10,
+                                    14, 17, 21, 26, 27, 30, 36, 37, 42, 60, 72};
         for (int x = -3; x <= 3; ++x) {
             for (int z = -3; z <= 3; ++z) {
                 const int id = kObjects[hands_.Range(0, static_cast<int>(std::size(kObjects)))];
@@ -32,7 +33,8 @@ public:
             // Upside down, the root is the top of the sphere; otherwise it swings below in a flip.
             EXPECT_GT(trace.lowest, -0.8f);
             EXPECT_LT(SecondsStuck(trace), 12);
-            if (glm::length(Flat(Where())) > 60 && !Me().onRagdoll) game.Place({0, 6, 0}, hands_.Range(0.f, 360.f), 5);
+            if (glm::length(Flat(Where())) > 60 && !Me().onRagdoll)
+                game.Place({0, 6, 0}, hands_.Range(0.f, 360.f), 5);
         }
         EXPECT_EQ(game.Errors(), 0);
         return Where();
@@ -51,7 +53,8 @@ private:
         if (move < 14) return game.Stick("push", AnyDirection());
         if (move < 17) return game.Stick("push", {});
         if (move < 20) return game.Stick("ollie", move == 17 ? AnyDirection() : Vec2{});
-        if (move < 28) return (isCrouching_ = !isCrouching_) ? game.Press("btnOllie") : game.Release("btnOllie");
+        if (move < 28)
+            return (isCrouching_ = !isCrouching_) ? game.Press("btnOllie") : game.Release("btnOllie");
 
         constexpr const char* kStances[] = {"btnRun", "btnCoffin", "btnTailManual", "btnNoseManual"};
         if (move < 32 && game.Value("widgets.btnSkateBack") == Json(true)) return game.Tap("btnSkateBack");
@@ -61,7 +64,8 @@ private:
     /// For how long it has been in one state that should pass by itself.
     double SecondsStuck(const Trace& trace) {
         using enum SkaterState::State;
-        const bool isPassing = Me().skst->IsAirborne() || Me().skst->IsIn(RANDING, RUNRANDING, FALLOVER, GRIND);
+        const bool isPassing =
+            Me().skst->IsAirborne() || Me().skst->IsIn(RANDING, RUNRANDING, FALLOVER, GRIND);
         const bool isStuck = isPassing && trace.states.size() == 1 && trace.highest - trace.lowest < 0.5f;
         return stuckSeconds_ = isStuck ? stuckSeconds_ + kMoveSeconds : 0;
     }

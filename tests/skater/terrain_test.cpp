@@ -56,7 +56,8 @@ TEST_F(Terrain, SeamsBetweenBoxesAreNotFelt) {
 }
 
 TEST_F(Terrain, BanksHipsAndMellowQuartersAreRiddenUpWithoutASnag) {
-    for (const auto& [id, yaw] : {std::pair{kBank, 0.f}, {kBank, 20}, {kRidgedHip, 45}, {kRoundHip, 45}, {kMellowQuarter, 0}}) {
+    for (const auto& [id, yaw] :
+         {std::pair{kBank, 0.f}, {kBank, 20}, {kRidgedHip, 45}, {kRoundHip, 45}, {kMellowQuarter, 0}}) {
         ClearPark();
         Put(id, kZero);
         for (const float speed : {7.0f, 11.0f, 20.0f}) {

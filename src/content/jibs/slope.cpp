@@ -133,7 +133,8 @@ Slope Slope::Transition(float deck, float run, float curveHeight, float height) 
                               RoundToInt(sweep / kDegreesPerFacet) + 2);
     face.front() = {deck, curveHeight};
     face.back() = {deck + run, 0};
-    if (height > curveHeight) face.insert(face.begin(), {Vec2(deck + kLipKick.x, height), Vec2(deck, height - kLipKick.y)});
+    if (height > curveHeight)
+        face.insert(face.begin(), {Vec2(deck + kLipKick.x, height), Vec2(deck, height - kLipKick.y)});
     return {Kind::Transition, face};
 }
 

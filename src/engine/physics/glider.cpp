@@ -89,7 +89,8 @@ Vec3 Glider::KeepInTouch(Vec3 centre, float radius) {
     if (lastNormal_ == kZero) return centre;
     const auto [gap, other] = Deepest(centre, radius * (1 + kTouchInRadii));
     const bool isSameSurface = glm::dot(gap.normal, lastNormal_) > kSmoothCreaseCosine;
-    if (other || !isSameSurface || gap.distance < radius - kSlop || glm::dot(body_->velocity_, gap.normal) >= 0) {
+    if (other || !isSameSurface || gap.distance < radius - kSlop ||
+        glm::dot(body_->velocity_, gap.normal) >= 0) {
         return centre;
     }
     Deflect(gap.normal);
