@@ -1,7 +1,7 @@
 #include "scenes/body_model.hpp"
 
-#include "content/figure/plain_body.hpp"
 #include "content/figure/ragdoll.hpp"
+#include "content/figure/wardrobe.hpp"
 #include "content/motion/rig.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -13,10 +13,10 @@
 namespace tw {
 namespace {
 
-void BuildBodyModel(SceneObject& model) {
+void BuildBodyModel(SceneObject& model, std::string_view name) {
     model.layer = Layer::Skater;
     const std::vector<SceneObject*> bones = AddRig(model);
-    AddPlainBody(model, bones);
+    AddBody(model, bones, name);
 
     SkaterState& state = model.Add<SkaterState>();
     for (SceneObject* segment : AddRagdoll(bones)) {
@@ -29,8 +29,11 @@ void BuildBodyModel(SceneObject& model) {
 }  // namespace
 
 void RegisterBodyModels() {
-    Resources::Register<Template>("Prefab/chara/person_", [](std::string_view body) {
-        return std::make_shared<Template>(Template{"person_" + std::string(body), BuildBodyModel});
+    RegisterWardrobe();
+    Resources::Register<Template>("Prefab/chara/person_", [](std::string_view body) -> std::shared_ptr<Template> {
+        const std::string name = "person_" + std::string(body);
+        if (!IsBodyName(name)) return nullptr;
+        return std::make_shared<Template>(Template{name, [name](SceneObject& model) { BuildBodyModel(model, name); }});
     });
 }
 

@@ -11,6 +11,7 @@
 #include "online/rooms/net_view.hpp"
 #include "replay/bill_boarder.hpp"
 #include "replay/skater_replay.hpp"
+#include "skater/figures.hpp"
 #include "skater/sensors/center_col.hpp"
 #include "skater/sensors/nose_tail_col.hpp"
 #include "skater/sensors/penetrate_guard.hpp"
@@ -92,13 +93,6 @@ void AddEffects(SceneObject& root, Skater& skater, SkaterGrind& grind) {
     }
 }
 
-void AddLook(SceneObject& root, Skater& skater) {
-    auto& look = root.Add<SkaterEdit>();
-    look.skater = skater;
-    look.goPerson = root.GetScene().Instantiate("Prefab/chara/person_man_t0p0", &root);
-    // TODO(Avater): the children "attachAvaterMan" and "attachAvaterWomen", and the default parts
-}
-
 void BuildSkater(SceneObject& root) {
     root.tag = surface::kSkater;
     root.layer = Layer::Skater;
@@ -115,7 +109,7 @@ void BuildSkater(SceneObject& root) {
     // TODO(ThirdPersonNetwork): add it
 
     AddSensors(root, skater);
-    AddLook(root, skater);
+    AddLook(root).skater = skater;
     AddEffects(root, skater, grind);
     skater.txmName = AddLabel(root, "txName", 1.9f, 0.42f);
     skater.txmRank = AddLabel(root, "txRank", 2.25f, 0.7f);

@@ -123,7 +123,7 @@ void Skater::DressAsPlayer() {
     UserName = db.UserID;
     UserClass = db.GetClass(db.CurrentRankHistory);
     txmName->text = db.UserDisplayName;
-    // TODO(SkaterEdit): skedi->SetAllTex(db.Textures)
+    skedi->SetAllTex(db.Textures);
     UserWear = db.StrWear;
     if (IsBattle()) return;
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "content/figure/plain_body.hpp"
+#include "content/figure/wardrobe.hpp"
 #include "content/motion/rig.hpp"
 #include "content/motion/skater_clips.hpp"
 #include "engine/anim/animation_player.hpp"
@@ -38,7 +38,7 @@ float TellingMoment(std::string_view name) {
 /// A skater in the studio.
 class Model {
 public:
-    Model() : body_(studio_.GetScene().Create("Skater")) { AddPlainBody(body_, AddRig(body_)); }
+    Model() : body_(studio_.GetScene().Create("Skater")) { AddBody(body_, AddRig(body_), "person_man_low"); }
 
     Image Shoot(std::string_view clip, float time, Vec3 angles, bool isSwitch = false) {
         auto& player = body_.Get<AnimationPlayer>();

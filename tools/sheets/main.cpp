@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "sheets/clip_sheets.hpp"
+#include "sheets/look_sheets.hpp"
 #include "sheets/object_sheet.hpp"
 #include "sheets/park_sheets.hpp"
 
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
     park->add_option("--at", view.at, "Only the place round X Y Z")->expected(3);
     park->add_option("--span", view.span, "So many metres from the top of a picture to its bottom");
     park->callback([&] { DrawPark(parkFile, view, out); });
+
+    CLI::App* looks = app.add_subcommand("looks", "All bodies and what they can wear");
+    looks->add_option("folder", out, "Where the sheets go")->required();
+    looks->callback([&] { DrawLookSheets(out); });
 
     try {
         app.parse(argc, argv);

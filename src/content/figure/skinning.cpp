@@ -56,7 +56,7 @@ SkinnedMeshRenderer& AddSkinnedPart(SceneObject& model, std::string name, std::s
     part.layer = model.layer;
     auto& renderer = part.Add<SkinnedMeshRenderer>(std::move(mesh), std::move(materials));
     renderer.bones.assign(bones.begin(), bones.end());
-    renderer.rootBone = bones.front();
+    if (!bones.empty()) renderer.rootBone = bones.front();
     return renderer;
 }
 
