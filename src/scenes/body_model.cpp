@@ -30,11 +30,13 @@ void BuildBodyModel(SceneObject& model, std::string_view name) {
 
 void RegisterBodyModels() {
     RegisterWardrobe();
-    Resources::Register<Template>("Prefab/chara/person_", [](std::string_view body) -> std::shared_ptr<Template> {
-        const std::string name = "person_" + std::string(body);
-        if (!IsBodyName(name)) return nullptr;
-        return std::make_shared<Template>(Template{name, [name](SceneObject& model) { BuildBodyModel(model, name); }});
-    });
+    Resources::Register<Template>(
+        "Prefab/chara/person_", [](std::string_view body) -> std::shared_ptr<Template> {
+            const std::string name = "person_" + std::string(body);
+            if (!IsBodyName(name)) return nullptr;
+            return std::make_shared<Template>(
+                Template{name, [name](SceneObject& model) { BuildBodyModel(model, name); }});
+        });
 }
 
 }  // namespace tw

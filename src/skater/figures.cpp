@@ -10,10 +10,12 @@
 namespace tw {
 namespace {
 
-constexpr Bounds kHeadAndShoulders{{-0.17f, 1.39f, -0.02f}, {0.17f, 1.81f, 0.06f}};
+constexpr Bounds kHeadAndShoulders{{-0.17f, 1.39f, -0.02f}, {0.17f, 1.84f, 0.06f}};
 
 SkinnedMeshRenderer& AddPart(SceneObject& clothes, const std::string& model) {
-    return *clothes.GetScene().Instantiate("Prefab/chara/" + model, &clothes).FindInChildren<SkinnedMeshRenderer>();
+    return *clothes.GetScene()
+                .Instantiate("Prefab/chara/" + model, &clothes)
+                .FindInChildren<SkinnedMeshRenderer>();
 }
 
 void AddSwapper(SkaterEdit& look, SceneObject& clothes, SkaterEdit::Body body) {
@@ -62,7 +64,8 @@ StudioShot ShotOfLook(const Wear& wear, Bounds focus) {
 }
 
 TexturePtr FacePortrait(const Wear& wear) {
-    return Resources::Shared<Texture>("portrait/" + wear.ToText(), [&] { return Texture::Snapshot(ShotOfLook(wear, kHeadAndShoulders)); });
+    return Resources::Shared<Texture>("portrait/" + wear.ToText(),
+                                      [&] { return Texture::Snapshot(ShotOfLook(wear, kHeadAndShoulders)); });
 }
 
 }  // namespace tw

@@ -148,7 +148,8 @@ void SkaterEdit::DesideBody() {
         return;
     }
     const int tops = avater->numCurrentTexTops;
-    const bool hasLongSleeves = tops < Avater::kFirstOuter ? GetCurrentTypeTops() > 0 : tops > Avater::kFirstOuter;
+    const bool hasLongSleeves =
+        tops < Avater::kFirstOuter ? GetCurrentTypeTops() > 0 : tops > Avater::kFirstOuter;
     const int covering = tops == 0 ? 0 : hasLongSleeves ? 2 : 1;
     ChangePersons(numCurrentPerson, fmt::format("t{}p{}", covering, avater->numCurrentTexPants > 0 ? 1 : 0));
 }
@@ -218,7 +219,8 @@ void SkaterEdit::Register(SKINS& skins) const {
     skins.Heads = MeshOf(clothes.FindDescendant("hair"));
     skins.Tops = MeshOf(clothes.FindDescendant("tops"));
     skins.Pants = MeshOf(clothes.FindDescendant("pants"));
-    skins.Shoes = MeshOf(ShoesThin->Object().IsActive() ? &ShoesThin->Object() : goPerson->FindChild("Shoes"));
+    skins.Shoes =
+        MeshOf(ShoesThin->Object().IsActive() ? &ShoesThin->Object() : goPerson->FindChild("Shoes"));
     skins.SetDecks();
 }
 

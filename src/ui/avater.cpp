@@ -15,11 +15,16 @@ namespace {
 
 using Names = std::array<std::string_view, 10>;
 
-constexpr Names headsTextureNamesMan{"hair_boz", "hair_spo", "hair_mid", "hair_mid", "hair_mid", "hair_mbn", "cap", "cap", "knit", "hat"};
-constexpr Names headsTextureNamesWomen{"hair_mid", "hair_mid", "hair_mid", "hair_mid", "hair_mid", "hair_mbn", "cap", "cap", "knit", "hat"};
-constexpr Names topsTextureNames{"t_muji", "t_muji", "t_logo", "t_ride", "t_xtrm", "t_raglan", "t_skl", "flannel", "flannel", "hoodie"};
-constexpr Names decksTextureNames{"muji", "wing", "grg", "zxcv", "gus", "monster", "fta", "samp", "piero", "skl"};
-constexpr Names shoesTextureNames{"0_white", "0_black", "0_brown", "0_blue", "0_red", "1_gray", "1_mnkr", "1_blbr", "1_grape", "1_green"};
+constexpr Names headsTextureNamesMan{"hair_boz", "hair_spo", "hair_mid", "hair_mid", "hair_mid",
+                                     "hair_mbn", "cap",      "cap",      "knit",     "hat"};
+constexpr Names headsTextureNamesWomen{"hair_mid", "hair_mid", "hair_mid", "hair_mid", "hair_mid",
+                                       "hair_mbn", "cap",      "cap",      "knit",     "hat"};
+constexpr Names topsTextureNames{"t_muji",   "t_muji", "t_logo",  "t_ride",  "t_xtrm",
+                                 "t_raglan", "t_skl",  "flannel", "flannel", "hoodie"};
+constexpr Names decksTextureNames{"muji",    "wing", "grg",  "zxcv",  "gus",
+                                  "monster", "fta",  "samp", "piero", "skl"};
+constexpr Names shoesTextureNames{"0_white", "0_black", "0_brown", "0_blue",  "0_red",
+                                  "1_gray",  "1_mnkr",  "1_blbr",  "1_grape", "1_green"};
 constexpr const Names& colorNames = figure::kClothColorNames;
 
 /// The style whose texture the hair under headwear has.
@@ -89,7 +94,9 @@ void Avater::ChangeColorHeads(int n) {
     const Names& names = IsWoman() ? headsTextureNamesWomen : headsTextureNamesMan;
     SkinnedMeshRenderer& head = *skedi->GetSkins().Heads;
     const size_t hair = !IsWoman() && item >= kKnit ? 1 : 0;
-    SetTexture(head, hair, fmt::format("Texture/heads/{}_c{}", names.at(WearsHeadwear() ? kHairUnderHeadwear : item), hairColor));
+    SetTexture(head, hair,
+               fmt::format("Texture/heads/{}_c{}", names.at(WearsHeadwear() ? kHairUnderHeadwear : item),
+                           hairColor));
     if (!WearsHeadwear()) return;
     const std::string_view design = item == kKnit && knitType == 2 ? "knitC" : names.at(item);
     SetTexture(head, 1 - hair, fmt::format("Texture/heads/{}{}", design, colorNames.at(n)));
@@ -164,7 +171,8 @@ void Avater::WearTops() {
 }
 
 void Avater::FitHeadToHood() {
-    skedi->GetSkins().Heads->mesh = Resources::Load<Mesh>("Mesh/chara/" + HeadModel() + (IsHoodUp() ? "_hooded" : ""));
+    skedi->GetSkins().Heads->mesh =
+        Resources::Load<Mesh>("Mesh/chara/" + HeadModel() + (IsHoodUp() ? "_hooded" : ""));
 }
 
 void Avater::ResetPrefabName() {
@@ -193,8 +201,9 @@ bool Avater::IsChangeFace() const {
            saved.TexHeads != numCurrentTexHeads || saved.ColorHair != hairColor ||
            saved.TexTops != numCurrentTexTops || saved.ColorOuter != outerColor ||
            saved.TexTopsInner != InnerTexture || saved.ColorInner != innerColor ||
-           (WearsHeadwear() && saved.ColorBousi != bousiColor) || (WearsOuter() && saved.TypeOuter != outerType) ||
-           (WearsCap() && saved.TypeCap != capType) || (numCurrentTexHeads == kKnit && saved.TypeKnit != knitType);
+           (WearsHeadwear() && saved.ColorBousi != bousiColor) ||
+           (WearsOuter() && saved.TypeOuter != outerType) || (WearsCap() && saved.TypeCap != capType) ||
+           (numCurrentTexHeads == kKnit && saved.TypeKnit != knitType);
 }
 
 bool Avater::IsWearingUnlock() const {
@@ -206,8 +215,9 @@ bool Avater::IsWearingUnlock() const {
 
 void Avater::ReserveTextures() const {
     DB::instance().SetTextures({skedi->numCurrentPerson, numCurrentTexHeads, numCurrentTexTops, InnerTexture,
-                                numCurrentTexPants, numCurrentTexShoes, numCurrentTexDecks, skedi->GetMainColorPersons(),
-                                bousiColor, hairColor, outerColor, innerColor, pantsColor, outerType, innerType, capType, knitType});
+                                numCurrentTexPants, numCurrentTexShoes, numCurrentTexDecks,
+                                skedi->GetMainColorPersons(), bousiColor, hairColor, outerColor, innerColor,
+                                pantsColor, outerType, innerType, capType, knitType});
 }
 
 }  // namespace tw

@@ -1,7 +1,9 @@
 #include "engine/platform/log.hpp"
 #include "engine/widgets/button.hpp"
 #include "replay/camera_controller.hpp"
+#include "replay/picture_controller.hpp"
 #include "skater/skater.hpp"
+#include "skater/skater_edit.hpp"
 #include "skater/skater_run.hpp"
 #include "skater/skater_state.hpp"
 #include "ui/ui_controller.hpp"
@@ -73,10 +75,10 @@ void UIController::SetSelector() {
 void UIController::CaptureFace() {
     log::Info("Capture Face");
     onCapture = true;
-    // TODO(SkaterEdit): cameraController->SetCaptureFacePosition(skater->skedi->numCurrentPerson)
+    cameraController->SetCaptureFacePosition(skater->skedi->numCurrentPerson);
     skater->Object().Turn({0, kPortraitTurnDegrees, 0});
     skater->skst->StopForCapture(true);
-    // TODO(PictureController): pictureController->TakeFace()
+    pictureController->TakeFace();
     CallLater("endCapFace", kCaptureSeconds, [this] { endCapFace(); });
 }
 

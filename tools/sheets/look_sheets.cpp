@@ -15,10 +15,11 @@ constexpr int kColumns = 10;
 constexpr Vec3 kFront{5, 158, 0}, kBack{10, 35, 0}, kToes{8, -104, 0}, kHeels{14, 55, 0};
 
 constexpr const char* kOutfits[kColumns] = {
-    "0,2,1,1,2,0,0,2,2,1,0,0,4,0,0,0,0", "1,4,1,1,1,0,0,2,2,1,0,0,4,0,0,0,0", "0,7,8,6,3,4,6,6,6,0,6,2,5,2,0,1,0",
-    "1,8,9,2,0,6,4,4,7,3,8,0,4,1,0,0,2", "0,9,0,0,0,7,1,4,9,2,0,6,8,0,0,0,0", "1,1,5,5,2,8,3,8,2,7,0,7,2,0,1,0,0",
-    "0,1,9,4,1,1,9,1,2,4,9,2,2,2,0,0,0", "2,2,1,1,2,0,7,0,2,1,0,0,4,0,0,0,0", "3,2,1,1,2,0,5,0,2,1,0,0,4,0,0,0,0",
-    "4,2,1,1,2,0,8,2,2,1,0,0,4,0,0,0,0",
+    "0,2,1,1,2,0,0,2,2,1,0,0,4,0,0,0,0", "1,4,1,1,1,0,0,2,2,1,0,0,4,0,0,0,0",
+    "0,7,8,6,3,4,6,6,6,0,6,2,5,2,0,1,0", "1,8,9,2,0,6,4,4,7,3,8,0,4,1,0,0,2",
+    "0,9,0,0,0,7,1,4,9,2,0,6,8,0,0,0,0", "1,1,5,5,2,8,3,8,2,7,0,7,2,0,1,0,0",
+    "0,1,9,4,1,1,9,1,2,4,9,2,2,2,0,0,0", "2,2,1,1,2,0,7,0,2,1,0,0,4,0,0,0,0",
+    "3,2,1,1,2,0,5,0,2,1,0,0,4,0,0,0,0", "4,2,1,1,2,0,8,2,2,1,0,0,4,0,0,0,0",
 };
 
 /// A figure in the studio, and the pictures taken of it.
@@ -60,39 +61,63 @@ void ShootHead(Fitting& fitting, const Wear& wear, Vec3 angles) {
 
 void ShootHeads(Fitting& fitting, int body, Vec3 angles) {
     for (int i = 0; i < kColumns; ++i) {
-        ShootHead(fitting, {.Persons = body, .TexHeads = i, .ColorPerson = (i * 3 + body) % 10, .ColorBousi = i - 2 + (i < 2) * 2,
-                            .ColorHair = (i + body * 3) % 10, .ColorInner = i}, angles);
+        ShootHead(fitting,
+                  {.Persons = body,
+                   .TexHeads = i,
+                   .ColorPerson = (i * 3 + body) % 10,
+                   .ColorBousi = i - 2 + (i < 2) * 2,
+                   .ColorHair = (i + body * 3) % 10,
+                   .ColorInner = i},
+                  angles);
     }
 }
 
 void ShootHeadTypes(Fitting& fitting) {
     for (int i = 0; i < kColumns; ++i) {
-        ShootHead(fitting, {.Persons = i % 2, .TexHeads = 6 + i / 5, .ColorBousi = i, .TypeCap = i % 5}, kFront);
+        ShootHead(fitting, {.Persons = i % 2, .TexHeads = 6 + i / 5, .ColorBousi = i, .TypeCap = i % 5},
+                  kFront);
     }
-    for (int i = 0; i < 3; ++i) ShootHead(fitting, {.Persons = i % 2, .TexHeads = 8, .ColorBousi = 4 + i, .TypeKnit = i}, {5, 130, 0});
+    for (int i = 0; i < 3; ++i)
+        ShootHead(fitting, {.Persons = i % 2, .TexHeads = 8, .ColorBousi = 4 + i, .TypeKnit = i},
+                  {5, 130, 0});
     for (const int head : {1, 3, 4, 5, 6, 8, 9}) {
-        ShootHead(fitting, {.Persons = head == 4 || head == 5, .TexHeads = head, .TexTops = 9, .ColorOuter = head, .TypeOuter = 2}, kFront);
+        ShootHead(fitting,
+                  {.Persons = head == 4 || head == 5,
+                   .TexHeads = head,
+                   .TexTops = 9,
+                   .ColorOuter = head,
+                   .TypeOuter = 2},
+                  kFront);
     }
 }
 
 void ShootTops(Fitting& fitting, int body, Vec3 angles, int firstType) {
     for (int i = 0; i < kColumns; ++i) {
         const int type = (firstType + i) % 3;
-        fitting.Shoot({.Persons = body, .TexHeads = i, .TexTops = i, .TexTopsInner = std::min(i, 6), .TexPants = i % 4,
-                       .ColorOuter = (i + 3 * firstType + 7) % 10, .ColorInner = (i + 5 * body + 3) % 10, .TypeOuter = type, .TypeInner = type},
+        fitting.Shoot({.Persons = body,
+                       .TexHeads = i,
+                       .TexTops = i,
+                       .TexTopsInner = std::min(i, 6),
+                       .TexPants = i % 4,
+                       .ColorOuter = (i + 3 * firstType + 7) % 10,
+                       .ColorInner = (i + 5 * body + 3) % 10,
+                       .TypeOuter = type,
+                       .TypeInner = type},
                       angles, {0, 1.28f, 0}, 1.15f);
     }
 }
 
 void ShootGear(Fitting& fitting) {
     for (int i = 0; i < kColumns; ++i) {
-        fitting.Shoot({.Persons = i / 5, .TexPants = i % 4, .TexShoes = i, .ColorPants = i}, {10, 135, 0}, {0, 0.53f, 0}, 1.2f);
+        fitting.Shoot({.Persons = i / 5, .TexPants = i % 4, .TexShoes = i, .ColorPants = i}, {10, 135, 0},
+                      {0, 0.53f, 0}, 1.2f);
     }
     for (int i = 0; i < kColumns; ++i) fitting.ShootDeck(i);
 }
 
 void ShootOutfits(Fitting& fitting, std::string_view clip, Vec3 angles) {
-    for (const char* outfit : kOutfits) fitting.Shoot(Wear::FromText(outfit), angles, {0, 0.97f, 0}, 2.1f, clip);
+    for (const char* outfit : kOutfits)
+        fitting.Shoot(Wear::FromText(outfit), angles, {0, 0.97f, 0}, 2.1f, clip);
 }
 
 }  // namespace
@@ -113,8 +138,10 @@ void DrawLookSheets(const std::string& folder) {
     fitting.Save(folder + "/tops.jpg");
 
     ShootGear(fitting);
-    for (int i = 0; i < kColumns; ++i) fitting.Shoot({.TexPants = 0, .TexShoes = i}, {20, 120, 0}, {0, 0.1f, 0.05f}, 0.55f);
-    for (int i = 0; i < kColumns; ++i) ShootHead(fitting, {.Persons = 2 + i % 3, .ColorPerson = i % 5}, kFront);
+    for (int i = 0; i < kColumns; ++i)
+        fitting.Shoot({.TexPants = 0, .TexShoes = i}, {20, 120, 0}, {0, 0.1f, 0.05f}, 0.55f);
+    for (int i = 0; i < kColumns; ++i)
+        ShootHead(fitting, {.Persons = 2 + i % 3, .ColorPerson = i % 5}, kFront);
     fitting.Save(folder + "/gear.jpg");
 
     for (const char* clip : {"Crouch", "Indy", "Method"}) {

@@ -19,7 +19,13 @@ inline constexpr float kTrunkSquareness = 2.4f;
 inline constexpr int kTrunkSides = 14;
 
 /// Along an arm that hangs straight down from the origin.
-inline constexpr float kShoulderTop = 0.05f, kShortSleeveEnd = -0.18f, kWrist = -0.545f;
+inline constexpr float kShoulderTop = 0.04f, kShortSleeveEnd = -0.18f, kWrist = -0.545f;
+
+/// Whatever is modelled on the skull is placed by this, which makes it a toy's size.
+inline MeshBuilder& PushHead(MeshBuilder& mesh) {
+    constexpr float kScale = 1.12f, kChin = 1.48f;
+    return mesh.Bone(IndexOf(Bone::Head)).Push(kChin * (1 - kScale) * kUp, kZero, Vec3(kScale));
+}
 
 const Slices& SkullSlices();
 /// From within the head down to below the waist.

@@ -49,8 +49,11 @@ void AddTruck(MeshBuilder& mesh, float end) {
 
 void AddWheels(MeshBuilder& mesh, float end) {
     constexpr float kRadius = kWheelRadius;
-    const figure::Slices wheel{{0.03f, 0, 0, 0, 0, 0.4f}, {0.036f, kRadius - 0.005f, kRadius - 0.005f}, {0.024f, kRadius, kRadius},
-                               {0, kRadius - 0.002f, kRadius - 0.002f}, {0, 0, 0}};
+    const figure::Slices wheel{{0.03f, 0, 0, 0, 0, 0.4f},
+                               {0.036f, kRadius - 0.005f, kRadius - 0.005f},
+                               {0.024f, kRadius, kRadius},
+                               {0, kRadius - 0.002f, kRadius - 0.002f},
+                               {0, 0, 0}};
     figure::OnBothSides(mesh, [&] {
         mesh.Paint(kWhite).Push({0.073f, kRadius, end * kTruckZ}, {0, 0, -90});
         AddWrapped(mesh, wheel, {.sides = 9, .uv = kWheel});

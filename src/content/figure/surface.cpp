@@ -53,8 +53,8 @@ void AddSurface(MeshBuilder& mesh, const Surface& rows) {
 
 Vec3 Slice::Point(float angle, float squareness) const {
     const float across = -std::sin(Radians(angle)), ahead = std::cos(Radians(angle));
-    const float reach = std::pow(std::pow(std::abs(across), squareness) + std::pow(std::abs(ahead), squareness),
-                                 -1 / squareness);
+    const float reach = std::pow(
+        std::pow(std::abs(across), squareness) + std::pow(std::abs(ahead), squareness), -1 / squareness);
     return {x + across * reach * halfWidth, y, z + ahead * reach * halfDepth};
 }
 
@@ -96,8 +96,8 @@ Surface Wrapped(const Slices& slices, const Wrapping& wrapping) {
         auto& row = rows.emplace_back();
         for (int i = 0; i <= wrapping.sides; ++i) {
             const float angle = Lerp(wrapping.fromAngle, wrapping.toAngle, Share(i, wrapping.sides));
-            row.push_back({slice.Point(angle, wrapping.squareness), wrapping.uv.At({0.5f + angle / 360, down}),
-                           slice.shade});
+            row.push_back({slice.Point(angle, wrapping.squareness),
+                           wrapping.uv.At({0.5f + angle / 360, down}), slice.shade});
         }
     }
     return rows;

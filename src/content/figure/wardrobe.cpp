@@ -26,7 +26,8 @@ struct Model {
 
 using Catalogue = std::map<std::string, Model, std::less<>>;
 
-constexpr const char *kFirstHair = "heads/hair_mid_c1", *kFirstShirt = "tops/t_muji_white", *kFirstPants = "pants/pants_blue";
+constexpr const char *kFirstHair = "heads/hair_mid_c1", *kFirstShirt = "tops/t_muji_white",
+                     *kFirstPants = "pants/pants_blue";
 
 char LetterOf(Sex sex) {
     return sex == Sex::Man ? 'm' : 'w';
@@ -34,7 +35,6 @@ char LetterOf(Sex sex) {
 
 std::shared_ptr<Mesh> MakeHead(Sex sex, int item, int type, bool isHooded) {
     MeshBuilder mesh;
-    mesh.Bone(IndexOf(Bone::Head));
     if (item < kHairStyles) {
         AddHair(mesh, sex, item);
     } else {
@@ -43,14 +43,16 @@ std::shared_ptr<Mesh> MakeHead(Sex sex, int item, int type, bool isHooded) {
         AddHeadwear(mesh.Part(1 - hairPart), item, type);
     }
     if (isHooded) TuckUnderHood(mesh);
-    return BuildSkinned(mesh);
+    MeshBuilder placed;
+    return BuildSkinned(PushHead(placed).Append(*mesh.Build()));
 }
 
 void ListHeads(Catalogue& models, Sex sex) {
     constexpr int kTypes[] = {0, 0, 0, 0, 0, 0, 5, 5, 3, 0};
     for (int item = 0; item <= kBucketHat; ++item) {
         for (int type = 0; type < std::max(kTypes[item], 1); ++type) {
-            const std::string name = fmt::format("head_{}{}{}", LetterOf(sex), item, kTypes[item] ? fmt::format("_tp{}", type) : "");
+            const std::string name = fmt::format("head_{}{}{}", LetterOf(sex), item,
+                                                 kTypes[item] ? fmt::format("_tp{}", type) : "");
             const std::vector<std::string> textures(item < kHairStyles ? 1 : 2, kFirstHair);
             models[name] = {"hair", [=] { return MakeHead(sex, item, type, false); }, textures};
             models[name + "_hooded"] = {"hair", [=] { return MakeHead(sex, item, type, true); }, textures};
@@ -62,7 +64,8 @@ void ListClothes(Catalogue& models, Sex sex) {
     const auto listTops = [&](const std::string& ending, int model, int type, bool isSnug) {
         const bool isOpen = model >= kShortShirt && type >= (model == kHoodie ? 1 : 2);
         models[fmt::format("tops_{}{}{}", LetterOf(sex), model, ending)] = {
-            "tops", [=] { return MakeTops(sex, model, type, isSnug); }, std::vector<std::string>(isOpen ? 2 : 1, kFirstShirt)};
+            "tops", [=] { return MakeTops(sex, model, type, isSnug); },
+            std::vector<std::string>(isOpen ? 2 : 1, kFirstShirt)};
     };
     listTops("", 0, 0, false);
     listTops("_tp2s", kHoodie, kHoodUp, true);
@@ -70,7 +73,8 @@ void ListClothes(Catalogue& models, Sex sex) {
         for (int type = 0; type < 3; ++type) listTops(fmt::format("_tp{}", type), model, type, false);
     }
     for (int item = 0; item < 4; ++item) {
-        models[fmt::format("pants_{}{}", LetterOf(sex), item)] = {"pants", [=] { return MakePants(sex, item); }, {kFirstPants}};
+        models[fmt::format("pants_{}{}", LetterOf(sex), item)] = {
+            "pants", [=] { return MakePants(sex, item); }, {kFirstPants}};
     }
 }
 
@@ -131,7 +135,8 @@ void AddModel(SceneObject& parent, std::span<SceneObject* const> bones, std::str
     const Model& model = *FindModel(name);
     std::vector<MaterialPtr> materials;
     for (const std::string& texture : model.textures) {
-        materials.push_back(MakeMaterial({.texture = FindTexture(texture), .gloss = name == "person_robot" ? 0.5f : 0}));
+        materials.push_back(
+            MakeMaterial({.texture = FindTexture(texture), .gloss = name == "person_robot" ? 0.5f : 0}));
     }
     AddSkinnedPart(parent, model.child, bones, FindMesh(name), std::move(materials));
 }
@@ -139,7 +144,8 @@ void AddModel(SceneObject& parent, std::span<SceneObject* const> bones, std::str
 std::shared_ptr<Template> FindPartTemplate(std::string_view part) {
     if (!FindModel(part) || IsBodyName(part)) return nullptr;
     const std::string name(part);
-    return std::make_shared<Template>(Template{name, [name](SceneObject& object) { AddModel(object, {}, name); }});
+    return std::make_shared<Template>(
+        Template{name, [name](SceneObject& object) { AddModel(object, {}, name); }});
 }
 
 }  // namespace
@@ -148,7 +154,9 @@ void RegisterWardrobe() {
     Resources::Register<Template>("Prefab/chara/", FindPartTemplate);
     Resources::Register<Mesh>("Mesh/chara/", FindMesh);
     for (const std::string folder : {"persons/", "heads/", "tops/", "pants/", "shoes/", "decks/"}) {
-        Resources::Register<Texture>("Texture/" + folder, [folder](std::string_view name) { return FindTexture(folder + std::string(name)); });
+        Resources::Register<Texture>("Texture/" + folder, [folder](std::string_view name) {
+            return FindTexture(folder + std::string(name));
+        });
     }
 }
 

@@ -39,7 +39,8 @@ Print PersonPrint(std::string_view design, size_t n) {
 Print FindPrint(std::string_view folder, std::string_view name) {
     if (folder == "persons") return NumberedPrint(name, PersonPrint);
     if (folder == "heads" && name.starts_with("hair")) {
-        return NumberedPrint(name, [](std::string_view design, size_t n) { return HairPrint(design, kHairColors[n]); });
+        return NumberedPrint(
+            name, [](std::string_view design, size_t n) { return HairPrint(design, kHairColors[n]); });
     }
     if (folder == "heads") return DyedPrint(name, HeadwearPrint);
     if (folder == "tops") return DyedPrint(name, TopsPrint);
@@ -53,9 +54,11 @@ Print FindPrint(std::string_view folder, std::string_view name) {
 
 TexturePtr FindTexture(std::string_view path) {
     const size_t slash = path.find('/');
-    const Print print = slash == path.npos ? Print() : FindPrint(path.substr(0, slash), path.substr(slash + 1));
+    const Print print =
+        slash == path.npos ? Print() : FindPrint(path.substr(0, slash), path.substr(slash + 1));
     if (!print) return nullptr;
-    return Resources::Shared<Texture>("wardrobe/" + std::string(path), [&] { return Texture::Painted(print, kDecal); });
+    return Resources::Shared<Texture>("wardrobe/" + std::string(path),
+                                      [&] { return Texture::Painted(print, kDecal); });
 }
 
 }  // namespace tw::figure

@@ -4,6 +4,7 @@
 #include "online/connect.hpp"
 #include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
+#include "replay/picture_controller.hpp"
 #include "scenes/park_scene.hpp"
 #include "ui/ui_controller.hpp"
 
@@ -16,6 +17,7 @@ void AddScreens(ParkScene& park) {
     hub.cameraController = park.camera;
     hub.parkEditor = park.parkEditor;
     hub.connect = park.connect;
+    hub.pictureController = park.attach.Add<PictureController>();
     park.connect->_uic = hub;
 
     AddDialog(park);

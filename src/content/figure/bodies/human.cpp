@@ -11,17 +11,18 @@ constexpr UvArea kPlainSkin = Swatch({0.25f, 0.5f}), kRosySkin = Swatch({0.75f, 
 constexpr Color kBlush = Rgb(0xf0685c);
 
 void AddHead(MeshBuilder& mesh, Sex sex) {
-    mesh.Bone(IndexOf(Bone::Head)).Part(kFacePart);
+    PushHead(mesh).Part(kFacePart);
     AddWrapped(mesh, SkullSlices(), FaceWrapping());
 
     mesh.Part(kSkinPart);
     const float nose = sex == Sex::Man ? 1 : 0.8f;
     AddBlob(mesh, {0, 1.547f, 0.139f}, nose * Vec3(0.017f, 0.014f, 0.016f), 6, kRosySkin);
     OnBothSides(mesh, [&] {
-        mesh.Push({0.126f, 1.562f, 0.008f}, {0, -28, -8});
-        AddBlob(mesh, kZero, {0.013f, 0.03f, 0.022f}, 6, kRosySkin);
+        mesh.Push({0.13f, 1.56f, 0.008f}, {0, -42, -8});
+        AddBlob(mesh, kZero, {0.014f, 0.03f, 0.026f}, 6, kRosySkin);
         mesh.Pop();
     });
+    mesh.Pop();
 }
 
 void AddTrunk(MeshBuilder& mesh, Sex sex, Covering covering) {
@@ -61,17 +62,23 @@ void PaintEye(Painter& face, Sex sex, float side) {
     face.Ellipse({-3, 0}, {8, 11}).Fill(kInk);
     face.Circle({-3 - 5 * side, -7}, 5).Circle({-3 + 6 * side, 9}, 2.2f).Fill(kWhite).Restore();
 
-    face.MoveTo({-radii.x, -2}).CurveTo({-radii.x + 1, -radii.y - 6}, {radii.x - 2, -radii.y - 6}, {radii.x + 1, -3});
+    face.MoveTo({-radii.x, -2})
+        .CurveTo({-radii.x + 1, -radii.y - 6}, {radii.x - 2, -radii.y - 6}, {radii.x + 1, -3});
     face.Stroke(kInk, isWoman ? 5.5f : 4.5f);
     if (isWoman) face.Line({{18, -11}, {28, -16}}).Line({{13, -18}, {21, -25}}).Stroke(kInk, 3.5f);
-    face.MoveTo({-17, -36}).CurveTo({3, isWoman ? -46 : -43}, {22, -35}).Stroke(Rgb(0x3d2a22), isWoman ? 4 : 8);
+    face.MoveTo({-17, -36})
+        .CurveTo({3, isWoman ? -46 : -43}, {22, -35})
+        .Stroke(Rgb(0x3d2a22), isWoman ? 4 : 8);
 }
 
 void PaintSmile(Painter& face, Sex sex) {
     const float width = sex == Sex::Man ? 27 : 21;
     face.Save().Translate({0, 190});
     const auto outline = [&]() -> Painter& {
-        return face.MoveTo({-width, -2}).CurveTo({0, 4}, {width, -4}).CurveTo({width * 0.6f, 23}, {-width * 0.6f, 23}, {-width, -2}).Close();
+        return face.MoveTo({-width, -2})
+            .CurveTo({0, 4}, {width, -4})
+            .CurveTo({width * 0.6f, 23}, {-width * 0.6f, 23}, {-width, -2})
+            .Close();
     };
     outline().Fill(Rgb(0x6e2a2e), sex == Sex::Man ? Rgb(0x8a4038) : Rgb(0xd4555e), 1.8f);
     outline().Clip().Ellipse({0, 19}, {13, 8}).Fill(Rgb(0xf07a78));

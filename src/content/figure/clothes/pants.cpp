@@ -14,8 +14,12 @@ Slice Round(float y, float radius, float shade = 1) {
 
 /// From the waist to the crotch, of the right half. What lies beyond the middle is pressed flat later.
 Slices Seat(Sex sex) {
-    const Slice waist = sex == Sex::Man ? Slice{kWaistHeight, 0.142f, 0.1f} : Slice{kWaistHeight, 0.128f, 0.092f};
-    return {waist.Grown(-0.03f).Shaded(0.6f), waist, {0.94f, 0.148f, 0.11f, -0.007f, 0.014f}, {0.87f, 0.112f, 0.108f, -0.008f, 0.062f}};
+    const Slice waist =
+        sex == Sex::Man ? Slice{kWaistHeight, 0.142f, 0.1f} : Slice{kWaistHeight, 0.128f, 0.092f};
+    return {waist.Grown(-0.03f).Shaded(0.6f),
+            waist,
+            {0.94f, 0.148f, 0.11f, -0.007f, 0.014f},
+            {0.87f, 0.112f, 0.108f, -0.008f, 0.062f}};
 }
 
 Slices Leg(Sex sex, int item) {
@@ -30,19 +34,25 @@ Slices Leg(Sex sex, int item) {
             return leg;
         }
         case kBaggy:
-            if (!isMan) return {Round(0.79f, 0.086f), Round(0.54f, 0.069f), Round(0.485f, 0.068f), Round(0.43f, 0.069f), Round(0.1f, 0.092f)};
-            return {Round(0.79f, 0.091f), Round(0.54f, 0.08f), Round(0.485f, 0.079f), Round(0.43f, 0.077f),
-                    Round(0.22f, 0.073f), Round(0.18f, 0.068f, 0.86f), Round(0.14f, 0.078f), Round(0.095f, 0.07f)};
+            if (!isMan)
+                return {Round(0.79f, 0.086f), Round(0.54f, 0.069f), Round(0.485f, 0.068f),
+                        Round(0.43f, 0.069f), Round(0.1f, 0.092f)};
+            return {Round(0.79f, 0.091f), Round(0.54f, 0.08f),  Round(0.485f, 0.079f),
+                    Round(0.43f, 0.077f), Round(0.22f, 0.073f), Round(0.18f, 0.068f, 0.86f),
+                    Round(0.14f, 0.078f), Round(0.095f, 0.07f)};
         default:
-            return {Round(0.79f, 0.09f), Round(0.54f, 0.078f), Round(0.485f, 0.076f), Round(0.43f, 0.074f),
-                    Round(0.23f, 0.068f), Round(0.185f, 0.049f, 0.8f), Round(0.14f, 0.046f)};
+            return {Round(0.79f, 0.09f),  Round(0.54f, 0.078f), Round(0.485f, 0.076f),
+                    Round(0.43f, 0.074f), Round(0.23f, 0.068f), Round(0.185f, 0.049f, 0.8f),
+                    Round(0.14f, 0.046f)};
     }
 }
 
 void AddCargoPocket(MeshBuilder& mesh, UvArea leg) {
     const Vec2 plain = leg.At({0.5f, 0.975f});
     mesh.UvWithin(plain, plain).Box({kLegX + 0.078f, 0.645f, 0.002f}, {0.034f, 0.12f, 0.095f});
-    mesh.Paint(kWhite.Shaded(0.8f)).Box({kLegX + 0.082f, 0.7f, 0.002f}, {0.038f, 0.036f, 0.104f}).Paint(kWhite);
+    mesh.Paint(kWhite.Shaded(0.8f))
+        .Box({kLegX + 0.082f, 0.7f, 0.002f}, {0.038f, 0.036f, 0.104f})
+        .Paint(kWhite);
 }
 
 }  // namespace
@@ -51,7 +61,8 @@ std::shared_ptr<Mesh> MakePants(Sex sex, int item) {
     Slices slices = Seat(sex);
     std::ranges::copy(Hemmed(Leg(sex, item), 0.04f), std::back_inserter(slices));
     const UvArea uv = pattern::pants::Leg(item);
-    Surface half = Wrapped(slices, {.uv = uv, .uvTop = pattern::pants::kTop, .uvBottom = 0, .squareness = 2.15f});
+    Surface half =
+        Wrapped(slices, {.uv = uv, .uvTop = pattern::pants::kTop, .uvBottom = 0, .squareness = 2.15f});
     for (auto& row : half) {
         for (SurfacePoint& point : row) point.position.x = std::max(point.position.x, 1e-4f);
     }

@@ -12,7 +12,9 @@ constexpr Color kBadge = Rgb(0xff8a3c);
 Image PaintHair(Color color, float shine, int strands) {
     const Color light = Mix(color, kCream, shine);
     Painter hair(128, 64);
-    hair.Wash(Paint::Linear({0, 0}, {0, 64}, {{0, color}, {0.14f, color}, {0.22f, light}, {0.32f, color}, {1, color.Shaded(0.8f)}}));
+    hair.Wash(
+        Paint::Linear({0, 0}, {0, 64},
+                      {{0, color}, {0.14f, color}, {0.22f, light}, {0.32f, color}, {1, color.Shaded(0.8f)}}));
     for (int i = 0; i < strands; ++i) {
         const float x = 128.0f * (i + 0.5f) / strands;
         hair.Line({{x, 4.0f + i * 7 % 12}, {x, 64}}).Stroke(color.Shaded(0.7f).WithAlpha(0.35f), 0.8f);
@@ -26,8 +28,14 @@ void PaintRibs(Painter& cloth, Color color, float top, float bottom) {
 }
 
 void PaintCaps(Painter& cloth, Color color) {
-    for (float x = 21; x < kWidth; x += 42.7f) cloth.Line({{x, 0}, {x, kCrownHeight}}).Stroke(color.Shaded(0.8f), 1);
-    cloth.Save().Translate({128, 64}).Scale({0.42f, 1}).Star({0, 2}, 27, 11).Fill(Contrasting(color)).Restore();
+    for (float x = 21; x < kWidth; x += 42.7f)
+        cloth.Line({{x, 0}, {x, kCrownHeight}}).Stroke(color.Shaded(0.8f), 1);
+    cloth.Save()
+        .Translate({128, 64})
+        .Scale({0.42f, 1})
+        .Star({0, 2}, 27, 11)
+        .Fill(Contrasting(color))
+        .Restore();
 
     cloth.Rect({88, kOtherCrownTop}, {80, 106}).Fill(IsPale(color) ? Rgb(0x22b3ac) : kCream);
     PaintBolt(cloth.Save().Translate({128, kOtherCrownTop + 60}).Scale({0.3f, 0.55f}), kBadge, kInk);
@@ -58,7 +66,8 @@ void PaintPatternedKnit(Painter& cloth, Color color) {
 void PaintHat(Painter& cloth, Color color) {
     cloth.Rect({0, 52}, {kWidth, 18}).Fill(Contrasting(color));
     cloth.Ellipse({128, 33}, {6, 12}).Fill(kBadge);
-    for (const float y : {80.0f, 87.0f, 94.0f}) cloth.Line({{0, y}, {kWidth, y}}).Stroke(color.Shaded(0.8f), 1);
+    for (const float y : {80.0f, 87.0f, 94.0f})
+        cloth.Line({{0, y}, {kWidth, y}}).Stroke(color.Shaded(0.8f), 1);
 }
 
 }  // namespace
@@ -76,13 +85,16 @@ Print HeadwearPrint(std::string_view design, Color color) {
         std::string_view name;
         void (*paint)(Painter&, Color);
     };
-    constexpr Design kDesigns[] = {{"cap", PaintCaps}, {"knit", PaintKnit}, {"knitC", PaintPatternedKnit}, {"hat", PaintHat}};
+    constexpr Design kDesigns[] = {
+        {"cap", PaintCaps}, {"knit", PaintKnit}, {"knitC", PaintPatternedKnit}, {"hat", PaintHat}};
     const auto found = std::ranges::find(kDesigns, design, &Design::name);
     if (found == std::end(kDesigns)) return {};
     return [color, paint = found->paint] {
         Painter cloth(256, 256, color);
         paint(cloth, color);
-        return cloth.Rect({128, 226}, {128, 30}).Fill(color == kClothColors[2] ? kClothColors[6] : Contrasting(color)).ToImage();
+        return cloth.Rect({128, 226}, {128, 30})
+            .Fill(color == kClothColors[2] ? kClothColors[6] : Contrasting(color))
+            .ToImage();
     };
 }
 

@@ -12,7 +12,8 @@ void PaintBoardShorts(Painter& cloth, Color color) {
     for (int i = 0; i < 20; ++i) {
         const int row = i / 4;
         cloth.Save().Translate({i % 4 * 32 + row % 2 * 16 + 8, 24 + row * 22}).Rotate(i * 37.0f);
-        for (int petal = 0; petal < 5; ++petal) cloth.Rotate(72).Ellipse({0, 5}, {2.8f, 4}).Fill(print.WithAlpha(0.9f));
+        for (int petal = 0; petal < 5; ++petal)
+            cloth.Rotate(72).Ellipse({0, 5}, {2.8f, 4}).Fill(print.WithAlpha(0.9f));
         cloth.Circle({0, 0}, 2.2f).Fill(Rgb(0xffa53c)).Restore();
     }
     cloth.Rect({0, 0}, {128, 10}).Fill(print);
@@ -57,7 +58,12 @@ void PaintStar(Painter& shoe, Color trim) {
 }
 
 void PaintToeCap(Painter& shoe, Color trim) {
-    shoe.Rect({202, 90}, {54, 50}).Fill(kCream).Circle({76, 76}, 17).Fill(kCream).Circle({76, 76}, 9).Fill(trim);
+    shoe.Rect({202, 90}, {54, 50})
+        .Fill(kCream)
+        .Circle({76, 76}, 17)
+        .Fill(kCream)
+        .Circle({76, 76}, 9)
+        .Fill(trim);
 }
 
 void PaintChecks(Painter& shoe, Color trim) {

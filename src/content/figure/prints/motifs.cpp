@@ -10,7 +10,10 @@ void PaintSkull(Painter& painter, Color bone, Color hollow) {
         painter.Circle({50 * side, 48}, 7).Circle({44 * side, 55}, 7).Fill(bone);
     }
     painter.Ellipse({0, -6}, {36, 34}).Rect({-20, 10}, {40, 34}, 8).Fill(bone, hollow, 3);
-    painter.Ellipse({-15, -2}, {10, 12}).Ellipse({15, -2}, {10, 12}).Polygon({{0, 11}, {5, 21}, {-5, 21}}).Fill(hollow);
+    painter.Ellipse({-15, -2}, {10, 12})
+        .Ellipse({15, -2}, {10, 12})
+        .Polygon({{0, 11}, {5, 21}, {-5, 21}})
+        .Fill(hollow);
     for (const float x : {-9.0f, 0.0f, 9.0f}) painter.Line({{x, 31}, {x, 43}}).Stroke(hollow, 2.5f);
 }
 
