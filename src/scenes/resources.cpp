@@ -2,6 +2,7 @@
 #include "online/connect_strage.hpp"
 #include "scenes/body_model.hpp"
 #include "scenes/jib_templates.hpp"
+#include "scenes/kit/trick_parts.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/skater_template.hpp"
 
@@ -13,6 +14,7 @@ void RegisterResources() {
     RegisterBodyModels();
     RegisterSkaterTemplate();
     RegisterJibTemplates();
+    kit::RegisterTrickBarTemplate();
 }
 
 }  // namespace tw
