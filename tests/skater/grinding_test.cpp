@@ -92,7 +92,7 @@ TEST_F(Grinding, ARailTakesASpreadOfApproaches) {
 }
 
 TEST_F(Grinding, ALedgeTakesASpreadOfApproaches) {
-    Build(kLedge, 1.2f, 90);
+    Build(kLedge, 1.4f, 90);
     ExpectEveryApproachToGrind(Grind::EDGE);
 }
 
