@@ -51,8 +51,8 @@ struct Viewpoint {
     Vec3 angles;
 };
 constexpr Viewpoint kViewpoints[] = {
-    {"defCamLocator", {0, 2.5f, -2.3f}, {37, 0, 0}},
-    {"menuCamLocator", {2.1f, 1, 0}, {2, -90, 0}},
+    {"defCamLocator", {0, 2, -2.7f}, {17, 0, 0}},
+    {"menuCamLocator", {2.1f, 1, 0}, {0, -90, 0}},
     {"gachaCamLocator", {0, 1.9f, -2.6f}, {}},
     {"gachaNCamLocator", {0, 1.9f, 2.6f}, {}},
 };

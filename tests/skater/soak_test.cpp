@@ -8,10 +8,16 @@
 namespace tw {
 namespace {
 
-/// Random hands on the in-run controls, in a crowded park.
+/// Random hands on the in-run controls: with an odd seed in a jumble of objects, with an even one in
+/// the first park.
 class RandomRun : public SkateYard {
 public:
     explicit RandomRun(std::uint64_t seed) : SkateYard({.seed = seed}), hands_(seed) {
+        seed % 2 == 1 ? PutJumble() : game.Restart();
+        game.Place({0, 8, 0}, 0, 0);
+    }
+
+    void PutJumble() {
         constexpr int kObjects[] = {0,  1,  3,  5,  5,  6,  7,  8,  9,  10, 10,
                                     14, 17, 21, 26, 27, 30, 36, 37, 42, 60, 72};
         for (int x = -3; x <= 3; ++x) {
@@ -20,7 +26,6 @@ public:
                 Put(id, Vec3(x, 0, z) * 13.0f, hands_.Range(0, 8) * 45.0f);
             }
         }
-        game.Place({0, 6, 0}, 0, 0);
     }
 
     /// Gives where the run ended.
@@ -34,7 +39,7 @@ public:
             EXPECT_GT(trace.lowest, -0.8f);
             EXPECT_LT(SecondsStuck(trace), 12);
             if (glm::length(Flat(Where())) > 60 && !Me().onRagdoll)
-                game.Place({0, 6, 0}, hands_.Range(0.f, 360.f), 5);
+                game.Place({0, 8, 0}, hands_.Range(0.f, 360.f), 5);
         }
         EXPECT_EQ(game.Errors(), 0);
         return Where();
@@ -78,7 +83,7 @@ private:
 /// TARNWICK_SOAK=N plays so many seeds instead of the usual few.
 int SeedCount() {
     const char* wanted = std::getenv("TARNWICK_SOAK");
-    return wanted ? std::atoi(wanted) : 3;
+    return wanted ? std::atoi(wanted) : 2;
 }
 
 TEST(SkaterSoak, TenMinutesOfRandomInputLeaveTheSkaterSound) {

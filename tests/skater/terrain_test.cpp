@@ -8,7 +8,7 @@ namespace {
 using Terrain = SkateYard;
 
 constexpr int kBox = 0, kBank = 5, kRidgedHip = 6, kRoundHip = 7, kMellowQuarter = 8, kSteepQuarter = 10;
-constexpr int kWarpGate = 59, kTrampoline = 72;
+constexpr int kWarpGate = 59, kLoop = 64, kTrampoline = 72;
 
 TEST_F(Terrain, TheSteepQuarterPipeGivesAnAirThatComesBackIntoIt) {
     for (const float yaw : {0.0f, 90.0f, 215.0f}) {
@@ -70,6 +70,14 @@ TEST_F(Terrain, BanksHipsAndMellowQuartersAreRiddenUpWithoutASnag) {
             EXPECT_FALSE(UntilState(State::IDLE, 5).Saw(State::FALLOVER));
         }
     }
+}
+
+TEST_F(Terrain, TheLoopCarriesAFastSkaterAllTheWayRound) {
+    Put(kLoop, kZero);
+    Roll({-1.76f, 0, -14}, 0, 16);
+    const Trace ride = Until([&] { return Where().z > 10; }, 4);
+    EXPECT_GT(ride.highest, 6.5f);
+    EXPECT_THAT(ride.states, testing::ElementsAre(State::IDLE));
 }
 
 TEST_F(Terrain, AWallBouncesTheSkaterBackInTheOtherStance) {

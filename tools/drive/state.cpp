@@ -163,6 +163,7 @@ void Driver::Place(Vec3 position, float yaw, float speed) {
     Skater& skater = OwnSkater();
     if (skater.onRagdoll) skater.rgd();
     skater.yy = yaw;
+    skater.grind->railSlowTime = 0;
     skater.Tra->SetEulerAngles({0, yaw, 0});
     skater.Warp(position);
     skater.PreVel = skater.Tra->Forward() * speed;
