@@ -142,7 +142,9 @@ void SkaterGrind::EndStep() {
         skater->skst->ToState(COFFINJUMP);
         skater->SoundPut("railto", 1);
     } else {
-        skater->skst->ToState(AIR);
+        // Forced, because the slow fade out of the last trick can outlast a short grind, and with
+        // no air there would be no landing to book the combo.
+        skater->skst->ToState(AIR, skater->skst->IsIn(GRIND));
     }
 }
 

@@ -84,7 +84,7 @@ protected:
     SceneObject* line = nullptr;
 };
 
-constexpr int kLedge = 22, kRail = 27, kPipe = 37, kBoostRail = 62;
+constexpr int kShortLedge = 20, kLedge = 22, kRail = 27, kPipe = 37, kBoostRail = 62;
 
 TEST_F(Grinding, ARailTakesASpreadOfApproaches) {
     Build(kRail);
@@ -118,6 +118,12 @@ TEST_F(Grinding, AQuarterSpinSlidesAndAManualHeldInTheAirGrindsOnOneTruck) {
     OllieOn({});
     game.Tap("btnTailManual");
     ExpectCleanGrind(Grind::RAIL, "5-0 GRIND");
+}
+
+TEST_F(Grinding, AShortGrindStraightAfterATrickIsStillLandedAndBooked) {
+    Build(kShortLedge, 1.9f);
+    OllieOn({.speed = 10});
+    ExpectCleanGrind(Grind::EDGE, "50-50 GRIND");
 }
 
 TEST_F(Grinding, CrossingARailIsNoGrind) {
