@@ -1,0 +1,103 @@
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include "content/jibs/jib_design.hpp"
+#include "engine/platform/random.hpp"
+#include "park/jib_list.hpp"
+#include "park/park_editor.hpp"
+#include "state/progress_manager.hpp"
+#include "support/bot_tally.hpp"
+
+namespace tw {
+namespace {
+
+constexpr size_t kFullPark = 200;
+
+ParkEditor& EditorOf(Driver& game) {
+    return *game.CurrentScene().FindComponent<ParkEditor>();
+}
+
+/// The standing park, filled up to 200 objects with any of the catalogue, turned and scaled at random.
+std::string FilledPark(Driver& game, int seed) {
+    Random random(seed);
+    JibListForJson park = EditorOf(game).jibList->GetDataForJson();
+    park.idmg = seed % 10;
+    while (park.parkInfo.size() < kFullPark) {
+        JJ& jj = park.parkInfo.emplace_back();
+        jj.a = JibIds()[random.Range(0, static_cast<int>(JibIds().size()))];
+        jj.f = random.Range(0, JibList::kFirstRailMat);
+        jj.px = random.Range(-14000, 14000);
+        jj.pz = random.Range(-14000, 14000);
+        jj.ry = random.Range(0, 3600);
+        jj.sx = jj.sy = jj.sz = random.Range(80, 160);
+    }
+    return park.ToText();
+}
+
+void Visit(Driver& game, const std::string& park) {
+    DB& db = DB::instance();
+    db.gameMode = DB::GameMode::MISSIONPARK;
+    db.ParkID = 3;
+    db.dbJib.JsonParkMission = park;
+    EditorOf(game).ChangePark();
+}
+
+/// Five minutes in the first park of a seed. Each skater should land six tricks a minute and be stuck
+/// less than once a minute, and there should be grinds.
+void ComputerSkaters(benchmark::State& state) {
+    constexpr int kMinutes = 5;
+    for ([[maybe_unused]] auto _ : state) {
+        Driver game({.seed = state.range(0), .isOffline = true});
+        double fewestLanded = 1e9, mostStuck = 0, grinds = 0, falls = 0;
+        for (const BotTally& bot : WatchBots(game, kMinutes * 60)) {
+            fewestLanded = std::min<double>(fewestLanded, bot.landed);
+            mostStuck = std::max<double>(mostStuck, bot.Respawns());
+            grinds += bot.grinds;
+            falls += bot.falls;
+        }
+        state.counters["fewestLanded/min"] = fewestLanded / kMinutes;
+        state.counters["mostStuck/min"] = mostStuck / kMinutes;
+        state.counters["grinds"] = grinds;
+        state.counters["falls"] = falls;
+        if (game.Errors() > 0) state.SkipWithError("Errors were logged");
+    }
+}
+BENCHMARK(ComputerSkaters)->DenseRange(1, 10)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// One simulated second of the whole game, without drawing. It should take at most 10 ms.
+void TenSkatersInAFullPark(benchmark::State& state) {
+    Driver game({.isOffline = true});
+    DB::instance().RemoveBots();
+    Visit(game, FilledPark(game, 1));
+    for (int i = 0; i < 9; ++i) game.CurrentScene().FindComponent<ProgressManager>()->PutBot(true);
+    DB::instance().gameMode = DB::GameMode::OTHERPARK;
+    game.Wait(5);
+    for ([[maybe_unused]] auto _ : state) game.Wait(1);
+    state.counters["skaters"] = DB::instance().Skaters.size();
+}
+BENCHMARK(TenSkatersInAFullPark)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// From one park of 200 objects to another, with the two frames that follow. It should take under
+/// 50 ms, and the heap should not grow.
+void SwitchPark(benchmark::State& state) {
+    Driver game({.isOffline = true});
+    DB::instance().RemoveBots();
+    const std::string parks[] = {FilledPark(game, 1), FilledPark(game, 2)};
+    int visits = 0;
+    const auto next = [&] {
+        Visit(game, parks[visits++ % 2]);
+        game.Frame();
+        game.Frame();
+    };
+    const auto heapKilobytes = [] { return (mallinfo2().uordblks + mallinfo2().hblkhd) / 1024.0; };
+
+    while (visits < 6) next();
+    const double before = heapKilobytes();
+    for ([[maybe_unused]] auto _ : state) next();
+    state.counters["heapGrowthKB"] = heapKilobytes() - before;
+}
+BENCHMARK(SwitchPark)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tw
