@@ -69,7 +69,7 @@ void AddGrind(SceneObject& jib, const GrindLine& line) {
     SceneObject& trigger = AddTagged(jib, line.name, "GrindCollider");
     const Vec3 size(line.reach, glm::distance(line.from, line.to));
     trigger.SetLocal({(line.from + line.to) / 2.0f, LookRotation(line.to - line.from), size});
-    AddTrigger(trigger, kOne);
+    AddTrigger(trigger, {1, 1, 1 + (line.kind != GrindKind::Pipe && size.z > 3 ? 0.8f / size.z : 0)});
 
     GrindCol& grind = trigger.Add<GrindCol>();
     grind.type = TypeOf(line.kind);

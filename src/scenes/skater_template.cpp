@@ -35,9 +35,11 @@ constexpr float kMainRadius = 0.4f;
 struct Ball {
     Vec3 centre;
     float radius;
+    float lift = 0;  ///< Of the ball above its object, from which the rules cast their rays.
 };
 constexpr Ball kBodySensor{{0, 1, 0}, 0.4f};
-constexpr Ball kLandingSensor{{0, 0.1f, 0}, 0.15f};
+/// It touches the ground at every tilt short of a fall, or a flip that ends askew would never land.
+constexpr Ball kLandingSensor{{0, 0.1f, 0}, 0.35f, 0.2f};
 constexpr Ball kNoseSensor{{0, 0.1f, 0.36f}, 0.14f};
 constexpr Ball kTailSensor{{0, 0.1f, -0.36f}, 0.14f};
 
@@ -60,7 +62,7 @@ constexpr Viewpoint kViewpoints[] = {
 template <class Sensor>
 Sensor& AddSensor(SceneObject& root, std::string name, Ball ball) {
     SceneObject& object = root.AddChild(std::move(name), ball.centre);
-    object.Add<SphereCollider>(ball.radius).SetTrigger(true);
+    object.Add<SphereCollider>(ball.radius, kUp * ball.lift).SetTrigger(true);
     return object.Add<Sensor>();
 }
 

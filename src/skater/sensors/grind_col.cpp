@@ -10,8 +10,6 @@
 namespace tw {
 namespace {
 
-/// A guess at the contact point that is farther off than this lies on the wrong half of the rail.
-constexpr float kWrongHalfDistance = 1;
 constexpr float kMaxStepUp = 0.3f;
 
 }  // namespace
@@ -49,11 +47,9 @@ void GrindCol::OnTriggerEnter(Collider& other) {
 }
 
 Vec3 GrindCol::ContactPoint(Vec3 skaterPosition) const {
-    const Vec3 center = Object().Position();
-    const Vec3 along = FromEuler(dir) * kRight * glm::distance(center, skaterPosition);
-    Vec3 point =
-        glm::distance(center + along, skaterPosition) > kWrongHalfDistance ? center - along : center + along;
-    if (isSlope) point.y = skaterPosition.y;
+    const Vec3 center = Object().Position(), along = Object().Forward();
+    Vec3 point = center + along * glm::dot(skaterPosition - center, along);
+    if (isSlope) point.y = std::max(point.y, skaterPosition.y);
     return point;
 }
 
