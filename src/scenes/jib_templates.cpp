@@ -20,6 +20,19 @@ constexpr int kWarpGateId = 59;
 /// Metres by which a slender object is thicker to a finger than it looks.
 constexpr float kTouchMargin = 0.8f;
 
+/// Keeps skaters from crashing into the end of a rail or an edge. In metres.
+struct EndMargin {
+    float beyond = 0;  ///< The trigger catches a jump that is so much too short.
+    float within = 0;  ///< Its scale, by which computer skaters aim, ends so much early.
+};
+
+EndMargin MarginOf(GrindKind kind, float length) {
+    // Shorter lines are the pieces of a curve, and a pipe's ends can be ridden up.
+    constexpr float kShortestStraight = 3;
+    if (kind == GrindKind::Pipe || length < kShortestStraight) return {};
+    return {.beyond = 0.4f, .within = std::min(1.0f, length / 6)};
+}
+
 std::string NameOf(size_t number, int id) {
     return fmt::format("{:03}_{:03}", number, id);
 }
@@ -67,9 +80,11 @@ void AddSolids(SceneObject& jib, const JibDesign& design) {
 
 void AddGrind(SceneObject& jib, const GrindLine& line) {
     SceneObject& trigger = AddTagged(jib, line.name, "GrindCollider");
-    const Vec3 size(line.reach, glm::distance(line.from, line.to));
+    const float length = glm::distance(line.from, line.to);
+    const EndMargin margin = MarginOf(line.kind, length);
+    const Vec3 size(line.reach, length - 2 * margin.within);
     trigger.SetLocal({(line.from + line.to) / 2.0f, LookRotation(line.to - line.from), size});
-    AddTrigger(trigger, {1, 1, 1 + (line.kind != GrindKind::Pipe && size.z > 3 ? 0.8f / size.z : 0)});
+    AddTrigger(trigger, {1, 1, (length + 2 * margin.beyond) / size.z});
 
     GrindCol& grind = trigger.Add<GrindCol>();
     grind.type = TypeOf(line.kind);

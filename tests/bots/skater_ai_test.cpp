@@ -1,0 +1,98 @@
+#include "engine/physics/rigid_body.hpp"
+#include "state/progress_manager.hpp"
+#include "support/bot_tally.hpp"
+#include "support/own_park.hpp"
+
+namespace tw {
+namespace {
+
+using Aim = SkaterAI::TargetType;
+
+// The benchmark ComputerSkaters holds each skater to these figures, for longer and in more parks.
+TEST(ComputerSkaters, LandTricksAndGrindInFirstParks) {
+    constexpr int kParks = 4, kMinutes = 2, kSkaterMinutes = 3 * kParks * kMinutes;
+    int landed = 0, grinds = 0, respawns = 0;
+    for (int seed = 1; seed <= kParks; ++seed) {
+        Driver game({.seed = seed, .isOffline = true});
+        for (const BotTally& bot : WatchBots(game, kMinutes * 60)) {
+            landed += bot.landed;
+            grinds += bot.grinds;
+            respawns += bot.Respawns();
+        }
+        EXPECT_EQ(game.Errors(), 0);
+    }
+    EXPECT_GE(landed, 6 * kSkaterMinutes);
+    EXPECT_GE(grinds, kSkaterMinutes / 2);
+    EXPECT_LT(respawns, kSkaterMinutes);
+}
+
+struct ComputerSkater : OwnPark {
+    /// In a park of these objects, rolling from that place toward +z.
+    Skater& Enter(std::vector<JJ> records, Vec3 position, float speed) {
+        DB& db = DB::instance();
+        db.RemoveBots();
+        Visit(std::move(records));
+        db.gameMode = DB::GameMode::MYPARK;
+        game.CurrentScene().FindComponent<ProgressManager>()->PutBot(false);
+        Skater& bot = *db.Skaters.back();
+        bot.yy = 0;
+        bot.Tra->SetPose(position, {});
+        bot.Rigi->SetVelocity(kForward * speed);
+        bot.skai->Init();
+        return bot;
+    }
+};
+
+TEST_F(ComputerSkater, LinesUpAndGrindsARailOrJumpsFromARamp) {
+    for (const int id : {28, 43, 9}) {
+        Skater& bot = Enter({RecordAt(id)}, {6, 0, -50}, 5);
+        EXPECT_EQ(bot.skai->Aim(), id == 9 ? Aim::AIR : Aim::GRIND);
+        const BotTally tally = WatchBots(game, 10).at(0);
+        EXPECT_GT(id == 9 ? tally.landed + tally.falls : tally.grinds, 0) << id;
+    }
+}
+
+TEST_F(ComputerSkater, ChoosesNeitherATiltedRailNorOneOutOfReach) {
+    JJ tilted = RecordAt(26), high = RecordAt(26, 5);
+    tilted.rx = -140;
+    high.py = 300;
+    EXPECT_EQ(Enter({tilted, high}, {0, 0, -30}, 5).skai->Aim(), Aim::NOJIB);
+
+    const Skater& bot = Enter({tilted, high, RecordAt(26, 40)}, {0, 0, -30}, 5);
+    EXPECT_EQ(bot.skai->Target()->Position().x, 40);
+}
+
+TEST_F(ComputerSkater, SteersRoundAWallAndPopsUpAStep) {
+    JJ ramp = RecordAt(5), obstacle = RecordAt(1);
+    ramp.pz = 4000;
+    for (const auto& [percentHigh, expected] : {std::pair(400, Aim::WALL), {50, Aim::DANSA}}) {
+        obstacle.sy = percentHigh;
+        const Skater& bot = Enter({ramp, obstacle}, {0, 0, -20}, 10);
+        for (int frame = 0; frame < 120 && bot.skai->Aim() == Aim::AIR; ++frame) game.Frame();
+        EXPECT_EQ(bot.skai->Aim(), expected);
+    }
+}
+
+TEST_F(ComputerSkater, StandsStillBehindTheMenuAndDropsInAfterIt) {
+    const Skater& bot = Enter({RecordAt(5)}, {0, 0, -200}, 10);
+    game.Run("tap BtnMenu\nwait 0.2");
+    const Vec3 paused = Flat(bot.Tra->Position());
+    game.Wait(4);
+    EXPECT_EQ(Flat(bot.Tra->Position()), paused);
+
+    game.Run("key escape");
+    EXPECT_GT(bot.Tra->Position().y, 10);
+}
+
+TEST_F(ComputerSkater, IsDroppedInAnewWhenItCannotMove) {
+    Skater& bot = Enter({RecordAt(5)}, {0, 0, -200}, 0);
+    for (int frame = 0; frame < 170; ++frame) {
+        bot.Rigi->SetVelocity(kZero);
+        game.Frame();
+    }
+    EXPECT_EQ(bot.skai->Respawns(), 1);
+    EXPECT_GT(bot.Tra->Position().z, -100);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,85 @@
+#include "content/jibs/jib_design.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/platform/random.hpp"
+#include "park/park_generator.hpp"
+#include "skater/sensors/grind_col.hpp"
+#include "support/own_park.hpp"
+
+namespace tw {
+namespace {
+
+constexpr int kSeeds = 40;
+constexpr int kBox = 2;
+
+bool IsAnyOf(int id, std::initializer_list<int> ids) {
+    return std::ranges::count(ids, id) > 0;
+}
+
+struct FirstPark : OwnPark {
+    /// The five boxes with all that belongs to them, without the larger pieces around.
+    std::vector<SceneObject*> Generate(int seed) {
+        Editor().HidePark();
+        Rng() = Random(seed);
+        Editor().generator->Generate(false);
+        Editor().ActivateRunPlate(false);
+        std::vector<SceneObject*> objects = List().Standing();
+        std::erase_if(objects, [](const SceneObject* object) { return jib::CatalogueId(*object) > 36; });
+        return objects;
+    }
+
+    /// Of that object's surface; -1 where it has none.
+    float HeightOf(const SceneObject& object, Vec3 at) const {
+        for (const RayHit& hit : game.CurrentScene().Get<Physics>().RaycastAll({at.x, 20, at.z}, -kUp)) {
+            if (hit.object == &object) return hit.point.y;
+        }
+        return -1;
+    }
+};
+
+TEST_F(FirstPark, EveryRampEndsFlushWithABoxAndEveryCornerAtOnesCorner) {
+    for (int seed = 0; seed < kSeeds; ++seed) {
+        const std::vector<SceneObject*> objects = Generate(seed);
+        EXPECT_LE(List().GetJibsCount(), Editor().NumJibMax);
+        for (const SceneObject* piece : objects) {
+            const int id = jib::CatalogueId(*piece);
+            const bool isSide = IsAnyOf(id, {5, 8, 9, 10, 17, 30, 32});
+            if (!isSide && !IsAnyOf(id, {6, 7, 11, 12, 13, 18, 31, 33})) continue;
+
+            // Just either side of the place where it should touch the box.
+            const Bounds& bounds = FindJibDesign(id)->bounds;
+            const float side = isSide ? 0 : id <= 7 ? 1 : -1;
+            const Vec3 joint = piece->ToWorld({side * bounds.high.z, 0, bounds.high.z});
+            const Vec3 across = (piece->Forward() + piece->Right() * side) * 0.01f;
+            const float height = HeightOf(*piece, joint - across);
+            EXPECT_TRUE(std::ranges::any_of(objects, [&](const SceneObject* box) {
+                return jib::CatalogueId(*box) == kBox && HeightOf(*box, joint - across) < 0 &&
+                       std::abs(HeightOf(*box, joint + across) - height) < 0.01f;
+            })) << "seed " << seed << ", " << piece->name << " at height " << height;
+        }
+    }
+}
+
+TEST_F(FirstPark, RailsAndLedgesStandClearOfWhatTheyLieOn) {
+    for (int seed = 0; seed < kSeeds; ++seed) {
+        const std::vector<SceneObject*> objects = Generate(seed);
+        int lines = 0, buried = 0;
+        for (SceneObject* rail : objects) {
+            if (!IsAnyOf(jib::CatalogueId(*rail), {20, 21, 25, 26, 28, 36})) continue;
+            // A rail on a seam has a slope to either side, of which one may be higher.
+            const Vec3 middle = rail->Child("col").Position();
+            float lowest = middle.y;
+            for (const float side : {-1.2f, 1.2f}) {
+                const Vec3 beside = middle + rail->Right() * side + kUp * 10.0f;
+                lowest = std::min(lowest, game.CurrentScene().Get<Physics>().Raycast(beside, -kUp).point.y);
+            }
+            ++lines;
+            buried += middle.y - lowest < 0.1f;
+            if (middle.y - lowest < 0.1f) std::cout << "BURIED " << seed << ' ' << rail->name << ' ' << rail->EulerAngles().x << " sz " << rail->LocalScale().z << " at " << middle.x << ' ' << middle.y << ' ' << middle.z << '\n';
+        }
+        EXPECT_GT(lines, 10);
+        EXPECT_EQ(buried, 0) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace tw
