@@ -1,6 +1,5 @@
-#include <malloc.h>
-
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "content/jibs/jib_design.hpp"
 #include "engine/platform/random.hpp"

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
+#include "scenes/stilts.hpp"
 #include "skater/sensors/grind_col.hpp"
 #include "skater/sensors/jump_col.hpp"
 #include "skater/sensors/warp_col.hpp"
@@ -67,6 +68,7 @@ void AddLook(SceneObject& jib, const JibDesign& design) {
         if (finish == Finish::Glowing) jib.layer = Layer::Glow;
     }
     jib.Add<MeshRenderer>(design.mesh, std::move(materials));
+    if (design.stilts) jib.Add<Stilts>(design.stilts, DefaultMaterial(Finish::Painted));
 }
 
 void AddSolids(SceneObject& jib, const JibDesign& design) {

@@ -73,6 +73,17 @@ TEST_F(ComputerSkater, SteersRoundAWallAndPopsUpAStep) {
     }
 }
 
+TEST_F(ComputerSkater, NeverSlidesOnForGoodAfterAFlipThatEndsAskew) {
+    for (float pitch = 20; pitch < 70; pitch += 6) {
+        Skater& bot = Enter({RecordAt(5)}, {0, 1, -200}, 5);
+        bot.Tra->SetEulerAngles({pitch, 0, 0});
+        bot.skst->ToState(SkaterState::State::AIR, true);
+        bot.spinType = Skater::SpinType::FRONT;
+        game.Wait(1.5);
+        EXPECT_FALSE(bot.skst->IsAirborne()) << pitch;
+    }
+}
+
 TEST_F(ComputerSkater, StandsStillBehindTheMenuAndDropsInAfterIt) {
     const Skater& bot = Enter({RecordAt(5)}, {0, 0, -200}, 10);
     game.Run("tap BtnMenu\nwait 0.2");

@@ -56,9 +56,12 @@ TEST_F(PlacedObjects, DeployIdsBeyond999StayApart) {
 
 TEST_F(PlacedObjects, MaterialsAreRecordedByTheirPlaceInThePalette) {
     JJ bank = RecordAt(5), rail = RecordAt(25), container = RecordAt(44), boost = RecordAt(60);
-    for (JJ* jj : {&bank, &rail, &container, &boost}) std::tie(jj->f, jj->g, jj->h, jj->i) = std::tuple(3, 4, 20, 30);
-    const std::pair<JJ, MatIds> cases[] = {
-        {bank, {3, 4, -1, -1}}, {rail, {-1, -1, 20, -1}}, {container, {-1, -1, -1, 30}}, {boost, jib::kNoMatIds}};
+    for (JJ* jj : {&bank, &rail, &container, &boost})
+        std::tie(jj->f, jj->g, jj->h, jj->i) = std::tuple(3, 4, 20, 30);
+    const std::pair<JJ, MatIds> cases[] = {{bank, {3, 4, -1, -1}},
+                                           {rail, {-1, -1, 20, -1}},
+                                           {container, {-1, -1, -1, 30}},
+                                           {boost, jib::kNoMatIds}};
     for (const auto& [record, ids] : cases) {
         Visit({record});
         EXPECT_EQ(List().GetMatIdsByTra(Standing(0)), ids) << record.a;

@@ -163,13 +163,14 @@ TEST_F(Deployment, EachGroupOfMissionsHasItsOwnWorld) {
     DB& db = DB::instance();
     db.gameMode = DB::GameMode::MISSIONPARK;
     const ParkEditor& e = Editor();
-    const std::pair<int, std::string> cases[] = {{18, "....WA."}, {14, "...S..."}, {5, ".FC...."},
-                                                 {19, "....W.B"}, {4, "GF....."}};
+    const std::pair<int, std::string> cases[] = {
+        {18, "....WA."}, {14, "...S..."}, {5, ".FC...."}, {19, "....W.B"}, {4, "GF....."}};
     for (const auto& [mission, expected] : cases) {
         db.CurrentMissionId = mission;
         Editor().ChangePark();
         std::string shown;
-        for (const auto& piece : {e.goGround, e.goFloor, e.goCity, e.goSea, e.goWhite, e.goWhiteGimA, e.goWhiteGimB}) {
+        for (const auto& piece :
+             {e.goGround, e.goFloor, e.goCity, e.goSea, e.goWhite, e.goWhiteGimA, e.goWhiteGimB}) {
             shown += piece->IsActiveInScene() ? "GFCSWAB"[shown.size()] : '.';
         }
         EXPECT_EQ(shown, expected);

@@ -11,8 +11,9 @@ namespace {
 using Mode = DB::GameMode;
 
 TEST(ParkFile, IsWrittenCompactlyInTheOrderOfItsKeysAndReadByName) {
-    const std::string text = R"({"idmg":3,"parkInfo":[{"a":42,"b":7,"c":"","d":"","e":"","f":1,"g":2,"h":16,)"
-                             R"("i":0,"px":-150,"py":0,"pz":9,"rx":0,"ry":900,"rz":0,"sx":100,"sy":1,"sz":250}]})";
+    const std::string text =
+        R"({"idmg":3,"parkInfo":[{"a":42,"b":7,"c":"","d":"","e":"","f":1,"g":2,"h":16,)"
+        R"("i":0,"px":-150,"py":0,"pz":9,"rx":0,"ry":900,"rz":0,"sx":100,"sy":1,"sz":250}]})";
     EXPECT_EQ(JibListForJson::Parse(text)->ToText(), text);
 
     const auto sparse = JibListForJson::Parse(R"({"parkInfo":[{"e":"1,1,1","new":[],"a":5},{"sx":100}]})");

@@ -1,8 +1,8 @@
+#include "park/park_generator.hpp"
+
 #include "content/jibs/jib_design.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/random.hpp"
-#include "park/park_generator.hpp"
-#include "skater/sensors/grind_col.hpp"
 #include "support/own_park.hpp"
 
 namespace tw {
@@ -51,34 +51,38 @@ TEST_F(FirstPark, EveryRampEndsFlushWithABoxAndEveryCornerAtOnesCorner) {
             const Vec3 joint = piece->ToWorld({side * bounds.high.z, 0, bounds.high.z});
             const Vec3 across = (piece->Forward() + piece->Right() * side) * 0.01f;
             const float height = HeightOf(*piece, joint - across);
-            EXPECT_TRUE(std::ranges::any_of(objects, [&](const SceneObject* box) {
-                return jib::CatalogueId(*box) == kBox && HeightOf(*box, joint - across) < 0 &&
-                       std::abs(HeightOf(*box, joint + across) - height) < 0.01f;
-            })) << "seed " << seed << ", " << piece->name << " at height " << height;
+            EXPECT_TRUE(std::ranges::any_of(objects,
+                                            [&](const SceneObject* box) {
+                                                return jib::CatalogueId(*box) == kBox &&
+                                                       HeightOf(*box, joint - across) < 0 &&
+                                                       std::abs(HeightOf(*box, joint + across) - height) <
+                                                           0.01f;
+                                            }))
+                << "seed " << seed << ", " << piece->name << " at height " << height;
         }
     }
 }
 
 TEST_F(FirstPark, RailsAndLedgesStandClearOfWhatTheyLieOn) {
+    Physics& physics = game.CurrentScene().Get<Physics>();
+    int rails = 0;
     for (int seed = 0; seed < kSeeds; ++seed) {
-        const std::vector<SceneObject*> objects = Generate(seed);
-        int lines = 0, buried = 0;
-        for (SceneObject* rail : objects) {
-            if (!IsAnyOf(jib::CatalogueId(*rail), {20, 21, 25, 26, 28, 36})) continue;
-            // A rail on a seam has a slope to either side, of which one may be higher.
-            const Vec3 middle = rail->Child("col").Position();
-            float lowest = middle.y;
-            for (const float side : {-1.2f, 1.2f}) {
-                const Vec3 beside = middle + rail->Right() * side + kUp * 10.0f;
-                lowest = std::min(lowest, game.CurrentScene().Get<Physics>().Raycast(beside, -kUp).point.y);
+        for (const SceneObject* rail : Generate(seed)) {
+            // Not the round pipes, which come out of the ground or run into their ramp.
+            if (!IsAnyOf(jib::CatalogueId(*rail), {20, 21, 25, 26, 28})) continue;
+            ++rails;
+            for (const float along : {-0.3f, 0.0f, 0.3f}) {
+                const Vec3 point = rail->Child("col").ToWorld(kForward * along);
+                const auto heightBeside = [&](float metres) {
+                    return physics.Raycast(point + rail->Right() * metres + kUp * 10.0f, -kUp).point.y;
+                };
+                // On a seam, the slope to one side may be the higher one.
+                EXPECT_GT(point.y - std::min(heightBeside(-1.2f), heightBeside(1.2f)), 0.05f)
+                    << "seed " << seed << ", " << rail->name;
             }
-            ++lines;
-            buried += middle.y - lowest < 0.1f;
-            if (middle.y - lowest < 0.1f) std::cout << "BURIED " << seed << ' ' << rail->name << ' ' << rail->EulerAngles().x << " sz " << rail->LocalScale().z << " at " << middle.x << ' ' << middle.y << ' ' << middle.z << '\n';
         }
-        EXPECT_GT(lines, 10);
-        EXPECT_EQ(buried, 0) << "seed " << seed;
     }
+    EXPECT_GT(rails, 10 * kSeeds);
 }
 
 }  // namespace

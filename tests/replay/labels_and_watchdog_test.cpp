@@ -23,8 +23,11 @@ TEST(BillBoarder, SizesALabelByDistanceAndHidesItWhenItSaysNothing) {
     label.Add<BillBoarder>().IsRankNumber = true;
 
     using enum DB::GameMode;
-    const std::tuple<DB::GameMode, const char*, float, float> cases[] = {
-        {MYPARK, "3", 90, 5.76f}, {BATTLE, "3", 61, 0}, {BATTLE, "0", 9, 0}, {BATTLE, "-", 9, 0}, {BATTLE, "3", 30, 1.2f}};
+    const std::tuple<DB::GameMode, const char*, float, float> cases[] = {{MYPARK, "3", 90, 5.76f},
+                                                                         {BATTLE, "3", 61, 0},
+                                                                         {BATTLE, "0", 9, 0},
+                                                                         {BATTLE, "-", 9, 0},
+                                                                         {BATTLE, "3", 30, 1.2f}};
     for (const auto& [mode, shown, distance, size] : cases) {
         DB::instance().gameMode = mode;
         text.text = shown;

@@ -1,3 +1,4 @@
+#include "content/jibs/jib_design.hpp"
 #include "engine/render/particle_effect.hpp"
 #include "skater/attitude.hpp"
 #include "skater/sensors/grind_col.hpp"
@@ -22,12 +23,14 @@ protected:
     void Build(int id, float sunk = 0, float yaw = 0) {
         ClearPark();
         line = &Put(id, -kUp * sunk, yaw).FindInChildren<GrindCol>()->Object();
+        const GrindLine& designed = FindJibDesign(id)->grinds.at(0);
+        halfLength = glm::distance(designed.from, designed.to) / 2;
     }
 
     void OllieOn(const Approach& approach) {
         constexpr float kMeanSpeedShare = 0.97f;  // What drag leaves, over the flight.
-        const Vec3 target = line->Position() + line->Forward() * (1 - line->WorldScale().z / 2) +
-                            line->Right() * approach.miss;
+        const Vec3 target =
+            line->Position() + line->Forward() * (1 - halfLength) + line->Right() * approach.miss;
         const float flight = (5.95f + std::sqrt(5.95f * 5.95f - 2 * 9.81f * target.y)) / 9.81f;
         const float heading = line->EulerAngles().y + approach.angle;
 
@@ -57,7 +60,7 @@ protected:
         game.Wait(0.05);
         const Trace grind = Until([&] { return Doing() != State::GRIND; }, 6);
         const Vec3 offset = Where() - line->Position();
-        EXPECT_GT(glm::dot(offset, line->Forward()), line->WorldScale().z / 2 - 0.2f);
+        EXPECT_GT(glm::dot(offset, line->Forward()), halfLength - 0.2f);
         EXPECT_NEAR(glm::dot(offset, line->Right()), 0, 0.12f);
         EXPECT_GT(grind.slowest, grind.fastest * 0.8f);
 
@@ -82,6 +85,7 @@ protected:
     }
 
     SceneObject* line = nullptr;
+    float halfLength = 0;
 };
 
 constexpr int kShortLedge = 20, kLedge = 22, kRail = 27, kPipe = 37, kBoostRail = 62;
@@ -99,6 +103,17 @@ TEST_F(Grinding, ALedgeTakesASpreadOfApproaches) {
 TEST_F(Grinding, APipeTakesASpreadOfApproaches) {
     Build(kPipe);
     ExpectEveryApproachToGrind(Grind::PIPE);
+}
+
+TEST_F(Grinding, ALongSlopedRailTakesTheSkaterWhereTheyComeDownOnIt) {
+    Build(kRail, -4);
+    line->Parent()->SetLocal({kUp * 4.0f, FromEuler({-14, 0, 0}), {1, 1, 3}});
+    for (const float along : {-0.4f, 0.4f}) {
+        const Vec3 above = line->ToWorld(kForward * along) + kUp * 0.3f;
+        Roll(above, 180, 6);
+        UntilState(State::GRIND, 1);
+        EXPECT_LT(glm::distance(Where(), above), 4);
+    }
 }
 
 TEST_F(Grinding, APipeAtAnyYawKeepsTheWayTheSkaterFaces) {

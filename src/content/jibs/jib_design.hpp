@@ -50,6 +50,7 @@ struct JibDesign {
     Bounds bounds;
 
     MeshPtr mesh;
+    MeshPtr stilts;                ///< Painted legs below the origin, which do not count for the bounds.
     std::vector<Finish> finishes;  ///< One for each sub-mesh.
 
     std::vector<JibBox> solidBoxes;
@@ -64,6 +65,7 @@ struct JibDesign {
 };
 
 inline constexpr int kFirstSectionId = 500;
+inline constexpr float kStiltLength = 3.2f;
 
 /// The ids of the catalogue, in order.
 std::span<const int> JibIds();

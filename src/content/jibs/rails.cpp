@@ -29,6 +29,8 @@ void AddSquareRail(Draft& draft, float length) {
 /// A round pipe under that top line, whose ends dive into the ground so that they can be ridden up.
 void AddPipe(Draft& draft, Polyline top) {
     constexpr float kDive = 0.5f;
+    MeshBuilder stilts;
+    stilts.Paint(Rgb(kDarkSteel));
     const Vec3 first = Flat(top.front()), last = Flat(top.back());
     top.front().z += kDive;
     top.back().z -= kDive;
@@ -46,8 +48,10 @@ void AddPipe(Draft& draft, Polyline top) {
             const Vec3 clamp = Lerp(axis[i], axis[i + 1], t);
             draft.Rail(0.55f).Cylinder(clamp - way * 0.09f, clamp + way * 0.09f, kPipeRadius + 0.012f, 10);
             draft.Rail(0.55f).Cylinder(Flat(clamp), clamp, 0.06f, 6).Box(Flat(clamp), {0.4f, 0.08f, 0.2f});
+            stilts.Box(Flat(clamp) - kUp * (kStiltLength / 2), {0.14f, kStiltLength, 0.07f});
         }
     }
+    draft.design.stilts = stilts.Build();
 }
 
 void AddStraightPipe(Draft& draft, float length) {
