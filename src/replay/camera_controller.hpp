@@ -66,6 +66,8 @@ public:
     void SetWearDecks();
     void SetCaptureFacePosition(int person);
     void SetGachaPosition();
+    /// Seconds left of the sweep round the skater that opens the draw.
+    float OnGachaEnterSec() const { return onGachaEnterSec_; }
 
     // --- The park editor (camera_design_view.cpp). Its base point is the selected object, or else
     // the ground in the middle of the picture.

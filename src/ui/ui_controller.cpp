@@ -16,6 +16,7 @@
 #include "state/db.hpp"
 #include "state/language.hpp"
 #include "ui/ui_dialog.hpp"
+#include "ui/ui_edit_trick.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
 
@@ -66,7 +67,7 @@ void UIController::Init(Skater& s) {
     BtnBack->onTap.Set(*this, &UIController::back);
     uiMainMenu->Init();
     uiHeader->Init();
-    // TODO(UIEditTrick): uiEditTrick->Init()
+    uiEditTrick->Init();
     // TODO(UIEditPark): outside TOLL, uiEditPark->Init()
     // TODO(UITrickBattle): outside TOLL, uiTrickBattle->Init()
     OpenSkate();

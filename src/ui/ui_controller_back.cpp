@@ -8,6 +8,7 @@
 #include "state/language.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
+#include "ui/ui_edit_trick.hpp"
 #include "ui/ui_ex.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
@@ -87,9 +88,13 @@ bool UIController::BackFromLook() {
 }
 
 bool UIController::BackFromTricks() {
-    // TODO(UIEditTrick): if shown and IsCanBack(): save the set, hide it, and go to the battle card or
-    // toMain()
-    return false;
+    if (!uiEditTrick->IsActive()) return false;
+    if (!uiEditTrick->IsCanBack()) return true;
+    DB::instance().dbTrick.SaveQueueTricks();
+    uiEditTrick->SaveAM();
+    uiEditTrick->ShowTrick(false);
+    prebtl ? OpenTrickBattle(true) : toMain();
+    return true;
 }
 
 bool UIController::BackFromBattleCard() {

@@ -11,6 +11,8 @@
 #include "state/language.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
+#include "ui/ui_edit_trick.hpp"
+#include "ui/ui_gacha.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
 
@@ -34,30 +36,28 @@ std::string DrawQuestion(int len, int cost) {
 }  // namespace
 
 void UIController::ShowGacha() {
-    // TODO(UIEditTrick): uiEditTrick->ShowGachaPage()
+    uiEditTrick->ShowGachaPage();
 }
 
 void UIController::StartGacha(int len, int cost) {
     if (DB::instance().GetTotalX() < cost) return dialog->ShortX();
     dialog->Ask(DrawQuestion(len, cost), [this, len, cost] {
         dialog->PutDialogLoading();
-        DBTrick& tricks = DB::instance().dbTrick;
-        // TODO(UIEditTrick): pass the length of its air list in place of GetNumTricks()
-        tricks.GetGachaResult(
-            len, cost, tricks.GetNumTricks(), [this, len] { BeginDrawShow(len); },
+        DB::instance().dbTrick.GetGachaResult(
+            len, cost, uiEditTrick->GetTrickNumAir(), [this, len] { BeginDrawShow(len); },
             [this] { dialog->PutDialogOk(ConnectionFailedText()); });
     });
     uiHeader->ShowOver(true);
 }
 
-void UIController::BeginDrawShow([[maybe_unused]] int len) {
+void UIController::BeginDrawShow(int len) {
     GoHome();
     dialog->RemoveDialog();
     OpenEditTrick(false);
     OpenSkate();
     skaterPosBack = skater->Object().Position();
     ShowSkateUI(false);
-    // TODO(UIGacha): uiGacha->LengthGacha = len
+    uiGacha->LengthGacha = len;
     if (parkEditor) parkEditor->HidePark();
     skater->Object().SetPosition(kDrawStage);
     cameraController->SetGachaPosition();
@@ -70,9 +70,8 @@ void UIController::EndGacha() {
     skater->Rigi->SetVelocity(kZero);
     OpenMenu();
     uiMainMenu->ShowBtns(false);
-    // TODO(UIEditTrick): uiEditTrick->MakeList()
     OpenEditTrick(true);
-    // TODO(UIEditTrick): uiEditTrick->ShowInventory(false)
+    uiEditTrick->ShowInventory(0);
     if (parkEditor) parkEditor->AppearPark();
     skater->skrun->ActivateRunPlate(false);
 }

@@ -6,7 +6,9 @@
 #include "skater/skater_edit.hpp"
 #include "skater/skater_run.hpp"
 #include "skater/skater_state.hpp"
+#include "state/db.hpp"
 #include "ui/ui_controller.hpp"
+#include "ui/ui_edit_trick.hpp"
 #include "ui/ui_header.hpp"
 
 namespace tw {
@@ -18,7 +20,8 @@ constexpr float kCaptureSeconds = 0.5f;
 }  // namespace
 
 bool UIController::IsTrickShow() const {
-    // TODO(UIEditTrick): outside BATTLE, true while the trick editor is shown
+    if (DB::instance().gameMode == DB::GameMode::BATTLE) return false;
+    if (uiEditTrick->IsActive()) return true;
     // TODO(UITrickBattle): outside BATTLE, true while the battle card is shown
     return false;
 }
@@ -36,7 +39,7 @@ void UIController::OpenEditSkater(bool isOpen) {
 
 void UIController::OpenEditTrick(bool isOpen) {
     cameraController->SetTabTrickPosition();
-    // TODO(UIEditTrick): show or hide it
+    uiEditTrick->ShowTrick(isOpen);
     if (!isOpen) return toMain();
     skater->IdleOnMenu();
     cameraController->SetTabTrickPosition();

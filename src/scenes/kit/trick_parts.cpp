@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "engine/image/painter.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/time.hpp"
 #include "scenes/kit/follow.hpp"
 #include "state/db.hpp"
 #include "ui/ui_trick_bar.hpp"
@@ -33,7 +36,7 @@ Label& AddTypeBadge(const TrickDisplay& display, const Place& place) {
     Label& code = Text(badge, "", at::Fill(3), Sized(kTitle, std::round(side * 0.46f)));
     badge.Object().Add<Follow>([&display, &badge, &code] {
         const TrickInfo* trick = TrickOn(display);
-        badge.skin.fill = trick ? TypeColor(trick->Type) : kWellSkin.fill;
+        badge.skin.fill = trick ? TypeColor(trick->Type) : kClear;
         code.SetText(trick ? trick->GetTypeText() : "");
     });
     return code;
@@ -84,6 +87,15 @@ UITrickBar& MakeTrickBar(Button& row) {
     return bar;
 }
 
+Image PaintRays() {
+    constexpr Vec2 kMiddle(256);
+    const Paint fading = Paint::Radial(kMiddle, 254, kWhite, kWhite.WithAlpha(0));
+    Painter p(512, 512);
+    for (float angle = 0; angle < 360; angle += 24)
+        p.MoveTo(kMiddle).Arc(kMiddle, 254, angle, angle + 12).Close();
+    return p.Fill(fading).ToImage();
+}
+
 }  // namespace
 
 UITrickBar& TrickBar(Widget& parent, std::string name, const Place& place) {
@@ -111,8 +123,18 @@ void RegisterTrickBarTemplate() {
 }
 
 Color RarityColor(int stars) {
-    constexpr std::array kColors{kMuted, Rgb(0xe6f0ff), Rgb(0x5fd4ff), kGold, Rgb(0xff6fd8)};
+    constexpr std::array kColors{Rgb(0xb9c4ff), Rgb(0x7dea8a), Rgb(0x5fd4ff), kGold, Rgb(0xff6fd8)};
     return kColors[std::clamp(stars, 1, 5) - 1];
+}
+
+Picture& Sunburst(Widget& parent, const Place& place) {
+    constexpr double kDegreesPerSecond = 16;
+    Picture& rays = parent.Add<Picture>("", place);
+    rays.texture =
+        Resources::Shared<Texture>("sunburst", [] { return Texture::Painted(PaintRays, kFlatPicture); });
+    rays.Object().Add<Follow>(
+        [&rays] { rays.rotation = static_cast<float>(std::fmod(Time::Real() * kDegreesPerSecond, 360.0)); });
+    return rays;
 }
 
 }  // namespace tw::kit

@@ -22,5 +22,7 @@ void RegisterTrickBarTemplate();
 
 /// The colour that stands for so many stars.
 Color RarityColor(int stars);
+/// White rays that turn slowly, to be tinted and put behind a prize.
+Picture& Sunburst(Widget& parent, const Place& place);
 
 }  // namespace tw::kit

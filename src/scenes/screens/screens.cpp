@@ -24,6 +24,8 @@ void AddScreens(ParkScene& park) {
     AddRunScreen(park);
     AddMainMenu(park);
     AddHeader(park);
+    AddTrickScreen(park);
+    AddDrawShow(park);
     AddExScreen(park);
     AddSettingsScreen(park);
     AddAdClip(park);

@@ -12,6 +12,8 @@ void AddScreens(ParkScene& park);
 void AddRunScreen(ParkScene& park);
 void AddMainMenu(ParkScene& park);
 void AddHeader(ParkScene& park);
+void AddTrickScreen(ParkScene& park);
+void AddDrawShow(ParkScene& park);
 void AddExScreen(ParkScene& park);
 void AddSettingsScreen(ParkScene& park);
 void AddDialog(ParkScene& park);
