@@ -1,9 +1,12 @@
 #include "skater/figures.hpp"
 
+#include "content/figure/skeleton.hpp"
+#include "engine/anim/animation_player.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "skater/skater_edit.hpp"
+#include "skater/skins.hpp"
 #include "state/wear.hpp"
 #include "ui/avater.hpp"
 
@@ -54,11 +57,17 @@ SkaterEdit& AddPreviewFigure(SceneObject& root) {
     return look;
 }
 
+void StandForFitting(SkaterEdit& look) {
+    look.GetComponentByModel<AnimationPlayer>()->Stop();
+    for (int i = 0; const auto& bone : look.GetSkins().PersonBody->bones) bone->SetLocal(BindPose(Bone{i++}));
+    look.goPerson->Child("skateboard").SetActive(false);
+}
+
 StudioShot ShotOfLook(const Wear& wear, Bounds focus) {
     const auto build = [wear](SceneObject& model) {
         SkaterEdit& look = AddPreviewFigure(model);
         look.SetAllTex(wear);
-        look.goPerson->Child("skateboard").SetActive(false);
+        StandForFitting(look);
     };
     return {.build = build, .viewAngles = {4, 160, 0}, .focus = focus};
 }

@@ -13,10 +13,13 @@ struct Wear;
 SkaterEdit& AddLook(SceneObject& root);
 
 /// Makes the object a preview model, drawn on the object's own layer. It is ready for SetAllTex.
-/// It faces +z until SetPose, and +x from then on; each SetAllTex needs a SetPose after it.
+/// It faces +x. Each SetAllTex needs a SetPose after it.
 SkaterEdit& AddPreviewFigure(SceneObject& root);
 
-/// A look from the front, as far as it lies within `focus`: heights are from the soles, 1.75 at the crown.
+/// Stands it upright and facing +z, with its arms out and no board.
+void StandForFitting(SkaterEdit& look);
+
+/// A look from the front, as far as it lies within `focus`: heights are from the soles, 1.77 at the crown.
 StudioShot ShotOfLook(const Wear& wear, Bounds focus);
 
 /// The head and shoulders on a clear ground, for any Image widget. Equal looks share one picture.

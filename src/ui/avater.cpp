@@ -208,9 +208,11 @@ bool Avater::IsChangeFace() const {
 
 bool Avater::IsWearingUnlock() const {
     const auto& [bodies, heads, tops, pants, shoes, decks] = DB::instance().ClothUnlocks;
-    return !bodies[skedi->numCurrentPerson] || !heads[numCurrentTexHeads] || !tops[numCurrentTexTops] ||
+    if (!bodies[skedi->numCurrentPerson] || !decks[numCurrentTexDecks]) return true;
+    if (!skedi->IsHuman()) return false;
+    return !heads[numCurrentTexHeads] || !tops[numCurrentTexTops] ||
            (ShowsInner(numCurrentTexTops, outerType) && !tops[InnerTexture]) || !pants[numCurrentTexPants] ||
-           !shoes[numCurrentTexShoes] || !decks[numCurrentTexDecks];
+           !shoes[numCurrentTexShoes];
 }
 
 void Avater::ReserveTextures() const {

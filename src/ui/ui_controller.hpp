@@ -161,6 +161,7 @@ private:
     bool BackFromParkBrowser();
     bool BackFromLookList();
     bool BackFromParkEditor();
+    void KeepLook();
     void AskToQuit();
 
     // ui_controller_parks.cpp

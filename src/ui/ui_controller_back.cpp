@@ -3,12 +3,17 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/widgets/button.hpp"
+#include "online/connect.hpp"
 #include "skater/skater.hpp"
+#include "skater/skater_edit.hpp"
 #include "state/db.hpp"
 #include "state/language.hpp"
+#include "ui/avater.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_edit_trick.hpp"
+#include "ui/ui_edit_skater.hpp"
 #include "ui/ui_ex.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
@@ -83,8 +88,28 @@ bool UIController::BackFromMainMenu() {
 }
 
 bool UIController::BackFromLook() {
-    // TODO(UIEditSkater): if goWearRoot is shown: keep and save the look, or ask about unpaid items
-    return false;
+    if (!IsOnEditSkater()) return false;
+    if (uiEditSkater->BtnCheck->IsActive()) {
+        dialog->Ask(
+            Tr("未会計のアイテムがあります\n変更前に戻りますが宜しいですか？",
+               "There are unchecked goods.\nAre you sure you want to go back before making changes？"),
+            [this] { OpenEditSkater(false); });
+    } else {
+        KeepLook();
+    }
+    return true;
+}
+
+void UIController::KeepLook() {
+    uiEditSkater->ShowRootMenu(false);
+    uiHeader->ShowNameBtn(false);
+    const Avater& worn = *skater->skedi->avater;
+    const bool hasNewFace = worn.IsChangeFace();
+    worn.ReserveTextures();
+    connect->SaveEditSkater();
+    if (!hasNewFace) return toMain();
+    CaptureFace();
+    // TODO(ThirdPersonNetwork): if (IsInRoom()) skater->SendWear()
 }
 
 bool UIController::BackFromTricks() {
@@ -114,8 +139,9 @@ bool UIController::BackFromParkBrowser() {
 }
 
 bool UIController::BackFromLookList() {
-    // TODO(UIEditSkater): if goWakuBtnsTex is shown: BackRoot()
-    return false;
+    if (!uiEditSkater || !uiEditSkater->IsThmActive()) return false;
+    uiEditSkater->BackRoot();
+    return true;
 }
 
 bool UIController::BackFromParkEditor() {

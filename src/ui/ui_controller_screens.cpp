@@ -9,6 +9,7 @@
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_edit_trick.hpp"
+#include "ui/ui_edit_skater.hpp"
 #include "ui/ui_header.hpp"
 
 namespace tw {
@@ -27,12 +28,11 @@ bool UIController::IsTrickShow() const {
 }
 
 bool UIController::IsOnEditSkater() const {
-    // TODO(UIEditSkater): whether its goWearRoot is shown
-    return false;
+    return uiEditSkater && uiEditSkater->IsActive();
 }
 
 void UIController::OpenEditSkater(bool isOpen) {
-    // TODO(UIEditSkater): show or hide its root menu
+    uiEditSkater->ShowRootMenu(isOpen);
     uiHeader->ShowNameBtn(isOpen);
     if (!isOpen) toMain();
 }
@@ -72,7 +72,7 @@ void UIController::OpenMission(bool isOpen) {
 }
 
 void UIController::SetSelector() {
-    // TODO(UIEditSkater): uiEditSkater->SetAllSelector with DB::Textures
+    if (uiEditSkater) uiEditSkater->SetAllSelector(DB::instance().Textures);
 }
 
 void UIController::CaptureFace() {

@@ -123,6 +123,7 @@ constexpr Member kMembers[] = {
     {"user", [](const Driver&) -> Json { return DB::instance().UserID; }},
     {"name", [](const Driver&) -> Json { return DB::instance().UserDisplayName; }},
     {"logins", [](const Driver&) -> Json { return DB::instance().LoginCount; }},
+    {"wear", [](const Driver&) -> Json { return DB::instance().StrWear; }},
 };
 
 Json Inside(const Json& value, const std::string& step) {

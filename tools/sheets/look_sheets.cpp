@@ -28,35 +28,42 @@ public:
     Fitting() : look_((RegisterBodyModels(), AddPreviewFigure(studio_.GetScene().Create("Figure")))) {}
 
     void Shoot(const Wear& wear, Vec3 angles, Vec3 centre, float height, std::string_view clip = {}) {
-        // By way of another body, so that it starts from the bind pose.
-        look_.ChangePersons(SkaterEdit::kPlainMan, "keep");
         look_.SetAllTex(wear);
-        auto& player = *look_.GetComponentByModel<AnimationPlayer>();
-        player.Play(clip);
-        player.SetNormalizedTime(clip, 0.6f);
-        look_.goPerson->Child("skateboard").SetActive(!clip.empty());
+        StandForFitting(look_);
+        if (!clip.empty()) {
+            auto& player = *look_.GetComponentByModel<AnimationPlayer>();
+            player.Play(clip);
+            player.SetNormalizedTime(clip, 0.6f);
+            look_.goPerson->Child("skateboard").SetActive(true);
+        }
         cells_.push_back({studio_.Shoot(angles, centre, height), ""});
     }
 
     void ShootDeck(int deck) {
-        look_.ChangePersons(SkaterEdit::kPlainMan, "keep");
         look_.SetAllTex({.Persons = SkaterEdit::kRobot, .TexDecks = deck});
-        look_.goPerson->Child("body").SetActive(false);
+        StandForFitting(look_);
+        ShowBoardAlone(true);
         look_.Object().SetLocal({kUp, FromEuler({-90, 0, 0})});
         cells_.push_back({studio_.Shoot({5, 168, 0}, kUp, 0.95f), ""});
         look_.Object().SetLocal({});
+        ShowBoardAlone(false);
     }
 
     void Save(const std::string& path) { SaveSheet(std::exchange(cells_, {}), kColumns, path); }
 
 private:
+    void ShowBoardAlone(bool isAlone) {
+        look_.goPerson->Child("body").SetActive(!isAlone);
+        look_.goPerson->Child("skateboard").SetActive(true);
+    }
+
     Studio studio_{180, 230};
     SkaterEdit& look_;
     std::vector<Cell> cells_;
 };
 
 void ShootHead(Fitting& fitting, const Wear& wear, Vec3 angles) {
-    fitting.Shoot(wear, angles, {0, 1.6f, 0}, 0.62f);
+    fitting.Shoot(wear, angles, {0, 1.63f, 0}, 0.66f);
 }
 
 void ShootHeads(Fitting& fitting, int body, Vec3 angles) {

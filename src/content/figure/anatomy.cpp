@@ -67,7 +67,8 @@ BoneWeights WeighClothes(Vec3 position) {
 }
 
 void AddHand(MeshBuilder& mesh, float size, float fingerRadius, UvArea uv) {
-    mesh.Push({0, kWrist, 0}, kZero, Vec3(size));
+    // Plumper than it is long, for the clips count on its reach.
+    mesh.Push({0, kWrist, 0}, kZero, size * Vec3(1.2f, 1, 1.12f));
     AddWrapped(
         mesh,
         {{0.012f, 0.022f, 0.026f}, {-0.035f, 0.024f, 0.044f}, {-0.088f, 0.018f, 0.048f}, {-0.104f, 0, 0}},

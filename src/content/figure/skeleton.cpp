@@ -24,14 +24,20 @@ std::vector<Mat4> InverseBindMatrices() {
     return matrices;
 }
 
+Transform BindPose(Bone bone) {
+    const auto& parent = kSkeleton[IndexOf(bone)].parent;
+    const Quat intoParent = parent ? glm::conjugate(BindRotation(*parent)) : Quat(1, 0, 0, 0);
+    return {intoParent * (JointOf(bone) - (parent ? JointOf(*parent) : kZero)),
+            intoParent * BindRotation(bone)};
+}
+
 std::vector<SceneObject*> AddSkeleton(SceneObject& model) {
     std::vector<SceneObject*> bones;
     for (int i = 0; i < kBoneCount; ++i) {
-        const auto& [name, parent, joint] = kSkeleton[i];
-        SceneObject& bone = (parent ? *bones[IndexOf(*parent)] : model).AddChild(std::string(name));
-        const Quat intoParent = parent ? glm::conjugate(BindRotation(*parent)) : Quat(1, 0, 0, 0);
-        bone.SetLocal(
-            {intoParent * (joint - (parent ? JointOf(*parent) : kZero)), intoParent * BindRotation(Bone{i})});
+        const BoneInfo& info = kSkeleton[i];
+        SceneObject& bone =
+            (info.parent ? *bones[IndexOf(*info.parent)] : model).AddChild(std::string(info.name));
+        bone.SetLocal(BindPose(Bone{i}));
         bone.layer = model.layer;
         bones.push_back(&bone);
     }

@@ -96,6 +96,9 @@ constexpr float KickAt(float z) {
 /// round the body, as a skater does to spin. A forearm's x is the elbow's hinge.
 Quat BindRotation(Bone bone);
 
+/// A bone in the bind pose, relative to its parent.
+Transform BindPose(Bone bone);
+
 /// From figure space into each bone's own: what skinning needs.
 std::vector<Mat4> InverseBindMatrices();
 

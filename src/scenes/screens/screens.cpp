@@ -26,6 +26,7 @@ void AddScreens(ParkScene& park) {
     AddHeader(park);
     AddTrickScreen(park);
     AddDrawShow(park);
+    AddLookScreen(park);
     AddExScreen(park);
     AddSettingsScreen(park);
     AddAdClip(park);

@@ -14,6 +14,7 @@ void AddMainMenu(ParkScene& park);
 void AddHeader(ParkScene& park);
 void AddTrickScreen(ParkScene& park);
 void AddDrawShow(ParkScene& park);
+void AddLookScreen(ParkScene& park);
 void AddExScreen(ParkScene& park);
 void AddSettingsScreen(ParkScene& park);
 void AddDialog(ParkScene& park);

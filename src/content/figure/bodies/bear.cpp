@@ -9,7 +9,7 @@ constexpr UvArea kFur = Plain(0), kPaleFur = Plain(1), kNose = Plain(2), kScarf 
 
 void AddHead(MeshBuilder& mesh) {
     // A person's skull, only much rounder.
-    mesh.Bone(IndexOf(Bone::Head)).Push(kHeadCentre, kZero, {1.5f, 1.2f, 1.28f}).Push(-kHeadCentre);
+    PushHead(mesh).Push(kHeadCentre, kZero, {1.5f, 1.2f, 1.28f}).Push(-kHeadCentre);
     AddWrapped(mesh, SkullSlices(), FaceWrapping(kFace));
     mesh.Pop().Pop();
     AddBlob(mesh, {0, 1.528f, 0.16f}, {0.075f, 0.058f, 0.062f}, 10, kPaleFur);
@@ -24,22 +24,23 @@ void AddHead(MeshBuilder& mesh) {
         AddBlob(mesh, {0.135f, 1.735f, 0}, {0.062f, 0.062f, 0.032f}, 8, kFur);
         AddBlob(mesh, {0.135f, 1.735f, 0.02f}, {0.036f, 0.036f, 0.018f}, 8, kPaleFur);
     });
+    mesh.Pop();
 }
 
 void AddTrunk(MeshBuilder& mesh) {
     const Slices trunk{
-        {1.48f, 0.09f, 0.08f},          {1.39f, 0.16f, 0.115f},         {1.3f, 0.19f, 0.145f, 0.005f},
-        {1.18f, 0.205f, 0.17f, 0.015f}, {1.06f, 0.22f, 0.188f, 0.022f}, {0.95f, 0.218f, 0.18f, 0.016f},
-        {0.86f, 0.18f, 0.14f, 0.005f},  {0.8f, 0.08f, 0.07f},           {0.79f, 0, 0}};
+        {1.48f, 0.09f, 0.08f},           {1.39f, 0.16f, 0.115f},         {1.3f, 0.19f, 0.145f, 0.005f},
+        {1.18f, 0.218f, 0.18f, 0.015f},  {1.06f, 0.24f, 0.205f, 0.022f}, {0.93f, 0.252f, 0.205f, 0.016f},
+        {0.81f, 0.235f, 0.175f, 0.005f}, {0.72f, 0.15f, 0.11f},          {0.69f, 0, 0}};
     mesh.Weigh(WeighTrunk);
     AddWrapped(mesh, trunk, {.sides = 16, .uv = kFur});
-    AddBlob(mesh, {0, 0.93f, -0.175f}, Vec3(0.055f), 8, kPaleFur);
+    AddBlob(mesh, {0, 0.9f, -0.195f}, Vec3(0.055f), 8, kPaleFur);
 
     Surface belly;
     constexpr int kSteps = 8;
     for (int i = 0; i <= kSteps; ++i) {
         const float polar = kPi * Share(i, kSteps), reach = 42 * std::sin(polar);
-        const Slice slice = SliceAt(trunk, 1.09f + 0.19f * std::cos(polar)).Grown(0.007f);
+        const Slice slice = SliceAt(trunk, 1.05f + 0.22f * std::cos(polar)).Grown(0.007f);
         belly.push_back(
             Wrapped({slice}, {.sides = 6, .uv = kPaleFur, .fromAngle = -reach, .toAngle = reach}).front());
     }
@@ -76,12 +77,12 @@ void AddLeg(MeshBuilder& mesh) {
     AddWrapped(mesh,
                {{0.98f, 0.07f, 0.1f},
                 {0.88f, 0.108f, 0.135f},
-                {0.76f, 0.108f, 0.125f},
-                {0.54f, 0.092f, 0.1f},
-                {0.485f, 0.09f, 0.098f},
-                {0.43f, 0.088f, 0.094f},
-                {0.14f, 0.074f, 0.08f},
-                {0.05f, 0.068f, 0.075f}},
+                {0.76f, 0.128f, 0.145f},
+                {0.54f, 0.115f, 0.124f},
+                {0.485f, 0.112f, 0.12f},
+                {0.43f, 0.108f, 0.116f},
+                {0.14f, 0.09f, 0.096f},
+                {0.05f, 0.074f, 0.08f}},
                {.sides = 10, .uv = kFur});
     AddWrapped(mesh,
                {{0.125f, 0, 0, 0.03f},
