@@ -8,8 +8,8 @@
 #include "skater/skater_state.hpp"
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
-#include "ui/ui_edit_trick.hpp"
 #include "ui/ui_edit_skater.hpp"
+#include "ui/ui_edit_trick.hpp"
 #include "ui/ui_header.hpp"
 
 namespace tw {
