@@ -299,6 +299,7 @@ private:
     void ResumePausedTrick();
     void RotateInAir();
     void MeasureFlipHeight();
+    void FallIfLyingStill();
     void LevelForLanding();
     void DriftBackOverRamp();
     bool CanLand() const;

@@ -26,6 +26,7 @@ constexpr float kNearLandingReach = 10;
 constexpr float kPathReach = 8;
 constexpr float kFlipClearance = 0.35f;
 constexpr float kLandingHeight = 0.4f;
+constexpr float kRestingReach = 0.42f;  // From the middle of the main sphere.
 
 constexpr float kLevelMinHeight = 0.1f;
 constexpr float kLevelMinSpeed = 1;
@@ -79,6 +80,7 @@ void Skater::onAirRotation(float dis) {
     if (Flips(spinType)) {
         MeasureFlipHeight();
     } else {
+        FallIfLyingStill();
         LevelForLanding();
     }
     DriftBackOverRamp();
@@ -126,6 +128,12 @@ void Skater::MeasureFlipHeight() {
     } else if (Cast(UnderOfBalance->Position(), Direction(Rigi->Velocity()), kPathReach)) {
         if (surface::IsSolid(*hit_.object)) DisHigh = hit_.distance;
     }
+}
+
+/// On its side on the ground, it is touched by no sensor, and too slow to be eased upright.
+void Skater::FallIfLyingStill() {
+    if (Speed() > kLevelMinSpeed || !Cast(colMain->WorldCentre(), -kUp, kRestingReach)) return;
+    if (surface::IsSolid(*hit_.object) && !surface::IsJumpPad(*hit_.object)) TouchBalance();
 }
 
 /// Eases the skater toward the surface on its path, or upright while there is none.

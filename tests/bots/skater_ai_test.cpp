@@ -73,14 +73,16 @@ TEST_F(ComputerSkater, SteersRoundAWallAndPopsUpAStep) {
     }
 }
 
-TEST_F(ComputerSkater, NeverSlidesOnForGoodAfterAFlipThatEndsAskew) {
-    for (float pitch = 20; pitch < 70; pitch += 6) {
-        Skater& bot = Enter({RecordAt(5)}, {0, 1, -200}, 5);
-        bot.Tra->SetEulerAngles({pitch, 0, 0});
-        bot.skst->ToState(SkaterState::State::AIR, true);
-        bot.spinType = Skater::SpinType::FRONT;
-        game.Wait(1.5);
-        EXPECT_FALSE(bot.skst->IsAirborne()) << pitch;
+TEST_F(ComputerSkater, LandsOrFallsAtEveryTilt) {
+    for (const auto spin : {Skater::SpinType::FRONT, Skater::SpinType::NONE}) {
+        for (float pitch = 20; pitch < 100; pitch += 6) {
+            Skater& bot = Enter({RecordAt(5)}, {0, 0.5f, -200}, 0);
+            bot.Tra->SetEulerAngles({pitch, 0, 0});
+            bot.skst->ToState(SkaterState::State::AIR, true);
+            bot.spinType = spin;
+            game.Wait(1.5);
+            EXPECT_FALSE(bot.skst->IsAirborne()) << pitch;
+        }
     }
 }
 
