@@ -31,5 +31,25 @@ void Dressing(benchmark::State& state) {
 }
 BENCHMARK(Dressing)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+/// From the tap on a category to its first finished frame; the thumbnails fill in afterwards. It should take
+/// under 100 ms.
+void OpeningALookList(benchmark::State& state) {
+    Driver game({.drawsEveryFrame = true});
+    game.Run("tap BtnMenu\n tap btnEditSkater\n wait 0.5");
+    for (int category = 0; [[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        const std::string button = "btnsWearSelect[" + std::to_string(category++) + "]";
+        game.Press(button);
+        state.ResumeTiming();
+
+        game.Release(button);
+
+        state.PauseTiming();
+        game.Run("key escape");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpeningALookList)->Unit(benchmark::kMillisecond)->Iterations(6)->UseRealTime();
+
 }  // namespace
 }  // namespace tw

@@ -30,7 +30,7 @@ struct FaceOffset {
     float up, left, back;
 };
 constexpr FaceOffset kFaceOffsets[] = {
-    {0.37f, 0.05f, 0}, {0.3f, 0.06f, 0}, {0.4f, 0.08f, 1}, {0.37f, 0.05f, 0}, {0.5f, 0, 1.2f},
+    {0.37f, 0.05f, 0}, {0.3f, 0.06f, 0}, {0.22f, 0.08f, 1}, {0.37f, 0.05f, 0}, {0.2f, 0, 1.2f},
 };
 
 constexpr float kDrawOrbitSeconds = 3;

@@ -55,7 +55,7 @@ struct Viewpoint {
 constexpr Viewpoint kViewpoints[] = {
     {"defCamLocator", {0, 2, -2.7f}, {17, 0, 0}},
     // High enough for the face picture, which is taken level from 0.37 above it.
-    {"menuCamLocator", {2.2f, 1.27f, 0}, {7, -90, 0}},
+    {"menuCamLocator", {2.2f, 1.25f, 0.08f}, {7, -90, 0}},
     {"gachaCamLocator", {0, 1.9f, -2.6f}, {}},
     {"gachaNCamLocator", {0, 1.9f, 2.6f}, {}},
 };

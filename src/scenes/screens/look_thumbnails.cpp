@@ -1,5 +1,8 @@
 #include "scenes/screens/look_thumbnails.hpp"
 
+#include <fmt/format.h>
+
+#include "content/figure/palette.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -14,7 +17,7 @@ constexpr Bounds kBust{{-0.2f, 1.25f, 0}, {0.2f, 1.86f, 0.05f}};
 constexpr Bounds kHead{{-0.17f, 1.42f, 0}, {0.17f, 1.88f, 0.05f}};
 constexpr Bounds kTrunk{{-0.3f, 0.88f, 0}, {0.3f, 1.5f, 0.05f}};
 constexpr Bounds kTrunkAndHood{{-0.3f, 0.9f, 0}, {0.3f, 1.82f, 0.05f}};
-constexpr Bounds kLegs{{-0.2f, 0, 0}, {0.2f, 1.02f, 0.05f}};
+constexpr Bounds kLegs{{-0.2f, 0.05f, 0}, {0.2f, 1.04f, 0.05f}};
 constexpr Bounds kPairOfShoes{{-0.1f, -0.03f, -0.08f}, {0.13f, 0.12f, 0.19f}};
 
 template <class Shoot>
@@ -63,7 +66,12 @@ Pictures Tops() {
 Pictures Pants(int body) {
     constexpr int kColors[] = {8, 1, 4, 5};
     return Series(4, [&](int i) {
-        return ShotOfLook({.Persons = body, .TexPants = i, .ColorPants = kColors[i]}, kLegs);
+        StudioShot shot =
+            ShotOfPart(fmt::format("pants_{}{}", body == 0 ? 'm' : 'w', i),
+                       fmt::format("Texture/pants/pants{}", figure::kClothColorNames[kColors[i]]), kZero);
+        shot.viewAngles = {8, 150, 0};
+        shot.focus = kLegs;
+        return shot;
     });
 }
 

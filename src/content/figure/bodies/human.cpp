@@ -14,6 +14,9 @@ void AddHead(MeshBuilder& mesh, Sex sex) {
     PushHead(mesh).Part(kFacePart);
     AddWrapped(mesh, SkullSlices(), FaceWrapping());
 
+    // A face that leans to the light stays fresh, where the shadow of its own roundness would be grey.
+    mesh.Edit([](Vertex& vertex) { vertex.normal = Direction(vertex.normal + Vec3(0, 0.45f, 0.35f)); });
+
     mesh.Part(kSkinPart);
     const float nose = sex == Sex::Man ? 1 : 0.8f;
     AddBlob(mesh, {0, 1.547f, 0.139f}, nose * Vec3(0.017f, 0.014f, 0.016f), 6, kRosySkin);
