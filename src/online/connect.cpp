@@ -18,6 +18,8 @@ void Connect::OnCreate() {
     if (!connectStrage) connectStrage = Object().Add<ConnectStrage>();
     if (!connectTables) connectTables = Object().Add<ConnectTables>();
     if (!connectTables->_uic) connectTables->_uic = _uic;
+    // Only the run's first scene logs in; the later ones find that done.
+    isReport = !DB::instance().UserID.empty();
 }
 
 void Connect::GetUtcTime(Callback actSuccess, Callback actFailed) {

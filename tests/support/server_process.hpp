@@ -1,17 +1,16 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/built_program.hpp"
 #include "support/child_process.hpp"
 
 namespace tw {
 
 /// The command line of the tarnwick-server that was built beside this program.
 inline std::vector<std::string> ServerCommand(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(),
-                     std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarnwick-server"));
+    arguments.insert(arguments.begin(), BuiltProgram("tarnwick-server"));
     return arguments;
 }
 

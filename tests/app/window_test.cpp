@@ -1,0 +1,85 @@
+// The shipped program itself, in a real window on a display of its own.
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/image/image.hpp"
+#include "engine/platform/files.hpp"
+#include "support/built_program.hpp"
+#include "support/child_process.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tw {
+namespace {
+
+using Words = std::vector<std::string>;
+
+class WindowTest : public testing::Test {
+protected:
+    /// On a machine that has no sound device.
+    Words GameCommand(const std::string& display, const std::string& flag = "--verbose") const {
+        return {"env",
+                "-u",
+                "WAYLAND_DISPLAY",
+                "DISPLAY=" + display,
+                "ALSOFT_DRIVERS=none",
+                "LANGUAGE=en",
+                BuiltProgram("tarnwick"),
+                "--data",
+                folder.Path("data"),
+                "--size",
+                "640x360",
+                flag};
+    }
+
+    TempDir folder;
+};
+
+TEST_F(WindowTest, SaysWhyItCannotStart) {
+    ChildProcess blind(GameCommand(""));
+    EXPECT_NE(blind.Await("tarnwick: "), "");
+    EXPECT_FALSE(blind.Finish());
+
+    ChildProcess puzzled(GameCommand("", "--no-such-flag"));
+    EXPECT_NE(puzzled.Await("Usage: "), "");
+    EXPECT_FALSE(puzzled.Finish());
+}
+
+TEST_F(WindowTest, DrawsResizesKeepsItsFolderAndQuitsByTheKeys) {
+    ChildProcess server(
+        {"sh", "-c", "printf 'display '; exec Xvfb -displayfd 1 -screen 0 1024x768x24 2>/dev/null"}, SIGTERM);
+    const std::string display = ":" + server.Await("display ");
+    const auto shell = [&](const std::string& line) {
+        return ChildProcess({"env", "DISPLAY=" + display, "sh", "-c", line}).Finish();
+    };
+    // Whether the park, which is colourful there, shows at a point of the display.
+    const auto showsAt = [&](int x, int y) {
+        for (int tries = 0; tries < 600;
+             ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+            if (!shell("xwd -root -silent | xwdtopnm -quiet | pnmtopng > " + folder.Path("screen.png")))
+                continue;
+            const std::string png = files::Read(folder.Path("screen.png"));
+            const Pixel sky = DecodeImage(Bytes(png.begin(), png.end())).value().At(x, y);
+            if (sky.b > sky.r + 30) return true;
+        }
+        return false;
+    };
+
+    ChildProcess game(GameCommand(display));
+    ASSERT_TRUE(shell("xdotool search --sync --name Tarnwick windowmove 0 0 windowfocus"));
+    EXPECT_TRUE(showsAt(320, 5));
+    ASSERT_TRUE(shell("xdotool search --name Tarnwick windowsize --sync 1024 768"));
+    EXPECT_TRUE(showsAt(700, 5));
+
+    ChildProcess second(GameCommand(display));
+    EXPECT_NE(second.Await("tarnwick: ").find(folder.Path("data")), std::string::npos);
+    EXPECT_FALSE(second.Finish());
+
+    shell("while xdotool search --name Tarnwick windowfocus; do xdotool key --delay 400 Escape Return; done");
+    EXPECT_TRUE(game.Finish());
+}
+
+}  // namespace
+}  // namespace tw
