@@ -160,6 +160,8 @@ void ParkEditor::InitDesign() {
 }
 
 void ParkEditor::End() {
+    SelectEnd();
+    CompleteWarpPairs();
     activateTouch(false);
     OnDesign = false;
     changeGroundTilling(kSkatingTiles);

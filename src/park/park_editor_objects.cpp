@@ -22,11 +22,10 @@ constexpr int kNarrowedEdges[] = {3, 4, 41, 42, 43, 44, 70};
 
 }  // namespace
 
-SceneObject& ParkEditor::TakeJib(int idp, std::optional<Vec3> position) {
+SceneObject& ParkEditor::TakeJib(int idp, std::optional<Vec3> position, int hiddenId) {
     const Template* prefab = jibList->GetPrefab(idp);
     if (!prefab) throw std::out_of_range("No object has the catalogue id " + std::to_string(idp));
 
-    const int hiddenId = jibList->IsExistJibUnder(idp);
     const bool isNew = hiddenId < 0;
     SceneObject& object =
         isNew ? GetScene().Instantiate(*prefab, &Object()) : Object().Child(getJibName(hiddenId, idp));
@@ -52,7 +51,7 @@ void ParkEditor::AppearJib(int idp, bool zoom) {
         cameraController->PreparePosAddJib();
         position = cameraController->GetFrontPosition(idp == jib::kWarpGate);
     }
-    SelectTransform = TakeJib(idp, position);
+    SelectTransform = TakeJib(idp, position, SpareOf(idp));
     SelectIdp = idp;
     if (OnDesign) TakePlates();
 
@@ -63,12 +62,29 @@ void ParkEditor::AppearJib(int idp, bool zoom) {
     if (!zoom || !OnDesign) return;
     cameraController->SetAutoZoom(kZoomDistance);
     activateTouchSingle(*SelectTransform, true);
-    // TODO(UIEditPark): marking(); CursorScaling(cameraController->GetCamDist(), false);
+    marking();
+}
+
+// Gates stay with their twins for good, because the history and the file's order both count on it.
+int ParkEditor::SpareOf(int idp) const {
+    if (idp != jib::kWarpGate) return jibList->IsExistJibUnder(idp);
+    for (SceneObject* child : Object().Children()) {
+        if (child->IsActive() || jib::CatalogueId(*child) != idp) continue;
+        const SceneObject* twin = TwinOf(*child);
+        if (!twin || !twin->IsActive()) return jib::DeployId(*child);
+    }
+    return -1;
+}
+
+SceneObject* ParkEditor::TwinOf(SceneObject& object) {
+    const WarpCol* warp = object.FindInChildren<WarpCol>();
+    return warp ? warp->ToWarp.Get() : nullptr;
 }
 
 void ParkEditor::setWarpTwin() {
     SceneObject& gate = *SelectTransform;
-    SceneObject& twin = TakeJib(jib::kWarpGate, gate.Position());
+    const SceneObject* former = TwinOf(gate);
+    SceneObject& twin = TakeJib(jib::kWarpGate, gate.Position(), former ? jib::DeployId(*former) : -1);
     twin.layer = Layer::Glow;
     activateTouchSingle(twin, true);
     gate.FindInChildren<WarpCol>()->ToWarp = twin;

@@ -111,14 +111,15 @@ float CameraController::GetCamDist() {
     return glm::distance(Object().Position(), BasePoint());
 }
 
-void CameraController::ScaleCursors(float /*distance*/, bool /*isHiddenToo*/) {
-    // TODO(UIEditPark): if (parkEditor) parkEditor->CursorScaling(distance, isHiddenToo)
+void CameraController::ScaleCursors(float distance, bool isHiddenToo) {
+    if (parkEditor) parkEditor->CursorScaling(distance, isHiddenToo);
 }
 
 void CameraController::PreparePosAddJib() {
     if (mode != DESIGN) return;
     Object().Move(kUp * std::max(0.0f, kPlacingMinHeight - Object().Position().y));
     if (Object().EulerAngles().x < kPlacingMinPitch) SetPitch(kPlacingMinPitch);
+    if (sliderV) sliderV->SetValue(Object().EulerAngles().x / 90);
 }
 
 void CameraController::Pinch() {

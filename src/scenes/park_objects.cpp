@@ -9,6 +9,7 @@
 #include "park/park_editor.hpp"
 #include "park/park_generator.hpp"
 #include "replay/camera_controller.hpp"
+#include "scenes/gizmos.hpp"
 #include "scenes/park_scene.hpp"
 
 namespace tw {
@@ -49,6 +50,7 @@ LineRenderer& AddWarpLine(Scene& scene) {
     object.SetActive(false);
     auto& line = object.Add<LineRenderer>();
     line.color = kWarpLineColor;
+    line.isOnTop = true;
     return line;
 }
 
@@ -61,6 +63,7 @@ ParkEditor& AddParkEditor(Scene& scene) {
     editor.generator = object.Add<ParkGenerator>();
     editor.generator->editor = editor;
     editor.warpLine = AddWarpLine(scene);
+    AddGizmos(editor);
     editor.adMat = BillboardMaterial();
     editor.adTexs = BillboardPictures();
     Surround(editor, scene.Create("Surroundings"));

@@ -16,6 +16,7 @@
 #include "state/db.hpp"
 #include "state/language.hpp"
 #include "ui/ui_dialog.hpp"
+#include "ui/ui_edit_park.hpp"
 #include "ui/ui_edit_trick.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
@@ -68,7 +69,7 @@ void UIController::Init(Skater& s) {
     uiMainMenu->Init();
     uiHeader->Init();
     uiEditTrick->Init();
-    // TODO(UIEditPark): outside TOLL, uiEditPark->Init()
+    if (uiEditPark) uiEditPark->Init();
     // TODO(UITrickBattle): outside TOLL, uiTrickBattle->Init()
     OpenSkate();
     WireVideo();

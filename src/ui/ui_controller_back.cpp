@@ -12,6 +12,7 @@
 #include "ui/avater.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
+#include "ui/ui_edit_park.hpp"
 #include "ui/ui_edit_skater.hpp"
 #include "ui/ui_edit_trick.hpp"
 #include "ui/ui_ex.hpp"
@@ -145,8 +146,9 @@ bool UIController::BackFromLookList() {
 }
 
 bool UIController::BackFromParkEditor() {
-    // TODO(UIEditPark): if the camera is in DESIGN: uiEditPark->BackAction()
-    return false;
+    if (!uiEditPark || !uiEditPark->IsActive()) return false;
+    uiEditPark->BackAction();
+    return true;
 }
 
 void UIController::AskToQuit() {

@@ -8,6 +8,7 @@
 #include "skater/skater_state.hpp"
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
+#include "ui/ui_edit_park.hpp"
 #include "ui/ui_edit_skater.hpp"
 #include "ui/ui_edit_trick.hpp"
 #include "ui/ui_header.hpp"
@@ -57,10 +58,7 @@ void UIController::OpenTrickBattle(bool isOpen) {
 void UIController::OpenEditPark(bool isOpen) {
     uiHeader->ShowHeader(!isOpen);
     BtnBack->SetActive(!isOpen);
-    if (isOpen) {
-        // TODO(UIEditPark): uiEditPark->StartDesign()
-        return;
-    }
+    if (isOpen) return uiEditPark->StartDesign();
     skater->skrun->ActivateRunPlate(skater->skrun->OnRun);
     toMain();
 }

@@ -13,6 +13,7 @@
 #include "state/language.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
+#include "ui/ui_edit_park.hpp"
 
 namespace tw {
 namespace {
@@ -120,7 +121,7 @@ void UIHeader::BuyCoins(int coins) {
     if (!isBought) return dialog.PutDialogOk(ConnectionFailedText());
     dialog.PutDialogOk(Tr(fmt::format("{} COIN を取得しました", coins), fmt::format("Got {} COIN.", coins)));
     ResetHeaderInfo();
-    // TODO(UIEditPark): if (uiController->uiEditPark) ResetHeaderCoin()
+    if (uiController->uiEditPark) uiController->uiEditPark->ResetHeaderCoin();
 }
 
 }  // namespace tw

@@ -17,7 +17,7 @@ public:
     float nearClip = 0.2f;
     float farClip = 3000;
     LayerMask layers = kAllLayers & ~MaskOf(Layer::Preview);
-    /// Whether the layer Glow shines and the layer TransparentFX is outlined.
+    /// Whether the layer Glow shines. The layer TransparentFX is outlined either way.
     bool isGlowOn = true;
     /// In place of the sky, and then with no haze.
     std::optional<Color> background;

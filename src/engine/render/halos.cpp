@@ -17,14 +17,14 @@ Halos::Halos(const View& view, double seconds)
     : view_(view), pulse_(0.5f + 0.5f * static_cast<float>(std::sin(seconds * kPulsesPerSecond * 2 * kPi))) {}
 
 bool Halos::Take(const Piece& piece) {
-    if (!view_.isGlowOn || piece.material->blend != Blend::Opaque || piece.material->isOnTop) return false;
+    if (piece.material->blend != Blend::Opaque || piece.material->isOnTop) return false;
     const float distance = glm::distance(piece.bounds.Centre(), view_.position);
     Piece body = piece;
     if (piece.layer == Layer::TransparentFX) {
         const float screenHeight = 2 * distance * std::tan(Radians(view_.fieldOfView) / 2);
         AddRing(piece, kOutline, screenHeight * kOutlineShareOfScreen, 8, kWhite);
         body.material = &Brightened(*piece.material, kSelection.Shaded(0.06f + 0.14f * pulse_));
-    } else if (piece.layer == Layer::Glow && distance < kFarthestGlow) {
+    } else if (piece.layer == Layer::Glow && view_.isGlowOn && distance < kFarthestGlow) {
         Material& shine = materials_.emplace_back(*piece.material);
         shine.blend = Blend::Additive;
         shine.isLit = false;

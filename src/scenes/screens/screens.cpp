@@ -30,6 +30,7 @@ void AddScreens(ParkScene& park) {
     AddExScreen(park);
     AddSettingsScreen(park);
     AddAdClip(park);
+    if (park.kind == ParkKind::Solo) AddParkEditorScreen(park);
 }
 
 }  // namespace tw

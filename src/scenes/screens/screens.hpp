@@ -19,5 +19,6 @@ void AddExScreen(ParkScene& park);
 void AddSettingsScreen(ParkScene& park);
 void AddDialog(ParkScene& park);
 void AddAdClip(ParkScene& park);
+void AddParkEditorScreen(ParkScene& park);
 
 }  // namespace tw

@@ -1,0 +1,165 @@
+#include "ui/ui_edit_park.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/widgets/button.hpp"
+#include "engine/widgets/label.hpp"
+#include "park/jib_list.hpp"
+#include "park/park_editor.hpp"
+#include "replay/camera_controller.hpp"
+#include "state/db.hpp"
+#include "state/language.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_dialog.hpp"
+
+namespace tw {
+namespace {
+
+constexpr float kUsualRatio = 1.777f;
+constexpr int kBigBowl = 511;
+
+}  // namespace
+
+void UIEditPark::OnStart() {
+    if (const DB& db = DB::instance(); db.IsWide) {
+        RightBoard->position.x -= db.WideMargin;
+        AddBoard->position.x -= db.WideMargin;
+        btnUndo->position.x += db.WideMargin;
+        btnRedo->position.x -= db.WideMargin;
+    }
+    const Vec2 screen = Input::Current().ScreenSize();
+    const float spread = 1 + std::max(0.0f, kUsualRatio - screen.x / screen.y) / 2;
+    rectBlackL->position.x *= spread;
+    rectBlackR->position.x *= spread;
+}
+
+void UIEditPark::Init() {
+    btnMove->onTap.Set(*parkEditor, &ParkEditor::ToMove);
+    btnRot->onTap.Set(*parkEditor, &ParkEditor::ToRot);
+    btnScale->onTap.Set(*parkEditor, &ParkEditor::ToScale);
+    btnRemove->onTap.Set(*parkEditor, &ParkEditor::ToRemove);
+    btnUndo->onTap.Set(*this, [this] { parkEditor->ToUnRedo(true); });
+    btnRedo->onTap.Set(*this, [this] { parkEditor->ToUnRedo(false); });
+    btnCopy->onTap.Set(*this, &UIEditPark::toCopy);
+    btnReserve->onTap.Set(*this, &UIEditPark::toReserve);
+    btnEnd->onTap.Set(*this, &UIEditPark::toEnd);
+    btnRelease->onTap.Set(*this, &UIEditPark::toRelease);
+    btnCapture->onTap.Set(*this, &UIEditPark::toCapture);
+    btnCaptureCancel->onTap.Set(*this, &UIEditPark::toCaptureCancel);
+    InitBoards();
+}
+
+UIDialog& UIEditPark::Dialog() const {
+    return *uiController->dialog;
+}
+
+bool UIEditPark::IsActive() const {
+    return cameraController->mode == CameraController::ModeCamera::DESIGN;
+}
+
+void UIEditPark::StartDesign() {
+    RightBoard->SetActive(true);
+    onNoSelectBoard->SetActive(true);
+    onSelectBoard->SetActive(false);
+    parkEditor->InitDesign();
+    showButtons(true);
+    cameraController->SetDesignPosition(parkEditor->GetDistancePark());
+    txAddPop->SetText(Tr("配置しますか？", "Would you like to place this ?"));
+}
+
+void UIEditPark::toEnd() {
+    log::Info("toEnd");
+    cameraController->SetMenuPosition();
+    parkEditor->End();
+    for (const auto& board : {TextureBoard, AddBoard, RightBoard, UndoRedoBoard}) board->SetActive(false);
+    // The back key closes the notice about the picture without running its action.
+    Dialog().ActOk = {};
+    uiController->OpenEditPark(false);
+}
+
+void UIEditPark::BackAction() {
+    // A publication that is under way needs the screen as it is for its picture.
+    if (Dialog().IsLoading() || IsTakingPicture()) return;
+    if (btnUndo->IsShown()) return parkEditor->ToUnRedo(true);
+    if (captureBoard->IsActive()) return toCaptureCancel();
+    if (AddBoard->IsActive()) return toAdd();
+    if (TextureBoard->IsActive()) return EndTex();
+    if (onSelectBoard->IsActive()) return SelectEndUI();
+    toEnd();
+}
+
+void UIEditPark::showButtons(bool isshow) {
+    for (const auto& button : {btnEnd, btnTexAll, btnAdd, btnRemove, btnMove, btnRot, btnCopy, btnTexEach}) {
+        button->SetActive(isshow);
+    }
+    btnScale->SetActive(isshow && MayScale());
+    UndoRedoBoard->SetActive(isshow);
+    ShowHistory();
+}
+
+bool UIEditPark::MayScale() const {
+    return !ParkEditor::IsGlowPrefab(parkEditor->SelectIdp) && parkEditor->SelectIdp != kBigBowl;
+}
+
+void UIEditPark::ShowHistory() {
+    const JibList& list = *parkEditor->jibList;
+    btnUndo->SetActive(list.IsUndo());
+    btnRedo->SetActive(list.IsRedo());
+    const bool areButtonsShown = btnEnd->IsActive(), isUnsaved = isChangeTex || list.IsUndo();
+    btnReserve->SetActive(areButtonsShown && isUnsaved);
+    btnRelease->SetActive(areButtonsShown && !isUnsaved);
+}
+
+void UIEditPark::Select() {
+    if (parkEditor->SelectIdp < 0) return;
+    onNoSelectBoard->SetActive(false);
+    onSelectBoard->SetActive(true);
+    cameraController->SetGlow(false);
+    btnRot->SetActive(true);
+    btnScale->SetActive(MayScale());
+    ShowHistory();
+}
+
+void UIEditPark::SelectEndUI() {
+    if (onNoSelectBoard->IsActive()) return;
+    onNoSelectBoard->SetActive(true);
+    onSelectBoard->SetActive(false);
+    cameraController->SetGlow(true);
+    parkEditor->SelectEnd();
+    TapGround();
+}
+
+void UIEditPark::TapGround() {
+    EndTex();
+    ShowHistory();
+}
+
+bool UIEditPark::HasRoomFor(int count) {
+    if (parkEditor->jibList->GetJibsCount() + count <= parkEditor->NumJibMax) return true;
+    Dialog().PutDialogOk(Tr("オブジェクトの数が最大値です\nこれ以上は増やせません",
+                            "You cannot increase more than this. The number of objects is maximum."));
+    return false;
+}
+
+void UIEditPark::toCopy() {
+    if (!HasRoomFor(1) || parkEditor->Duplicate()) return;
+    Dialog().PutDialogOk(Tr("これはコピー出来ません\n[ADD]ボタンから追加して下さい",
+                            "This can not be copied. Please use the [ADD] button."));
+}
+
+void UIEditPark::toReserve() {
+    JibList& list = *parkEditor->jibList;
+    if (list.GetJibsCount() == 0) return Dialog().PutDialogOk("No Park Object");
+    parkEditor->CompleteWarpPairs();
+    if (!parkEditor->ReservePark()) {
+        return Dialog().PutDialogOk(Tr("パークを保存できませんでした\n編集した内容は残っています",
+                                       "The park could not be saved.\nYour edits are still here."));
+    }
+    DB::instance().SetParkMove(list.GetActionCount());
+    list.ResetAction();
+    isChangeTex = false;
+    ShowHistory();
+    Dialog().PutDialogOk(Tr("保存しました", "The current park has been saved."));
+}
+
+}  // namespace tw
