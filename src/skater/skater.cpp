@@ -194,6 +194,8 @@ void Skater::SetReceiver() {
     };
     eventReceiver->actPushKick = live([this] { PushKick(); });
     eventReceiver->actPauseTrick = live([this] {
+        // A preview plays through on the spot: no descent would ever end its pause.
+        if (!IsAi && uiController && uiController->IsTrickShow()) return;
         if (!std::exchange(IsPauseTrick, true)) skst->SetTrickSpeed(0, false);
     });
     eventReceiver->actRandingEnd = live([this] {

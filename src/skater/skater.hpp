@@ -152,6 +152,8 @@ public:
     void ToMenu();
     void MenuToSkate();
     void IdleOnMenu();
+    /// Upright, and rid of any flip or spin that the menu interrupted.
+    void StandAt(Vec3 position);
     void PoseOnMenu(bool returnRot);
     /// Pops the clip of that name on the spot, unscored.
     void ShowTrick(std::string name, bool isn);

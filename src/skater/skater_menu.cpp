@@ -1,6 +1,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "replay/camera_controller.hpp"
+#include "skater/attitude.hpp"
 #include "skater/game_sound.hpp"
 #include "skater/skater.hpp"
 #include "skater/skater_run.hpp"
@@ -71,6 +72,11 @@ void Skater::IdleOnMenu() {
     skst->ToState(IDLE);
     Tra->Turn({0, kMenuTurnDegrees, 0});
     SetReceiver();
+}
+
+void Skater::StandAt(Vec3 position) {
+    ClearSpin();
+    Tra->SetPose(position, Upright(yy));
 }
 
 void Skater::PoseOnMenu(bool returnRot) {

@@ -59,7 +59,7 @@ void UIController::BeginDrawShow(int len) {
     ShowSkateUI(false);
     uiGacha->LengthGacha = len;
     if (parkEditor) parkEditor->HidePark();
-    skater->Object().SetPosition(kDrawStage);
+    skater->StandAt(kDrawStage);
     cameraController->SetGachaPosition();
     if (skater->sound) skater->sound->StartGacha();
 }

@@ -41,6 +41,20 @@ TEST_P(LayoutTest, EverythingFitsAndIsLargeEnoughToTap) {
     }
 }
 
+TEST_P(LayoutTest, TheTrickScreensFitTheLongestNames) {
+    constexpr int kLongest[] = {5, 28, 22, 60, 7, 85, 103, 0};
+    DBTrick& tricks = Db().dbTrick;
+    std::fill_n(tricks.Tricks.begin(), TrickInfo::kOllie, 12);
+    std::ranges::transform(kLongest, tricks.queueTrickA.begin(),
+                           [&](int id) { return tricks.GetTrickInfo(id); });
+    for (const char* script :
+         {"tap BtnMenu\n tap btnEditTrick", "tap btnTglManual", "tap btnHowOk\n tap btnNewTrick",
+          "tap btnGachaData", "tap btnGet1\n tap btnYes\n until widgets.btnTap true 6",
+          "tap btnTap\n until widgets.btnOkSingle true 6"}) {
+        ExpectSoundLayoutAfter(script);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          testing::Combine(testing::Values(960, 1280, 1600), testing::Values("en", "ja")));
 

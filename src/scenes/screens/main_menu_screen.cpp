@@ -20,7 +20,9 @@ Button& AddTile(Widget& parent, std::string name, const Place& place, Icon icon,
 }
 
 void AddHeading(Widget& parent, float y, const Words& words) {
-    Caption(parent, at::TopBand(y, 40, 12), words, Left(Outlined(Sized(kTitle, 32)))).entrance = kFade;
+    Panel& tag = Plate(parent, at::TopLeft(0, y - 4, 260, 46), Rounded(kSheetSkin, 14));
+    tag.entrance = kFade;
+    Caption(tag, at::Fill(16, 0, 16, 0), words, Sized(kTitle, 30));
 }
 
 void AddRoutes(Widget& menu, UIMainMenu& ui, ParkKind kind) {
