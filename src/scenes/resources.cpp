@@ -4,6 +4,7 @@
 #include "scenes/jib_templates.hpp"
 #include "scenes/kit/trick_parts.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/screens/screens.hpp"
 #include "scenes/skater_template.hpp"
 
 namespace tw {
@@ -14,6 +15,8 @@ void RegisterResources() {
     RegisterBodyModels();
     RegisterSkaterTemplate();
     RegisterJibTemplates();
+    RegisterParkCellTemplate();
+    RegisterVisitorBarTemplate();
     kit::RegisterTrickBarTemplate();
 }
 

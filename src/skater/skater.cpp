@@ -21,6 +21,7 @@
 #include "skater/stick.hpp"
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
+#include "ui/ui_pop_go_park.hpp"
 #include "ui/ui_skate.hpp"
 
 namespace tw {
@@ -78,8 +79,12 @@ void Skater::StartAsBot() {
 
     ShowLabels(false);
     if (DB::instance().gameMode == DB::GameMode::MYPARK) skai->SetAvatarRandom();
-    // TODO(UIPopGoPark): in OTHERPARK, skai->SetAvatar(uiController->uiPopGoPark->CurrentStrWear) and
-    // TakeBotTricks(its CurrentStrTrick)
+    if (DB::instance().gameMode != DB::GameMode::OTHERPARK) return;
+
+    // It stands for the park's owner.
+    const UIPopGoPark& owner = *uiController->uiPopGoPark;
+    skai->SetAvatar(owner.CurrentStrWear);
+    TakeBotTricks(owner.CurrentStrTrick);
 }
 
 void Skater::StartAsOpponent() {

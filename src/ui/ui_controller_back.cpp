@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/widgets/button.hpp"
 #include "online/connect.hpp"
+#include "online/rooms/rooms_link.hpp"
 #include "skater/skater.hpp"
 #include "skater/skater_edit.hpp"
 #include "state/db.hpp"
@@ -18,7 +19,10 @@
 #include "ui/ui_ex.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
+#include "ui/ui_other_park.hpp"
+#include "ui/ui_pop_go_park.hpp"
 #include "ui/ui_setting.hpp"
+#include "ui/ui_visitor.hpp"
 
 namespace tw {
 namespace {
@@ -53,8 +57,9 @@ void UIController::back() {
 }
 
 bool UIController::BackFromVisitors() {
-    // TODO(UIVisitor): if shown: close uiPopGoPark if that is open, or else hide the list
-    return false;
+    if (!uiVisitor->Object().IsActive()) return false;
+    uiPopGoPark->IsPop() ? uiPopGoPark->ToPopClose() : uiVisitor->Object().SetActive(false);
+    return true;
 }
 
 bool UIController::BackFromEx() {
@@ -70,7 +75,7 @@ bool UIController::BackFromSettings() {
     uiSetting->Object().SetActive(false);
     SaveSettings();
     switchBots();
-    // TODO(UIVisitor): uiVisitor->ResetTextOnClose()
+    uiVisitor->ResetTextOnClose();
     return true;
 }
 
@@ -134,9 +139,18 @@ bool UIController::BackFromMissions() {
 }
 
 bool UIController::BackFromParkBrowser() {
-    // TODO(UIOtherPark): if shown: close uiPopGoPark if that is open, or else hide it, leave the lobby and
-    // toMain()
-    return false;
+    if (!IsOnOtherList()) return false;
+    if (uiPopGoPark->IsPop()) {
+        uiPopGoPark->ToPopClose();
+        return true;
+    }
+    uiOtherPark->ShowOtherParks(false);
+    const DB& db = DB::instance();
+    const bool isInLobby = RoomsLink::Client().State() == rooms::ClientState::InLobby;
+    if (db.IsAllowMO == 1 && db.gameMode == DB::GameMode::MYPARK && isInLobby)
+        RoomsLink::Client().Disconnect();
+    toMain();
+    return true;
 }
 
 bool UIController::BackFromLookList() {

@@ -11,6 +11,7 @@
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_main_menu.hpp"
+#include "ui/ui_other_park.hpp"
 #include "ui/ui_skate.hpp"
 
 namespace tw {
@@ -39,7 +40,7 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     skater->ChangePark();
 
     OpenSkate();
-    // TODO(UIOtherPark): close the park browser if it is shown
+    uiOtherPark->ShowOtherParks(false);
     skater->ToEntry();
     uiSkate->ShowReplayBtns(db.gameMode != GameMode::MISSIONPARK);
     AlignRoom(isMyMul);
@@ -102,19 +103,19 @@ void UIController::PutBots(int count) {
 }
 
 void UIController::OpenOtherPark() {
-    // TODO(UIOtherPark): unless IsAllowMO is -1 or IsLoadedPickList,
-    // progressManager->ToLobbyOnOthreParks(true) instead
+    if (DB::instance().IsAllowMO == -1 || uiOtherPark->IsLoadedPickList()) return SetParkList();
+    // TODO(ProgressManager): progressManager->ToLobbyOnOthreParks(true) in place of the next line
     SetParkList();
 }
 
 void UIController::SetParkList() {
-    // TODO(UIOtherPark): activate its object, and ShowOtherParks(true)
+    uiOtherPark->Object().SetActive(true);
+    uiOtherPark->ShowOtherParks(true);
     cameraController->SetTabParkPosition();
 }
 
 bool UIController::IsOnOtherList() const {
-    // TODO(UIOtherPark): whether it is shown
-    return false;
+    return uiOtherPark->IsActive();
 }
 
 void UIController::ConfirmMO(Callback actYes, Callback actNo) {

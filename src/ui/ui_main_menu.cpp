@@ -13,6 +13,7 @@
 #include "ui/ui_ex.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_setting.hpp"
+#include "ui/ui_visitor.hpp"
 
 namespace tw {
 namespace {
@@ -160,7 +161,8 @@ void UIMainMenu::OpenVisitors() {
     if (DB::instance().gameMode == GameMode::TOLL) {
         return uiController->dialog->PutDialogOk("Not available from this park.");
     }
-    // TODO(UIVisitor): uiController->uiVisitor->SetInfo(), and show it
+    uiController->uiVisitor->SetInfo();
+    uiController->uiVisitor->Object().SetActive(true);
 }
 
 void UIMainMenu::OpenEx() {

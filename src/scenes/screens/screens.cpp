@@ -27,6 +27,9 @@ void AddScreens(ParkScene& park) {
     AddTrickScreen(park);
     AddDrawShow(park);
     AddLookScreen(park);
+    AddParkBrowser(park);
+    AddVisitorList(park);
+    AddOwnerCard(park);
     AddExScreen(park);
     AddSettingsScreen(park);
     AddAdClip(park);

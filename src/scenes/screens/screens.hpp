@@ -15,10 +15,18 @@ void AddHeader(ParkScene& park);
 void AddTrickScreen(ParkScene& park);
 void AddDrawShow(ParkScene& park);
 void AddLookScreen(ParkScene& park);
+void AddParkBrowser(ParkScene& park);
+void AddVisitorList(ParkScene& park);
+void AddOwnerCard(ParkScene& park);
 void AddExScreen(ParkScene& park);
 void AddSettingsScreen(ParkScene& park);
 void AddDialog(ParkScene& park);
 void AddAdClip(ParkScene& park);
 void AddParkEditorScreen(ParkScene& park);
+
+// The items of lists.
+
+void RegisterParkCellTemplate();
+void RegisterVisitorBarTemplate();
 
 }  // namespace tw
