@@ -1,5 +1,4 @@
 #include "engine/platform/log.hpp"
-#include "park/as_built.hpp"
 #include "park/jib_list.hpp"
 #include "park/park_editor.hpp"
 #include "park/park_generator.hpp"
@@ -92,7 +91,6 @@ void ParkEditor::PlaceRecord(const JJ& jj, bool isIntegerForm) {
     SceneObject& object = *SelectTransform;
     object.SetLocal(Bounded(PoseOf(jj, isIntegerForm)));
     setColScale(jj.a);
-    object.Get<AsBuilt>().RestoreMaterials();
     toChangeTexEach(jj.a, object, MatIdsOf(jj));
     LoadTextures(object);
 }

@@ -32,6 +32,7 @@ SceneObject& ParkEditor::TakeJib(int idp, std::optional<Vec3> position, int hidd
     if (isNew) {
         object.Add<AsBuilt>(object);
     } else {
+        object.Get<AsBuilt>().RestoreMaterials();
         object.Get<AsBuilt>().RestoreGrindLines();
         activateTouchSingle(object, true);
         if (SceneObject* plate = object.FindChild("runPlate")) plate->SetActive(true);

@@ -6,6 +6,7 @@
 #include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
 #include "skater/surfaces.hpp"
+#include "ui/ui_dialog.hpp"
 #include "ui/ui_edit_park.hpp"
 
 namespace tw {
@@ -45,8 +46,8 @@ bool IsReleaseOf(Key key, const InputEvent& event) {
 void ParkEditor::OnFrame() {
     if (!OnDesign || !cameraController) return;
     const Input& input = Input::Current();
-    if (SelectTransform && std::ranges::any_of(input.Events(), std::bind_front(IsReleaseOf, Key::R)))
-        ToRemove();
+    const bool isRemoveKey = std::ranges::any_of(input.Events(), std::bind_front(IsReleaseOf, Key::R));
+    if (isRemoveKey && SelectTransform && !dialog->IsDialogActive()) ToRemove();
 
     // The finger may have been lifted during a pinch, which is the camera's.
     const std::vector<Finger>& fingers = input.Fingers();

@@ -29,6 +29,8 @@ constexpr float kNearestZoom = 4;
 constexpr float kFarthestZoom = 300;
 /// Spreading the fingers by so much would zoom all the way in.
 constexpr float kPixelsPerFullZoom = 1000;
+/// However fast the wheel spins, one frame of it must not carry the camera through the ground.
+constexpr float kPixelsPerNotch = 120, kMostNotches = 5;
 
 constexpr float kAutoZoomSlack = 20;
 constexpr float kAutoZoomPerFrame = 7;
@@ -129,7 +131,8 @@ void CameraController::Pinch() {
     const std::vector<Finger>& fingers = input.Fingers();
     if (fingers.size() < 2) {
         // A turn of the wheel is a whole pinch.
-        if (input.Pinch() != 0) Zoom(Object().Position(), input.Pinch());
+        const float notches = std::clamp(input.Wheel(), -kMostNotches, kMostNotches);
+        if (notches != 0) Zoom(Object().Position(), notches * kPixelsPerNotch * ScreenRatioDrag());
         return;
     }
 

@@ -20,7 +20,8 @@ protected:
         Canvas& canvas = game.CurrentScene().Get<Canvas>();
         for (const survey::Tappable& tappable : survey::Tappables(canvas)) {
             const Box box = tappable.widget->Bounds();
-            EXPECT_EQ(box, box.Within({{}, canvas.Size()})) << tappable.path << " is off the screen";
+            const Box seen = tappable.widget->VisibleBounds();
+            EXPECT_EQ(seen, seen.Within({{}, canvas.Size()})) << tappable.path << " is off the screen";
             EXPECT_GE(std::min(box.Size().x, box.Size().y), kLeastTouchUnits - 0.1f) << tappable.path;
         }
         for (const Handle<Widget>& widget : canvas.Shown()) {
@@ -51,6 +52,15 @@ TEST_P(LayoutTest, TheTrickScreensFitTheLongestNames) {
          {"tap BtnMenu\n tap btnEditTrick", "tap btnTglManual", "tap btnHowOk\n tap btnNewTrick",
           "tap btnGachaData", "tap btnGet1\n tap btnYes\n until widgets.btnTap true 6",
           "tap btnTap\n until widgets.btnOkSingle true 6"}) {
+        ExpectSoundLayoutAfter(script);
+    }
+}
+
+TEST_P(LayoutTest, TheParkEditorsBoardsFit) {
+    for (const char* script :
+         {"tap BtnMenu\n tap btnEditPark", "tap btnAdd", "tap btnsThmObject[2]", "tap btnAddPopYes",
+          "tap btnCopy\n tap btnUndo", "tap btnTexAll", "tap btnsTabTex[3]",
+          "tap btnTexAll\n tap btnReserve\n tap btnOk\n tap btnRelease", "tap btnOk"}) {
         ExpectSoundLayoutAfter(script);
     }
 }

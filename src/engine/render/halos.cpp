@@ -5,6 +5,7 @@ namespace {
 
 constexpr Color kSelection = Rgb(0xffd21f);
 constexpr float kOutlineShareOfScreen = 0.005f;
+constexpr float kGhostOpacity = 0.4f;
 constexpr float kPulsesPerSecond = 0.9f;
 constexpr float kFarthestGlow = 90;
 constexpr float kGlowRadii[] = {0.05f, 0.11f, 0.18f};
@@ -23,6 +24,9 @@ bool Halos::Take(const Piece& piece) {
     if (piece.layer == Layer::TransparentFX) {
         const float screenHeight = 2 * distance * std::tan(Radians(view_.fieldOfView) / 2);
         AddRing(piece, kOutline, screenHeight * kOutlineShareOfScreen, 8, kWhite);
+        Piece& ghost = ghosts_.emplace_back(piece);
+        ghost.material = &kOutline;
+        ghost.tint = ToPixel(kWhite.WithAlpha(kGhostOpacity));
         body.material = &Brightened(*piece.material, kSelection.Shaded(0.06f + 0.14f * pulse_));
     } else if (piece.layer == Layer::Glow && view_.isGlowOn && distance < kFarthestGlow) {
         Material& shine = materials_.emplace_back(*piece.material);

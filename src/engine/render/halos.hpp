@@ -17,6 +17,8 @@ public:
     bool Take(const Piece& piece);
 
     const std::vector<Piece>& Copies() const { return copies_; }
+    /// To be drawn through everything, before the bodies: they remain where the selection is hidden.
+    const std::vector<Piece>& Ghosts() const { return ghosts_; }
     /// What was taken, brightened.
     const std::vector<Piece>& Bodies() const { return bodies_; }
 
@@ -27,7 +29,7 @@ private:
     const View& view_;
     float pulse_;
     std::deque<Material> materials_;
-    std::vector<Piece> copies_, bodies_;
+    std::vector<Piece> copies_, ghosts_, bodies_;
 };
 
 }  // namespace tw

@@ -17,7 +17,7 @@ namespace {
 using namespace kit;
 
 constexpr int kShotWidth = 448, kShotHeight = 320;
-constexpr Skin kStageSkin{.fill = Rgb(0x6f8fc0), .fillBottom = Rgb(0x455f92), .radius = 18};
+constexpr Skin kStageSkin{.fill = Rgb(0xa9c8ee), .fillBottom = Rgb(0x6f92c9), .radius = 18};
 constexpr Color kTabInk{0, 0.02f, 0.08f};
 
 TexturePtr PictureOf(int id) {

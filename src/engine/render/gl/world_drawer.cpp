@@ -93,6 +93,9 @@ void WorldDrawer::Draw(const DrawList& list, const Canvas& canvas, Shading shadi
     device_.programs.SetView(clear);
     if (!list.view.background) DrawSky(list);
     device_.Draw(BatchFrontToBack(PointersTo(halos.Copies()), list.view.position), list.bones, shading);
+    glDisable(GL_DEPTH_TEST);
+    device_.Draw(BatchFrontToBack(PointersTo(halos.Ghosts()), list.view.position), list.bones, shading);
+    glEnable(GL_DEPTH_TEST);
 
     device_.programs.SetView(hazy);
     drawSolid(PointersTo(halos.Bodies()));
