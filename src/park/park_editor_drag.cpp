@@ -1,4 +1,5 @@
 #include "engine/physics/physics.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/world_text.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "park/drag_cylinder.hpp"
@@ -86,6 +87,7 @@ void ParkEditor::BeginDrag(const RayHit& handle, const Ray& ray) {
     } else {
         cylinder.LayAlong(std::array{kRight, kUp, kForward}[axis], kMarksPerDrag[axis]);
     }
+    cylinder.Object().Get<MeshRenderer>().materials = grip.Get<MeshRenderer>().materials;
     cylinder.Object().SetActive(true);
     startHit.object = handle.object;
     startHit.cylinder = cylinder;

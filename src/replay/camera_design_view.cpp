@@ -153,7 +153,7 @@ void CameraController::Zoom(Vec3 from, float spreadPixels) {
 
     const float share = spreadPixels / ScreenRatioDrag() / kPixelsPerFullZoom;
     Object().SetPosition(from + Object().Forward() * share * distance);
-    ScaleCursors(distance, false);
+    ScaleCursors(GetCamDist(), false);
 }
 
 void CameraController::SetAutoZoom(float dis) {
@@ -167,7 +167,7 @@ void CameraController::AutoZoom() {
     const float distance = GetCamDist();
     const float excess = distance - *disAutoZoom_;
     Advance(std::copysign(kAutoZoomPerFrame, excess));
-    ScaleCursors(distance, false);
+    ScaleCursors(GetCamDist(), false);
 
     // Looking at the sky, the base point moves with the camera and would never come closer.
     const bool isHopeless = std::abs(GetCamDist() - distance) < 0.01f;

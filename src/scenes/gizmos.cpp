@@ -13,7 +13,7 @@ namespace tw {
 namespace {
 
 constexpr Color kXColor = Rgb(0xff4d5e), kYColor = Rgb(0x5dff6e), kZColor = Rgb(0x4d9fff);
-constexpr Color kEvenColor = Rgb(0xffb52e);
+constexpr Color kEvenColor = Rgb(0x2fe0ff);
 
 constexpr float kArmLength = 4.8f, kArmGrip = 0.95f;
 constexpr float kYawRadius = 5, kTiltRadius = 3.7f, kRingGrip = 0.7f;
@@ -109,11 +109,11 @@ WorldText& AddLabel(SceneObject& gizmo, std::string name) {
     return label;
 }
 
-DragCylinder& AddCylinder(SceneObject& holder, std::string name, Color color) {
+DragCylinder& AddCylinder(SceneObject& holder, std::string name) {
     SceneObject& object = holder.AddChild(std::move(name));
     object.SetActive(false);
     object.Add<MeshRenderer>(MeshBuilder().Cylinder(-kUp * 5.0f, kUp * 5.0f, 0.008f, 6).Build(),
-                             Paint(color.WithAlpha(0.7f)));
+                             Paint(kWhite));
     return object.Add<DragCylinder>();
 }
 
@@ -154,9 +154,9 @@ void AddGizmos(ParkEditor& editor) {
     editor.txScaleAll = AddLabel(*editor.cursorScaleAll, "txScaleAll");
 
     editor.goCys = scene.Create("goCys");
-    editor.goCyXinc = AddCylinder(*editor.goCys, "goCyXinc", kXColor);
-    editor.goCyYinc = AddCylinder(*editor.goCys, "goCyYinc", kYColor);
-    editor.goCyZinc = AddCylinder(*editor.goCys, "goCyZinc", kZColor);
+    editor.goCyXinc = AddCylinder(*editor.goCys, "goCyXinc");
+    editor.goCyYinc = AddCylinder(*editor.goCys, "goCyYinc");
+    editor.goCyZinc = AddCylinder(*editor.goCys, "goCyZinc");
 }
 
 }  // namespace tw

@@ -181,6 +181,16 @@ TEST_F(TouchEditing, TapsSelectAndDeselectWhileDragsPan) {
     EXPECT_FALSE(rail.IsActive());
 }
 
+TEST_F(TouchEditing, TheGizmoKeepsItsSizeOnTheScreenThroughZoomAndOrbit) {
+    Add(kBank);
+    for (const char* script : {"wheel 5 640 360", "wheel -3 640 360", "tap sliderV", "tap sliderH"}) {
+        const Vec3 eye = Eye().Position();
+        game.Run(script);
+        EXPECT_NE(Eye().Position(), eye) << script;
+        EXPECT_NEAR(Editor().cursorMove->LocalScale().x, GizmoUnit(), 1e-3f) << script;
+    }
+}
+
 TEST_F(TouchEditing, ADragThatEndsInAPinchIsStillOneStep) {
     Add(kBank);
     const Vec2 grip = PixelOf(Tip(kUp)), raised = grip - Vec2(0, 60);

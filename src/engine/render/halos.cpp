@@ -3,9 +3,10 @@
 namespace tw {
 namespace {
 
-constexpr Color kSelection = Rgb(0xffd21f);
+/// No surface of a first park comes near it.
+constexpr Color kSelection = Rgb(0xff2fd0);
 constexpr float kOutlineShareOfScreen = 0.005f;
-constexpr float kGhostOpacity = 0.4f;
+constexpr float kGhostOpacity = 0.5f;
 constexpr float kPulsesPerSecond = 0.9f;
 constexpr float kFarthestGlow = 90;
 constexpr float kGlowRadii[] = {0.05f, 0.11f, 0.18f};
@@ -27,7 +28,7 @@ bool Halos::Take(const Piece& piece) {
         Piece& ghost = ghosts_.emplace_back(piece);
         ghost.material = &kOutline;
         ghost.tint = ToPixel(kWhite.WithAlpha(kGhostOpacity));
-        body.material = &Brightened(*piece.material, kSelection.Shaded(0.06f + 0.14f * pulse_));
+        body.material = &Brightened(*piece.material, kWhite.Shaded(0.02f + 0.1f * pulse_));
     } else if (piece.layer == Layer::Glow && view_.isGlowOn && distance < kFarthestGlow) {
         Material& shine = materials_.emplace_back(*piece.material);
         shine.blend = Blend::Additive;
