@@ -14,7 +14,6 @@ using enum CameraController::ModeCamera;
 
 constexpr float kFieldOfView = 60;
 constexpr float kTabletFieldOfView = 68;
-constexpr float kReplayFieldOfView = 80;
 
 constexpr float kTunedScreenWidth = 1920;
 constexpr float kLookPixelsPerDegree = 20;
@@ -127,11 +126,13 @@ void CameraController::lookAtLerp(Vec3 at, float rotateSpeed) {
 }
 
 void CameraController::StartEndReplay(bool isr) {
-    // TODO(SkaterReplay): a replay that starts takes the follow view
-    mode = isr ? REPLAY : SKATE;
-    mainCam->fieldOfView = isr                    ? kReplayFieldOfView
-                           : DB::instance().IsPad ? kTabletFieldOfView
-                                                  : kFieldOfView;
+    if (!isr) {
+        mode = SKATE;
+        mainCam->fieldOfView = DB::instance().IsPad ? kTabletFieldOfView : kFieldOfView;
+    } else if (mode != REPLAY) {
+        mode = REPLAY;
+        SetRepType(kFollowReplay);
+    }
 }
 
 }  // namespace tw

@@ -55,6 +55,20 @@ public:
     /// Gives the camera to the replay player, or takes it back.
     void StartEndReplay(bool isr);
 
+    // --- Replays (camera_replay_views.cpp). `h` and `v` are the replay screen's sliders.
+
+    static constexpr int kFollowReplay = 1, kFixedReplay = 2;
+    int TypeRep = kFollowReplay;
+
+    void SwitchRepType();
+    void SetRepType(int t);
+    /// Draws the follow view closer, for a thumbnail.
+    void SetPosRepCap(bool isc);
+    /// Trails the point `cp`, which has come from `precp`.
+    void SetPosReplay(Vec3 cp, Vec3 precp, float h, float v);
+    /// Watches `sp` from beside `cp`, along `sv`.
+    void SetPosReplayFix(Vec3 sp, Vec3 cp, Vec3 sv, float h, float v);
+
     // --- Menus and the trick draw (camera_menu_views.cpp)
 
     void SetMenuPosition();
@@ -122,6 +136,10 @@ private:
     FollowCamera follow_;
     Handle<SceneObject> locator_, menuLocator_, gachaLocator_, gachaNLocator_;
     std::optional<Vec2> dragStart_;
+
+    static constexpr float kReplayDistance = 2.5f;
+    float ratioRepDist_ = kReplayDistance;
+    Vec3 pVelFor_ = kZero;  ///< The way that the replayed skater last went.
 
     Transform menuPose_;
     float defRotSkaterY_ = 0;

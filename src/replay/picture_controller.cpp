@@ -1,13 +1,11 @@
 #include "replay/picture_controller.hpp"
 
-#include <fmt/format.h>
-
-#include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/routine.hpp"
 #include "online/connect.hpp"
+#include "replay/video_slot.hpp"
 #include "state/db.hpp"
 
 namespace tw {
@@ -17,7 +15,7 @@ constexpr int kParkPixels = 512, kFacePixels = 128, kVideoPixels = 256;
 constexpr int kFacesPerScreenHeight = 5;
 
 /// The centred square whose side is the screen's shorter one over `divisor`.
-Routine Capture(int divisor, int pixels, void (*deliver)(const Bytes& jpeg)) {
+Routine Capture(int divisor, int pixels, std::function<void(const Bytes& jpeg)> deliver) {
     co_await EndOfFrame();
     const Image screen = Renderer::Current().Capture();
     const int side = std::max(1, std::min(screen.width, screen.height) / divisor);
@@ -42,11 +40,15 @@ void PictureController::TakeFace() {
                          [](const Bytes& jpeg) { DB::instance().connect->SaveThumbnail("f_", jpeg, {}); }));
 }
 
-void PictureController::TakeVideo() {
+void PictureController::TakeVideo(Callback actFailed) {
     log::Info("CAPTURE video");
-    StartRoutine(Capture(1, kVideoPixels, [](const Bytes& jpeg) {
-        const std::string name = fmt::format("v{}.jpg", DB::instance().SelectVideoSlot);
-        files::Replace(Device::Current().DataPath(name), std::string(jpeg.begin(), jpeg.end()));
+    StartRoutine(Capture(1, kVideoPixels, [actFailed](const Bytes& jpeg) {
+        try {
+            files::Replace(SlotPicturePath(DB::instance().SelectVideoSlot), AsText(jpeg));
+        } catch (const files::Error& error) {
+            log::Warning("The thumbnail could not be saved: {}", error.what());
+            RunAction(actFailed);
+        }
     }));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "state/callback.hpp"
 
 namespace tw {
 
@@ -13,7 +14,7 @@ public:
     /// Uploads the player's face.
     void TakeFace();
     /// Writes the thumbnail of the selected video slot.
-    void TakeVideo();
+    void TakeVideo(Callback actFailed = {});
 };
 
 }  // namespace tw

@@ -71,7 +71,7 @@ void SkaterReplay::SaveRgd(bool isr) {
 }
 
 void SkaterReplay::OnLateFrame() {
-    // TODO(SkaterReplay): while playing, apply the recorded arm pose here
+    if (IsPlaying()) return PlayArms();
     if (!IsRecording() || IsMainMenuShown(*sk)) return;
 
     RecordSample();

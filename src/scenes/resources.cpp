@@ -5,6 +5,7 @@
 #include "scenes/kit/trick_parts.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/screens/screens.hpp"
+#include "scenes/screens/replay_screen.hpp"
 #include "scenes/skater_template.hpp"
 
 namespace tw {
@@ -17,6 +18,7 @@ void RegisterResources() {
     RegisterJibTemplates();
     RegisterParkCellTemplate();
     RegisterVisitorBarTemplate();
+    RegisterVideoTiles();
     kit::RegisterTrickBarTemplate();
 }
 

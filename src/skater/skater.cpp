@@ -22,6 +22,7 @@
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_pop_go_park.hpp"
+#include "ui/ui_replay.hpp"
 #include "ui/ui_skate.hpp"
 
 namespace tw {
@@ -221,12 +222,13 @@ void Skater::PushKick() {
     if (kick != std::end(kKicks)) Rigi->SetVelocity(Tra->Forward() * kick->to);
 }
 
-void Skater::SetData(CameraController* cc, UIController* uic, UISkate* uis, UIReplay* /*uir*/) {
+void Skater::SetData(CameraController* cc, UIController* uic, UISkate* uis, UIReplay* uir) {
     cameraController = cc;
     uiController = uic;
     skeui = uis;
     skeui->Init(*this);
-    // TODO(UIReplay): in MYPARK and OTHERPARK, skeuirep = uir and skeuirep->Init(*this)
+    skeuirep = uir;
+    if (skeuirep) skeuirep->Init(*this);
 }
 
 void Skater::SetUic(UIController* uic) {

@@ -149,6 +149,7 @@ public:
     // --- Menus, replays and demonstrations (skater_menu.cpp)
 
     void ToReplay(bool isr);
+    Vec3 PositionBeforeReplay() const { return poseRep_.position; }
     void ToMenu();
     void MenuToSkate();
     void IdleOnMenu();
@@ -357,7 +358,8 @@ private:
     int cntCheckSpan_ = 0;
     int cntCheckOnePark_ = 0;
 
-    Vec3 posRep_{};
+    Transform poseRep_;
+    float yyRep_ = 0;
     Activity flgRepFrom_ = Activity::Riding;
 };
 

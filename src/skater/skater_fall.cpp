@@ -30,7 +30,7 @@ bool IsTilted(float angle) {
 }  // namespace
 
 void Skater::TouchBalance() {
-    if (onRagdoll || Rigi->Velocity().y > kSafeRisingSpeed) return;
+    if (onRagdoll || skrep->IsPlaying() || Rigi->Velocity().y > kSafeRisingSpeed) return;
     if (!skst->IsIn(AIR) && skst->GetClipTime() < kSafeClipShare) return;
 
     const Vec3 angles = Tra->EulerAngles();

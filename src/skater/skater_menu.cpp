@@ -1,12 +1,15 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/widgets/slider.hpp"
 #include "replay/camera_controller.hpp"
+#include "replay/skater_replay.hpp"
 #include "skater/attitude.hpp"
 #include "skater/game_sound.hpp"
 #include "skater/skater.hpp"
 #include "skater/skater_run.hpp"
 #include "skater/skater_state.hpp"
 #include "ui/ui_controller.hpp"
+#include "ui/ui_replay.hpp"
 #include "ui/ui_skate.hpp"
 
 namespace tw {
@@ -15,6 +18,7 @@ namespace {
 using enum SkaterState::State;
 
 constexpr float kMenuTurnDegrees = 40;
+constexpr float kReplayOrbit = 0.15f;  ///< Of the slider: a little toward the skater's front.
 
 constexpr float kShowCrouchSeconds = 0.3f;
 constexpr float kShowNollieCrouchSeconds = 0.4f;
@@ -29,19 +33,26 @@ constexpr float kShowGrindExitForce = 10000;
 void Skater::ToReplay(bool isr) {
     sound->stop();
     SwitchPhisicsAndColliders(!isr);
-    // TODO(SkaterReplay): skrep->ToPlay(isr)
+    skrep->ToPlay(isr);
     cameraController->StartEndReplay(isr);
-    // TODO(UIReplay): skeuirep->ShowReplay(isr); on entering, its sliderH = IsMirrored() ? 0.15 : -0.15
+    skeuirep->ShowReplay(isr);
 
     if (isr) {
         flgRepFrom_ = skrun->OnRun                     ? Activity::Running
                       : skst->IsIn(COFFIN, COFFINJUMP) ? Activity::Coffin
                                                        : Activity::Riding;
         skst->state = REPLAY;
-        posRep_ = Tra->Position();
+        poseRep_ = Tra->Local();
+        yyRep_ = yy;
+        skeuirep->sliderH->SetValue(IsMirrored() ? kReplayOrbit : -kReplayOrbit);
         return;
     }
 
+    Tra->SetLocal(poseRep_);
+    Tra->SkipSmoothing();
+    yy = yyRep_;
+    Rigi->SetVelocity(kZero);
+    PreVel = kZero;
     switch (flgRepFrom_) {
         case Activity::Coffin: Coffin(true); break;
         case Activity::Running: skrun->RunStart(); break;
@@ -51,7 +62,6 @@ void Skater::ToReplay(bool isr) {
             break;
     }
     skeui->setBtns(flgRepFrom_ == Activity::Riding);
-    Warp(posRep_);
 }
 
 void Skater::ToMenu() {

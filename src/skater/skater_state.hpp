@@ -148,7 +148,7 @@ private:
     int typeArmRot_ = 0;
     bool rgdPause_ = false;
     std::vector<Transform> posesBeforeFall_;
-    std::vector<Transform> posesAtPause_;
+    std::vector<Vec3> velocitiesAtPause_;
 };
 
 }  // namespace tw

@@ -61,7 +61,6 @@ void SkaterState::OnLateFrame() {
     if (state == PUSH) LeanIntoPush();
     if (state == OLLIE && LeavesArmsFree(nextCurrentClip)) SwingArms();
     if (state == GRIND && ratioSpine > kRailCrouchFrom) CrouchOnRail();
-    if (state == FALLOVER && rgdPause_) PoseBones(posesAtPause_);
     ApplyArmPose(typeArmRot_);
 }
 
@@ -141,8 +140,14 @@ void SkaterState::ToRagdoll(bool isr, Vec3 vel) {
 }
 
 void SkaterState::ToRgdPause(bool isr) {
-    rgdPause_ = isr;
-    if (isr) posesAtPause_ = BonePoses();
+    if (std::exchange(rgdPause_, isr) == isr) return;
+    velocitiesAtPause_.resize(rgdRigis.size());
+    for (size_t i = 0; i < rgdRigis.size(); ++i) {
+        RigidBody& bone = *rgdRigis[i];
+        if (isr) velocitiesAtPause_[i] = bone.Velocity();
+        bone.SetKinematic(isr);
+        if (!isr) bone.SetVelocity(velocitiesAtPause_[i]);
+    }
 }
 
 Vec3 SkaterState::GetHipPosition() const {

@@ -10,6 +10,7 @@
 #include "state/db.hpp"
 #include "state/progress_manager.hpp"
 #include "ui/ui_controller.hpp"
+#include "ui/ui_replay.hpp"
 #include "ui/ui_skate.hpp"
 
 namespace tw {
@@ -44,8 +45,8 @@ void ProgressManager::CreateSkater(Vec3 pos, bool isFirst) {
     DB::instance().Skaters.push_back(skater);
     skater->Object().SetPosition(pos);
 
-    // TODO(UIReplay): pass the one on goCanvasSkate
-    skater->SetData(cameraController.Get(), uiController.Get(), &goCanvasSkate->Get<UISkate>(), nullptr);
+    skater->SetData(cameraController.Get(), uiController.Get(), &goCanvasSkate->Get<UISkate>(),
+                    goCanvasSkate->Find<UIReplay>());
     skater->SetMySkater();
     isFirst ? uiController->Init(*skater) : uiController->SetS(*skater);
     cameraController->Init(*skater);

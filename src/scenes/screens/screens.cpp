@@ -22,6 +22,7 @@ void AddScreens(ParkScene& park) {
 
     AddDialog(park);
     AddRunScreen(park);
+    if (park.kind == ParkKind::Solo) AddReplayScreen(park);
     AddMainMenu(park);
     AddHeader(park);
     AddTrickScreen(park);

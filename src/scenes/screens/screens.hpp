@@ -10,6 +10,7 @@ void AddScreens(ParkScene& park);
 // Each builds one screen's widgets, and gives the screen and the hub to each other.
 
 void AddRunScreen(ParkScene& park);
+void AddReplayScreen(ParkScene& park);
 void AddMainMenu(ParkScene& park);
 void AddHeader(ParkScene& park);
 void AddTrickScreen(ParkScene& park);

@@ -1,6 +1,7 @@
 #include "skater/sensors/warp_col.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "replay/skater_replay.hpp"
 #include "skater/skater.hpp"
 #include "skater/surfaces.hpp"
 
@@ -16,7 +17,7 @@ constexpr float kSecondsOffPerExit = 2;
 void WarpCol::OnTriggerEnter(Collider& other) {
     if (!surface::IsSkater(other.Object())) return;
     setTargetSkater(other.Object());
-    if (!currentSkater || currentSkater->TimeBufWarp > 0) return;
+    if (!currentSkater || currentSkater->TimeBufWarp > 0 || currentSkater->skrep->IsPlaying()) return;
 
     currentSkater->TimeBufWarp = kPauseSeconds;
     if (ToWarp) {
