@@ -4,8 +4,8 @@
 #include "scenes/jib_templates.hpp"
 #include "scenes/kit/trick_parts.hpp"
 #include "scenes/scenes.hpp"
-#include "scenes/screens/screens.hpp"
 #include "scenes/screens/replay_screen.hpp"
+#include "scenes/screens/screens.hpp"
 #include "scenes/skater_template.hpp"
 
 namespace tw {
