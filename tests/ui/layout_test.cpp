@@ -65,6 +65,16 @@ TEST_P(LayoutTest, TheParkEditorsBoardsFit) {
     }
 }
 
+TEST_P(LayoutTest, SoDoesTheReplayScreen) {
+    for (const char* script :
+         {"wait 9\n tap btnReplay", "tap btnRepShared\n wait 0.3", "tap btnRepList",
+          "tap thmVideoSave[0]\n tap btnYes\n wait 1.5\n tap btnOk\n tap thmVideoSave[0]",
+          "tap btnRelease\n wait 0.3\n tap btnOk", "tap btnEdit",
+          "tap btnRepBack\n tap btnRepShared\n wait 0.3", "tap btnShPlay"}) {
+        ExpectSoundLayoutAfter(script);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          testing::Combine(testing::Values(960, 1280, 1600), testing::Values("en", "ja")));
 
