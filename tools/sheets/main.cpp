@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "sheets/clip_sheets.hpp"
+#include "sheets/featured_sheets.hpp"
 #include "sheets/look_sheets.hpp"
 #include "sheets/object_sheet.hpp"
 #include "sheets/park_sheets.hpp"
@@ -44,6 +45,13 @@ int main(int argc, char** argv) {
     park->add_option("--at", view.at, "Only the place round X Y Z")->expected(3);
     park->add_option("--span", view.span, "So many metres from the top of a picture to its bottom");
     park->callback([&] { DrawPark(parkFile, view, out); });
+
+    std::string operatorFolder;
+    CLI::App* featured =
+        app.add_subcommand("featured", "The featured parks' thumbnails and their owners' faces");
+    featured->add_option("folder", operatorFolder, "The operator's data")->required();
+    featured->add_option("file", out, "The JPEG to write, of all thumbnails")->required();
+    featured->callback([&] { DrawFeaturedParks(operatorFolder, out); });
 
     CLI::App* looks = app.add_subcommand("looks", "All bodies and what they can wear");
     looks->add_option("folder", out, "Where the sheets go")->required();

@@ -34,6 +34,24 @@ constexpr Angle kAngles[] = {{"toward +z", {32, 20, 0}, 1.35f},
                              {"toward -x", {32, 250, 0}, 1.35f},
                              {"toward -z, low", {16, 150, 0}, 1.7f}};
 
+// A featured park's showpiece stands at its origin.
+constexpr int kThumbnailSide = 512;
+constexpr Vec3 kThumbnailAngles{26, 212, 0}, kThumbnailCentre{0, 4, 0};
+constexpr float kThumbnailFieldOfView = 64, kThumbnailSpan = 28;
+
+/// Clears the studio for a park under the open sky.
+ParkEditor& SetStage(Studio& studio, int missionId) {
+    RegisterResources();
+    Scene& scene = studio.GetScene();
+    scene.Find("Floor")->SetActive(false);
+    Camera::Main(scene)->background.reset();
+
+    ParkEditor& editor = AddParkEditor(scene);
+    editor.skySunny.hazeDistance = editor.skyWhite.hazeDistance = 1e4f;
+    editor.ShowSurroundings(missionId);
+    return editor;
+}
+
 void Build(ParkEditor& editor, const std::string& park) {
     // Neither stock nor limit applies to a mission's park.
     DB::instance().gameMode = DB::GameMode::MISSIONPARK;
@@ -65,15 +83,7 @@ std::pair<Vec3, Vec3> Extent(const std::vector<SceneObject*>& objects) {
 void DrawPark(const std::string& park, const ParkView& view, const std::string& path) {
     const FreshDevice device;
     Studio studio(kWidth, kHeight);
-    RegisterResources();
-    Scene& scene = studio.GetScene();
-    scene.Find("Floor")->SetActive(false);
-    Camera& camera = *Camera::Main(scene);
-    camera.background.reset();
-
-    ParkEditor& editor = AddParkEditor(scene);
-    editor.skySunny.hazeDistance = editor.skyWhite.hazeDistance = 1e4f;
-    editor.ShowSurroundings(view.missionId);
+    ParkEditor& editor = SetStage(studio, view.missionId);
     Build(editor, park);
 
     const std::vector<SceneObject*> objects = editor.jibList->Standing();
@@ -83,7 +93,7 @@ void DrawPark(const std::string& park, const ParkView& view, const std::string& 
     const float span = view.span > 0
                            ? view.span
                            : kMargin * std::max({size.z, size.x * kHeight / kWidth, size.y, kSmallestSpan});
-    camera.nearClip = span / 20;
+    Camera::Main(studio.GetScene())->nearClip = span / 20;
 
     std::vector<Cell> cells;
     cells.push_back({studio.Shoot({90, 0, 0}, centre, span),
@@ -93,6 +103,16 @@ void DrawPark(const std::string& park, const ParkView& view, const std::string& 
         cells.push_back({studio.Shoot(angle.angles, centre, span / angle.zoom), angle.caption});
     }
     SaveSheet(cells, 2, path);
+}
+
+Image ParkThumbnail(const std::string& park) {
+    const FreshDevice device;
+    Studio studio(kThumbnailSide, kThumbnailSide);
+    Build(SetStage(studio, -1), park);
+    Camera& camera = *Camera::Main(studio.GetScene());
+    camera.fieldOfView = kThumbnailFieldOfView;
+    camera.nearClip = 1;
+    return studio.Shoot(kThumbnailAngles, kThumbnailCentre, kThumbnailSpan);
 }
 
 }  // namespace tw::sheets
