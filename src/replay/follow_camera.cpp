@@ -55,6 +55,10 @@ constexpr float kTunnelTilt = 0.05f;  // The x of the skater's quaternion.
 constexpr float kDropInMinPitch = 30;
 constexpr float kDropInMaxHeight = 0.5f;
 
+// How far from the middle of the picture the skater may get. The locator brings the camera closer.
+constexpr float kMaxDegreesOff = 20;
+constexpr float kMaxDegreesOffAtLocator = 12;
+
 // The bear is too big to see past from the usual place.
 constexpr int kBear = 4;
 constexpr float kBearHeight = 0.7f;
@@ -77,9 +81,26 @@ bool IsOnRailOrEdge(const Skater& skater) {
     return type == SkaterGrind::GrindType::EDGE || type == SkaterGrind::GrindType::RAIL;
 }
 
+/// The camera moves faster than it turns, and swinging round after a vert air would lose the skater.
+void KeepInView(SceneObject& camera, Vec3 subject, float maxDegreesOff) {
+    const Vec3 toSubject = Direction(subject - camera.Position());
+    const float offCenter = AngleBetween(camera.Forward(), toSubject);
+    if (offCenter <= maxDegreesOff) return;
+    EaseToward(camera, FromToRotation(camera.Forward(), toSubject) * camera.Rotation(),
+               1 - maxDegreesOff / offCenter);
+}
+
 }  // namespace
 
 void FollowCamera::Step(SceneObject& camera, const Skater& skater, const SceneObject& locator) {
+    Follow(camera, skater, locator);
+    if (addRotDrag != Vec2{}) return;
+
+    const float maxDegreesOff = std::lerp(kMaxDegreesOffAtLocator, kMaxDegreesOff, Clamp01(timeInertiaLocator_));
+    KeepInView(camera, skater.GetCenterOfBodyPosition(), maxDegreesOff);
+}
+
+void FollowCamera::Follow(SceneObject& camera, const Skater& skater, const SceneObject& locator) {
     const SkaterState& body = *skater.skst;
     if (body.IsAirborne() || body.IsIn(FALLOVER)) {
         FrameAir(camera, skater.Rigi->Velocity());

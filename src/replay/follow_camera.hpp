@@ -18,6 +18,7 @@ public:
     void Step(SceneObject& camera, const Skater& skater, const SceneObject& locator);
 
 private:
+    void Follow(SceneObject& camera, const Skater& skater, const SceneObject& locator);
     void FrameAir(const SceneObject& camera, Vec3 velocity);
     void FrameGround(const Skater& skater);
     bool NeedsLocator(const Skater& skater);

@@ -210,6 +210,8 @@ public:
 
     void OllieBtnDown(const TrickInfo* trickInfo = nullptr);
     void OllieBtnUp();
+    /// In the air after a pop. Having rolled off an edge is no jump yet, and leaves time for a late one.
+    bool IsJumping() const;
     void Ollie(const TrickInfo& trickInfo);
     void ToManual(bool ism, bool isTail);
     void Coffin(bool isStart);

@@ -135,7 +135,7 @@ void Skater::Push(float angle) {
     if (needResetVP && OnManual != kNoManual) return;
 
     skst->ToState(PUSH);
-    if (OnManual != kNoManual && skeui) skeui->SkateBack();
+    DropManual();
     yy += angle / kStickPerPushTurn;
 
     if (skst->IsIn(RUNJUMP)) Rigi->AddForce(Tra->Forward() * kRunJumpPushForce);
@@ -150,10 +150,7 @@ void Skater::Push(float angle) {
 
 void Skater::Brake() {
     skst->ToState(BRAKE);
-    if (OnManual != kNoManual) {
-        if (skeui) skeui->SkateBack();
-        needResetVP = false;
-    }
+    DropManual();
     if (!skst->IsIn(AIR, OLLIE, RANDING, COFFINJUMP)) Rigi->SetVelocity(Rigi->Velocity() / kBrakeDivisor);
 }
 

@@ -80,15 +80,17 @@ void Skater::Crouch(const TrickInfo& coming) {
     Rigi->SetAngularVelocity(kZero);
 }
 
+bool Skater::IsJumping() const {
+    return skst->IsIn(OLLIE, RUNJUMP, COFFINJUMP) || (skst->IsIn(AIR) && TrickInfoOnAir);
+}
+
 void Skater::OllieBtnUp() {
     if (skst->IsIn(FALLOVER)) return;
     if (!skst->IsIn(AIR, OLLIE)) skst->ratioArm = 0;
     skst->ratioSpine = 0;
     grind->StopSparks();
 
-    // Having rolled off an edge is no jump yet, and leaves time for a late pop.
-    const bool isJumping = skst->IsIn(OLLIE, RUNJUMP, COFFINJUMP) || (skst->IsIn(AIR) && TrickInfoOnAir);
-    if (!isJumping) return skrun->OnRun ? JumpOnFoot() : TakeOff();
+    if (!IsJumping()) return skrun->OnRun ? JumpOnFoot() : TakeOff();
 
     const bool stickSteers = DB::instance().AutoManual == 0 || (skrun->OnRun && !skst->IsIn(AIR));
     if (stickSteers && stick::IsBeyond(VecOllie, kAirSteerStick)) toSpinAdjust(ReadSpinStick());

@@ -5,6 +5,7 @@
 #include "state/db.hpp"
 #include "support/fresh_device.hpp"
 #include "support/listening.hpp"
+#include "support/skate_yard.hpp"
 
 namespace tw {
 namespace {
@@ -24,23 +25,41 @@ protected:
     GameSound& sound = runtime.CurrentScene().Create("Attach").Add<GameSound>();
 };
 
-TEST_F(GameSoundTest, TheWheelsFollowTheSpeedAndThePopAndLandingComeAtTheirMoments) {
-    const auto onset = [](const Recording& heard) { return Peak(std::span(heard).first(FramesIn(0.04))); };
-    const Recording slow = Roll(4, 3);
-    const Recording fast = Roll(12, 3);
-    EXPECT_NEAR(Loudness(fast) / Loudness(slow), 3, 0.2);
+class HeardRide : public SkateYard {
+protected:
+    HeardRide() : SkateYard({.recordsSound = true}) {}
 
-    sound.put("ollie", 0.5f);
-    EXPECT_GT(onset(Roll(0, 0.5)), 1.3f * Peak(fast));
-    EXPECT_LT(Peak(Roll(0, 0.3)), 1e-3f);
+    Recording Hear(double seconds) {
+        Audio& audio = Runtime::Current().Get<Audio>();
+        audio.TakeRecording();
+        game.Wait(seconds);
+        return audio.TakeRecording();
+    }
+};
 
-    sound.put("randing", 1);
-    const Recording landing = Roll(12, 0.5);
-    EXPECT_GT(onset(landing), 1.5f * Peak(fast));
+TEST_F(HeardRide, TheWheelsFollowTheSpeedAndThePopAndLandingComeAtTheirMoments) {
+    EXPECT_LT(Peak(Hear(0.5)), 1e-3f);
+    Roll(kZero, 0, 3);
+    game.Wait(0.5);
+    const Recording slow = Hear(2);
+    const float slowSpeed = Me().Speed();
+    Roll(kZero, 0, 10);
+    game.Wait(0.5);
+    const Recording fast = Hear(2);
+    EXPECT_NEAR(Loudness(fast) / Loudness(slow), Me().Speed() / slowSpeed, 0.4);
+
+    Pop();
+    EXPECT_GT(Peak(Hear(0.05)), Peak(fast));
+    game.Wait(0.6);
+    EXPECT_LT(Peak(Hear(0.3)), 1e-3f) << "in the air";
+
+    UntilState(State::RANDING, 0.6);
+    const Recording landing = Hear(0.05);
+    EXPECT_GT(Peak(landing), 1.5f * Peak(fast));
     EXPECT_LT(Peak(landing), 1);
 
-    Frames(60);
-    EXPECT_FALSE(sound.audioSeRide.IsPlaying()) << "the wheels roll on with nobody riding";
+    game.Run("wait 1\ntap BtnMenu\nwait 1");
+    EXPECT_FALSE(Me().sound->audioSeRide.IsPlaying()) << "the wheels roll on behind the menu";
 }
 
 TEST_F(GameSoundTest, WithSoundOffAllIsSilentAndRequestsAreForgotten) {

@@ -106,6 +106,7 @@ TEST_F(Riding, AManualOutlastsTheHeldStickButNotTheNextPushOrAStandstill) {
     game.Wait(1);
     game.Run("tap btnTailManual\nwait 1\nexpect skater.state TAILMANUAL\nstick push 0 0\nwait 0.1");
     game.Run("stick push 0 1\nuntil skater.state PUSH 0.2\nexpect widgets.btnRun true");
+    EXPECT_EQ(Me().OnManual, Skater::kNoManual);
 
     Roll(kZero, 0, 0);
     game.Run("tap btnNoseManual\nwait 2.8\nexpect skater.state NOSEMANUAL\nuntil skater.state IDLE 0.4");

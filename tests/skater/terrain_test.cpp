@@ -1,3 +1,4 @@
+#include "replay/camera_controller.hpp"
 #include "skater/attitude.hpp"
 #include "skater/sensors/warp_col.hpp"
 #include "support/skate_yard.hpp"
@@ -39,6 +40,22 @@ TEST_F(Terrain, AnAirAtAnAngleComesBackIntoTheRampToo) {
             EXPECT_LT(Where().z, 0);
             EXPECT_GT(Me().Speed(), 5);
         }
+    }
+}
+
+TEST_F(Terrain, TheCameraKeepsTheSkaterInThePictureThroughAVertAir) {
+    for (int x = -1; x <= 2; ++x) Put(kSteepQuarter, Vec3(4 * x, 0, 0));
+    const SceneObject& camera = Me().cameraController->Object();
+    for (const auto& [yaw, speed] : {std::pair{0.f, 9.f}, {0, 16}, {10, 16}}) {
+        Roll({0, 0, -8}, yaw, speed);
+        game.Wait(0.3);
+        float farthestOff = 0;
+        Watch(5.5, [&] {
+            const Vec3 toSkater = Me().GetCenterOfBodyPosition() - camera.Position();
+            farthestOff = std::max(farthestOff, AngleBetween(camera.Forward(), toSkater));
+            return false;
+        });
+        EXPECT_LT(farthestOff, 28) << speed << " m/s at yaw " << yaw;
     }
 }
 

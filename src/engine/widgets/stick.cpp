@@ -13,9 +13,16 @@ namespace {
 constexpr double kDiagonalGraceSeconds = 0.08;
 constexpr float kEasePerSecond = 28;
 constexpr float kHeldKnobScale = 0.9f;
+constexpr float kFarthestKnob = 1.3f;
 
-Vec2 AtMostUnit(Vec2 v) {
-    return v / std::max(1.f, glm::length(v));
+Vec2 AtMost(float length, Vec2 v) {
+    return v / std::max(1.f, glm::length(v) / length);
+}
+
+/// Where the keys point that pass a test, such as `Input::IsDown`.
+Vec2 DirectionOf(const Stick::Keys& keys, bool (Input::*test)(Key) const) {
+    const auto amount = [test](Key which) { return (Input::Current().*test)(which) ? 1.f : 0.f; };
+    return {amount(keys.right) - amount(keys.left), amount(keys.up) - amount(keys.down)};
 }
 
 }  // namespace
@@ -30,7 +37,7 @@ void Stick::OnPress(const Pointer& pointer) {
 
 void Stick::OnDrag(const Pointer& pointer) {
     if (IsShown() && scale != 0)
-        Deflect(AtMostUnit((pointer.position - pointer.start) * Vec2(1, -1) / reach));
+        Deflect(AtMost(longestDrag, (pointer.position - pointer.start) * Vec2(1, -1) / reach));
     PressArea::OnDrag(pointer);
 }
 
@@ -65,9 +72,8 @@ void Stick::LetGo() {
 
 void Stick::FollowKeys() {
     const Input& input = Input::Current();
-    const auto amount = [&input](Key which) { return input.IsDown(which) ? 1.f : 0.f; };
-    const Vec2 direction{amount(keys.right) - amount(keys.left), amount(keys.up) - amount(keys.down)};
-    const bool isSteered = amount(keys.right) + amount(keys.left) + amount(keys.up) + amount(keys.down) > 0;
+    const bool isSteered = std::ranges::any_of(std::array{keys.up, keys.left, keys.down, keys.right},
+                                               [&input](Key which) { return input.IsDown(which); });
     // Only a fresh press counts: the key may still be down from answering a dialog.
     const bool isPressed = hand_ == Hand::PressKey ? input.IsDown(keys.press) : input.WasPressed(keys.press);
 
@@ -81,13 +87,17 @@ void Stick::FollowKeys() {
 
     const bool isLifted = !isPressed && (hand_ == Hand::PressKey || !isSteered);
     if (isLifted) return LiftKeys();
-    if (hand_ == Hand::None) PressArea::OnPress({});
+    if (hand_ == Hand::None) {
+        const bool isFlick = !isPressed && wantsFlicks && wantsFlicks();
+        PressArea::OnPress({});
+        if (isFlick) return Flick(DirectionOf(keys, &Input::WasPressed));
+    }
     hand_ = isPressed ? Hand::PressKey : Hand::DirectionKeys;
-    SteerByKeys(direction);
+    SteerByKeys(DirectionOf(keys, &Input::IsDown));
 }
 
 void Stick::SteerByKeys(Vec2 direction) {
-    Deflect(AtMostUnit(direction));
+    Deflect(AtMost(1, direction) * keyDeflection);
     if (direction.x == 0 || direction.y == 0) return;
     diagonal_ = deflection_;
     diagonalAt_ = Time::Real();
@@ -97,6 +107,11 @@ void Stick::LiftKeys() {
     if (Time::Real() - diagonalAt_ < kDiagonalGraceSeconds) Deflect(diagonal_);
     OnRelease({});
     hand_ = Hand::SpentKeys;
+}
+
+void Stick::Flick(Vec2 direction) {
+    SteerByKeys(direction);
+    LiftKeys();
 }
 
 void Stick::Deflect(Vec2 deflection) {
@@ -110,7 +125,8 @@ void Stick::Animate() {
     const Input& input = Input::Current();
     const float ease = 1 - std::exp(-kEasePerSecond * Time::RealDelta());
     ring->position = Lerp(ring->position, ringOffset_, ease);
-    knob->position = Lerp(knob->position, Vec2(input.Axis(axisX), -input.Axis(axisY)) * reach, ease);
+    const Vec2 shown = AtMost(kFarthestKnob, {input.Axis(axisX), -input.Axis(axisY)});
+    knob->position = Lerp(knob->position, shown * reach, ease);
     knob->scale = Lerp(knob->scale, IsHeld() ? kHeldKnobScale : 1.f, ease);
 }
 

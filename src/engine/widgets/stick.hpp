@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/widgets/press_area.hpp"
@@ -19,8 +20,12 @@ public:
     };
 
     std::string axisX, axisY;
-    float reach = 100;  ///< Canvas units of drag for a full deflection.
+    float reach = 100;  ///< Canvas units of drag for a deflection of 1.
+    float longestDrag = 1;  ///< The most that a finger can deflect it.
     Keys keys;
+    float keyDeflection = 1;
+    /// While this holds, a direction key alone is a whole flick as it goes down.
+    std::function<bool()> wantsFlicks;
 
     /// The ring that goes to the finger, and within it the knob that follows the drag.
     Handle<Widget> ring, knob;
@@ -39,6 +44,7 @@ private:
     void FollowKeys();
     void SteerByKeys(Vec2 direction);
     void LiftKeys();
+    void Flick(Vec2 direction);
     void Deflect(Vec2 deflection);
     void Animate();
 

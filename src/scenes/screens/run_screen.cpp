@@ -3,6 +3,7 @@
 #include "scenes/kit/kit.hpp"
 #include "scenes/park_scene.hpp"
 #include "scenes/screens/screens.hpp"
+#include "skater/skater.hpp"
 #include "ui/button_ud.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
@@ -15,6 +16,11 @@ using namespace kit;
 
 constexpr float kStickSize = 280, kStickInset = 130, kStickLift = 90;
 constexpr float kButtonSize = 108, kButtonPitch = 124, kEdge = 32;
+
+// The farther the ollie stick is dragged, the faster the skater turns; the rules take no more than this.
+constexpr float kLongestOllieDrag = 2.1f;
+// From the flat, an arrow held at the pop makes a whole turn, and one pressed just after it a half.
+constexpr float kOllieKeyDeflection = 1.8f;
 
 void AddStickKeys(Widget& ring, const Stick::Keys& keys) {
     constexpr float kCap = 38, kReach = 108;
@@ -71,6 +77,9 @@ void AddSticks(ParkScene& park, UISkate& ui) {
     Stick& ollie =
         AddStick(screen, "btnOllie", at::BottomRight(kStickInset, kStickLift, kStickSize, kStickSize),
                  "Ollie", kOllieKeys);
+    ollie.longestDrag = kLongestOllieDrag;
+    ollie.keyDeflection = kOllieKeyDeflection;
+    ollie.wantsFlicks = [&ui] { return ui.skater && ui.skater->IsJumping(); };
     AddKnob(push, kSecondarySkin, icons::Ride, "PUSH");
     AddKnob(ollie, kPrimarySkin, icons::Ollie, "OLLIE");
     ui.btnPush = push.Object().Add<ButtonUD>();
@@ -118,14 +127,19 @@ void AddActions(Widget& screen, UISkate& ui, ParkKind kind) {
 }
 
 void AddOllieHint(Widget& screen, UISkate& ui) {
-    Panel& hint = Hidden(Plate(screen, at::BottomRight(250, 410, 480, 150), kGlassSkin, "goHowOllie"));
+    Panel& hint = Hidden(Plate(screen, at::BottomRight(230, 410, 440, 150), kGlassSkin, "goHowOllie"));
     hint.entrance = kRise;
     ui.goHowOllie = hint.Object();
     Symbol(hint, at::Left(24, 0, 72, 72), icons::Rotate, kAccent);
-    Caption(hint, at::Fill(116, 12, 24, 12),
-            {"OLLIE を左右に倒して\n離すとスピン、下なら\nバックフリップ！",
-             "Let go of OLLIE\nsideways to spin, or\ndown for a backflip!"},
-            Left(Sized(kBody, 30)));
+    const auto addText = [&hint](bool isForKeys, const Words& words) {
+        Widget& group = Group(hint);
+        ShowForKeys(group, isForKeys);
+        Caption(group, at::Fill(108, 12, 12, 12), words, Left(Sized(kBody, 30)));
+    };
+    addText(false, {"OLLIE を左右に倒して\n離すとスピン、下なら\nバックフリップ！",
+                    "Let go of OLLIE\nsideways to spin, or\ndown for a backflip!"});
+    addText(true, {"左右のキーを押して\n跳ぶとスピン、下なら\nバックフリップ！",
+                   "Pop with left or right\nheld to spin, or with\ndown for a backflip!"});
 }
 
 void AddFallFog(Widget& screen, UISkate& ui) {
