@@ -96,7 +96,8 @@ void FollowCamera::Step(SceneObject& camera, const Skater& skater, const SceneOb
     Follow(camera, skater, locator);
     if (addRotDrag != Vec2{}) return;
 
-    const float maxDegreesOff = std::lerp(kMaxDegreesOffAtLocator, kMaxDegreesOff, Clamp01(timeInertiaLocator_));
+    const float maxDegreesOff =
+        std::lerp(kMaxDegreesOffAtLocator, kMaxDegreesOff, Clamp01(timeInertiaLocator_));
     KeepInView(camera, skater.GetCenterOfBodyPosition(), maxDegreesOff);
 }
 

@@ -45,6 +45,10 @@ TEST_F(RidingByKeys, AnArrowPressedInTheAirSpinsAtOnceAndLettingGoOfItPopsNothin
     EXPECT_GT(Velocity().z, 7.5f);
 }
 
+TEST_F(RidingByKeys, OneKeyStepsOffTheBoardAndOnAgain) {
+    game.Run("key f\nwait 0.5\nexpect skater.state RUNWAIT\nkey f\nwait 0.5\nexpect skater.state IDLE");
+}
+
 TEST_F(RidingByKeys, PushingUpToARailAndPoppingGrindsIt) {
     constexpr int kRail = 27;
     Put(kRail, kZero);

@@ -20,7 +20,7 @@ public:
     };
 
     std::string axisX, axisY;
-    float reach = 100;  ///< Canvas units of drag for a deflection of 1.
+    float reach = 100;      ///< Canvas units of drag for a deflection of 1.
     float longestDrag = 1;  ///< The most that a finger can deflect it.
     Keys keys;
     float keyDeflection = 1;
