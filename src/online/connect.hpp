@@ -50,6 +50,13 @@ public:
     /// Capital letters, or else small letters and digits.
     static std::string GenRandomString(int strLength, bool isNoNumber);
 
+    // --- A battle's computer opponents
+
+    /// Fills DB::BotStock from the roster, around the player's class. One action runs before it returns.
+    void AutoGetBotPlayers(const Callback& actSuccess, const Callback& actFailed);
+    /// Three to seven characters that can be pronounced.
+    static std::string genRandomName();
+
     // --- Local saves that are on the disk, or have failed, before their action runs. To have a failure
     // undo what was changed beforehand, make the change and the save one DB::Purchase.
 

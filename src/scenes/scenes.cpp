@@ -14,6 +14,7 @@
 #include "state/progress_manager.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_skate.hpp"
+#include "scenes/battle.hpp"
 
 namespace tw {
 namespace {
@@ -42,6 +43,7 @@ void BuildParkScene(Scene& scene, ParkKind kind) {
     park.connect = &scene.Create("Connector").Add<Connect>();
 
     AddScreens(park);
+    if (kind == ParkKind::Battle) AddBattle(park);
 
     AddProgressManager(park);
 }

@@ -22,6 +22,7 @@
 #include "skater/skater_run.hpp"
 #include "skater/skater_score.hpp"
 #include "skater/surfaces.hpp"
+#include "skater/third_person_network.hpp"
 
 // The root lies under the wheels. The riding rules measure from these sizes, so they are the feel of
 // the game: docs/riding.md tells what each has to fit.
@@ -109,7 +110,7 @@ void BuildSkater(SceneObject& root) {
     root.Add<SkaterRun>();
     root.Add<SkaterReplay>();
     root.Add<SkaterAI>();
-    // TODO(ThirdPersonNetwork): add it
+    root.Add<ThirdPersonNetwork>();
 
     AddSensors(root, skater);
     AddLook(root).skater = skater;

@@ -24,6 +24,7 @@
 #include "ui/ui_pop_go_park.hpp"
 #include "ui/ui_replay.hpp"
 #include "ui/ui_skate.hpp"
+#include "bots/battle_manager.hpp"
 
 namespace tw {
 namespace {
@@ -66,8 +67,8 @@ void Skater::StartSkater() {
     skrep = root.Get<SkaterReplay>();
     skrep->Init();
 
+    if (IsBattle()) battleManager = GetScene().Find("Attach")->Find<BattleManager>();
     if (IsAi) StartAsBot();
-    // TODO(ThirdPersonNetwork): bind it and netView; in a room enable it, and in a battle bind battleManager
 
     if (db.LoginCount == 1 && !IsAi && db.PhaseOnlyFlontFlip == 0) db.PhaseOnlyFlontFlip = 1;
 }
@@ -162,13 +163,23 @@ void Skater::ReStartAsBot() {
     yy = Object().EulerAngles().y;
     skst = skedi->GetComponentByModel<SkaterState>();
     skst->Init();
-    // TODO(BattleManager): bind battleManager
     skai = Object().Get<SkaterAI>();
     skai->Init();
     skai->botInfo = DB::instance().GetBot(UserName);
     TakeBotTricks(skai->botInfo.StrTrick);
-    // TODO(ThirdPersonNetwork): enable it and fetch netView again
+    const std::string place = txmRank->text;
     SetMySkater();
+    txmRank->text = place;
+
+    // Nobody else is left to end a fall or a trick that was under way.
+    if (onRagdoll) {
+        receiveRgd(false, kZero);
+        SendRgd(false, kZero);
+    }
+    TrickInfoOnAir = nullptr;
+    SendTrickInfo();
+    skst->ToState(IDLE, true);
+    if (score->OnBattle) score->getRatioByBotClass(skai->botInfo.Class);
 }
 
 void Skater::Init() {

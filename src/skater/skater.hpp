@@ -18,6 +18,7 @@ class CameraController;
 class EventReceiver;
 class GameSound;
 class MissionManager;
+class NetView;
 class ParkEditor;
 class ParticleEffect;
 class RigidBody;
@@ -28,6 +29,7 @@ class SkaterReplay;
 class SkaterRun;
 class SkaterScore;
 class SkaterState;
+class ThirdPersonNetwork;
 class UIController;
 class UIReplay;
 class UISkate;
@@ -64,7 +66,9 @@ public:
     Handle<UIController> uiController;
     Handle<UISkate> skeui;
     Handle<UIReplay> skeuirep;
-    Handle<BattleManager> battleManager;
+    Handle<BattleManager> battleManager;  ///< Empty outside a battle.
+    Handle<NetView> netView;
+    Handle<ThirdPersonNetwork> thirdPersonNetwork;
 
     // --- Identity
 
@@ -203,6 +207,8 @@ public:
     void ToEntry();
     void SetPosOther();
     void Warp(Vec3 topos);
+    /// Turns body and heading; the body alone would swing back within a second.
+    void Face(Vec3 target);
     void SeekAndWarp(Vec3 fromPos);
     void ChangePark();
 
@@ -243,7 +249,30 @@ public:
 
     // --- What the copies are told (skater_network.cpp)
 
+    /// Who this skater is.
+    void SyncMineSkater();
+    /// On a new copy: tells a newcomer who the skaters of this device are.
+    void SyncEditSkater();
     void SyncAnmation(const std::string& name, float time);
+    void SendChat(const std::string& mes);
+    void SendWear();
+    void SendDisplayName();
+
+    // --- What a copy is told (skater_copy.cpp)
+
+    /// Opens the skater to the calls below.
+    void OnCreate() override;
+    /// Lists, dresses and names the copy. `index` is its position in the sender's list, `p` the sender.
+    void receiveEditSkater(const std::string& wear, const std::string& dname, const std::string& uname,
+                           const std::string& c, int index, int p, bool isai);
+    void receiveAnimation(const std::string& name, float time);
+    void receiveChat(const std::string& uid, const std::string& mes);
+    void receiveWear(const std::string& wear);
+    void receiveDisplayName(const std::string& dn);
+    void receiveTrickInfo(int id, int sc);
+    /// These two come from the master, and act on the player's own skater only.
+    void prepareBattle();
+    void startBattle();
 
     /// Ends a held manual, and gives the screen its usual buttons back.
     void DropManual();
@@ -259,8 +288,6 @@ private:
     void DressAsPlayer();
     void ShowLabels(bool isShown);
     void PushKick();
-    /// Turns body and heading; the body alone would swing back within a second.
-    void Face(Vec3 target);
 
     // skater_step.cpp
     /// False when a menu ends the step.
@@ -349,6 +376,11 @@ private:
     void SendTrickInfo();
     void SendRgd(bool isr, Vec3 vel);
     void SendScore();
+
+    // skater_copy.cpp
+    static Routine DelayMethod(float waitTime, std::function<void()> action);
+    void DressAsTold();
+    void RefreshPlayerList();
 
     RayHit hit_;  ///< What the last of the skater's rays met.
 

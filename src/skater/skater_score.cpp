@@ -13,6 +13,7 @@
 #include "state/db.hpp"
 #include "state/db_trick.hpp"
 #include "ui/ui_skate.hpp"
+#include "bots/battle_manager.hpp"
 
 namespace tw {
 namespace {
@@ -152,7 +153,8 @@ void SkaterScore::Reset() {
 }
 
 void SkaterScore::StartAttackBattle() {
-    TotalScoreBattle = 0;
+    // A copy may have scored already, on a device whose clock is ahead.
+    if (!skater->IsOtherPeer) TotalScoreBattle = 0;
     OnBattle = true;
     if (skater->IsAi && skater->skai) getRatioByBotClass(skater->skai->botInfo.Class);
 }
@@ -177,7 +179,7 @@ void SkaterScore::ReceivePeerScore(float sc) {
 
 void SkaterScore::SetBattleTotal(float total) {
     TotalScoreBattle = total;
-    // TODO(BattleManager): if (skater->battleManager) skater->battleManager->ReList()
+    if (skater->battleManager) skater->battleManager->ReList();
 }
 
 void SkaterScore::StartRecord() {

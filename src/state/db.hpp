@@ -97,6 +97,9 @@ public:
     bool IsForceLeft = false;  ///< A battle was left by error, and the player has not been told yet.
     int ViewId = 0;            ///< The own skater's network view.
 
+    bool IsBattle() const { return gameMode == GameMode::BATTLE; }
+    /// Its position in Skaters, or -1.
+    int IndexOf(const Skater& skater) const;
     /// The listed skater on that object, or null.
     Skater* GetSkater(const SceneObject* go) const;
     /// A place to drop a skater in from, around that centre.

@@ -2,6 +2,7 @@
 #include "engine/platform/random.hpp"
 #include "engine/platform/text.hpp"
 #include "state/db.hpp"
+#include "online/peer_limits.hpp"
 
 namespace tw {
 namespace {
@@ -10,6 +11,11 @@ constexpr float kDropHeight = 8;
 constexpr float kBattleSpread = 60;  // Metres across.
 constexpr float kParkSpread = 100;
 constexpr std::size_t kFieldsPerBot = 5;
+
+bool IsWellFormed(const BotInfo& bot) {
+    return peer::IsUserId(bot.UserName) && peer::IsLine(bot.UserDisplayName, peer::kLongestName) &&
+           Wear::Parse(bot.StrWear) && peer::IsTrickLevels(bot.StrTrick) && peer::IsClassLetter(bot.Class);
+}
 
 }  // namespace
 
@@ -37,8 +43,9 @@ void DB::SetBotStockByStr(std::string_view str) {
     log::Info("{}", records.front());
     for (std::size_t i = 0; i < std::min(records.size(), BotStock.size()); ++i) {
         const std::vector<std::string> fields = text::Split(records[i], ';');
-        if (fields.size() == kFieldsPerBot)
-            BotStock[i] = {fields[0], fields[1], fields[2], fields[3], fields[4]};
+        if (fields.size() != kFieldsPerBot) continue;
+        const BotInfo bot(fields[0], fields[1], fields[2], fields[3], fields[4]);
+        if (IsWellFormed(bot)) BotStock[i] = bot;
     }
 }
 

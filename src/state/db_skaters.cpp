@@ -21,11 +21,17 @@ Skater* DB::GetSkater(const SceneObject* go) const {
     return nullptr;
 }
 
+int DB::IndexOf(const Skater& skater) const {
+    const auto found = std::ranges::find(Skaters, &skater, &Handle<Skater>::Get);
+    return found == Skaters.end() ? -1 : static_cast<int>(found - Skaters.begin());
+}
+
 void DB::ChangeName(const std::string& name) {
     UserDisplayName = name;
     connect->ChangeDisplayName();
-    // TODO(ThirdPersonNetwork): in a room with more than one skater, the first that is no copy calls
-    // SendDisplayName.
+    for (const Handle<Skater>& skater : Skaters) {
+        if (skater && !skater->IsOtherPeer && !skater->IsAi) skater->SendDisplayName();
+    }
 }
 
 BotInfo DB::GetBot(const std::string& uname) const {

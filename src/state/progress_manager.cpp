@@ -92,10 +92,6 @@ void ProgressManager::AwakeSolo() {
     }
 }
 
-void ProgressManager::AwakeBattle() {
-    // TODO(BattleManager): log the client's state, take the battle manager, and connect or forceLeft
-}
-
 void ProgressManager::forceLeft() {
     DB& db = DB::instance();
     db.IsForceLeft = true;
@@ -111,14 +107,18 @@ void ProgressManager::OnPause(bool isPause) {
     const DB& db = DB::instance();
     if (isPause) {
         if (db.gameMode == Mode::OTHERPARK && !uiController->IsMenu()) connect->SaveVisit();
-    } else if (db.gameMode != Mode::BATTLE && db.IsAllowMO == 1) {
-        CallLater("invokeDisconnect", 1, [this] { invokeDisconnect(); });
+    } else if (!db.IsBattle()) {
+        RestoreSkaterSoon();
     }
+}
+
+void ProgressManager::RestoreSkaterSoon() {
+    if (DB::instance().IsAllowMO == 1) CallLater("invokeDisconnect", 1, [this] { invokeDisconnect(); });
 }
 
 void ProgressManager::invokeDisconnect() {
     // A login that failed or is not over has lost no skater.
-    if (skater || DB::instance().UserID.empty()) return;
+    if (skater || DB::instance().UserID.empty() || DB::instance().IsBattle()) return;
     log::Info("DisconnectMultiplay By OnApplicationPause");
     RemoveAllSkaters();
     CreateSkater(kZero, false);

@@ -2,6 +2,7 @@
 
 #include "engine/math/math.hpp"
 #include "engine/scene/component.hpp"
+#include "net/rooms/room_listener.hpp"
 
 namespace tw {
 
@@ -11,10 +12,11 @@ class Connect;
 class ParkEditor;
 class Skater;
 class UIController;
+struct RoomInfoTemp;
 
 /// Starts a park scene: logs the player in if this is the run's first, deploys the park, and makes and
-/// removes the skaters for as long as the scene lasts.
-class ProgressManager final : public Component {
+/// removes the skaters for as long as the scene lasts. It is also the game's side of the rooms.
+class ProgressManager final : public Component, public rooms::RoomEvents {
 public:
     // Set by the scene.
     Handle<UIController> uiController;
@@ -46,14 +48,68 @@ public:
     /// Goes home out of a battle that went wrong.
     void forceLeft();
 
+    // --- The lobby and shared rooms (progress_manager_rooms.cpp)
+
+    void connectRoomsService();
+    /// Fetches the room list. With `isf` that opens the park browser, and otherwise the park's room.
+    void ToLobbyOnOthreParks(bool isf);
+    void ToRoomOnOtherParks();
+    void MakeNewRoom();
+    /// Disconnects and removes every skater.
+    void LeftRooms();
+
+    void OnJoinedLobby() override;
+    void OnReceivedRoomListUpdate() override;
+    void OnJoinedRoom() override;
+    void OnLeftRoom() override;
+    void OnJoinRoomFailed(rooms::Refusal reason) override;
+    void OnCreateRoomFailed(rooms::Refusal reason) override;
+    void OnPlayerDisconnected(const rooms::Player& p) override;
+    void OnFailedToConnectToRooms(rooms::DisconnectCause cause) override;
+    void OnDisconnectedFromRooms(rooms::DisconnectCause cause) override;
+
+    // --- A battle's room (progress_manager_battle.cpp)
+
+    /// The master's: changes the count of skaters, and closes the room when it is nearly full.
+    void AddPlayerCount(int n);
+
+    void OnMasterClientSwitched() override;
+
 private:
     void LogIn();
     void AwakeSolo();
-    void AwakeBattle();
-    void MakeBot(bool isRolling);
+    void RestoreSkaterSoon();
     void invokeDisconnect();
 
+    // progress_manager_skaters.cpp
+    void CreateSkaterInRoom(Vec3 position);
+    void GiveSkaterScreens();
+    void MakeBot(bool isRolling);
+    /// Returns how many of them were listed.
+    int RemoveSkatersOf(int player);
+    void DestroySkatersIf(const std::function<bool(Skater&)>& isDoomed);
+
+    // progress_manager_rooms.cpp
+    void AskAboutMultiplayer();
+    static const RoomInfoTemp* FindOpenRoom(std::string_view prefix);
+    static void CreateRoom(const std::string& prefix);
+    void StopWaitingForLobby();
+
+    // progress_manager_battle.cpp
+    void AwakeBattle();
+    void JoinBattleRoom();
+    void MakeBattleRoom();
+    void DeployBattlePark();
+    void OnJoinedRoomBattle();
+    void PutEarlyOpponents();
+    void EnterBattle();
+    void TakeOverBooks();
+
     bool isLoggingIn_ = false;
+    bool nowConnectingToLobby = false;  ///< A room list is awaited.
+    bool isOnFirstOtherList = false;    ///< It only opens the park browser.
+    int roomPlayerCount = 0;            ///< A battle's players and computer skaters.
+    int numParkBattle = -1;
 };
 
 }  // namespace tw

@@ -20,6 +20,7 @@
 #include "ui/ui_edit_trick.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
+#include "ui/ui_trick_battle.hpp"
 
 namespace tw {
 namespace {
@@ -70,7 +71,7 @@ void UIController::Init(Skater& s) {
     uiHeader->Init();
     uiEditTrick->Init();
     if (uiEditPark) uiEditPark->Init();
-    // TODO(UITrickBattle): outside TOLL, uiTrickBattle->Init()
+    if (uiTrickBattle) uiTrickBattle->Init();
     OpenSkate();
     WireVideo();
 }

@@ -23,6 +23,7 @@
 #include "ui/ui_pop_go_park.hpp"
 #include "ui/ui_setting.hpp"
 #include "ui/ui_visitor.hpp"
+#include "ui/ui_trick_battle.hpp"
 
 namespace tw {
 namespace {
@@ -129,8 +130,10 @@ bool UIController::BackFromTricks() {
 }
 
 bool UIController::BackFromBattleCard() {
-    // TODO(UITrickBattle): if shown: hide it and toMain()
-    return false;
+    if (!uiTrickBattle || !uiTrickBattle->IsActive()) return false;
+    uiTrickBattle->ShowTrickBattle(false);
+    toMain();
+    return true;
 }
 
 bool UIController::BackFromMissions() {

@@ -13,6 +13,7 @@
 #include "ui/ui_main_menu.hpp"
 #include "ui/ui_other_park.hpp"
 #include "ui/ui_skate.hpp"
+#include "online/word_filter.hpp"
 
 namespace tw {
 namespace {
@@ -68,9 +69,9 @@ void UIController::AlignRoom(bool isMyMul) {
     const DB& db = DB::instance();
     const bool isVisit = db.gameMode == GameMode::OTHERPARK;
     if (db.IsAllowMO == 1 && (isVisit || (db.gameMode == GameMode::MYPARK && isMyMul))) {
-        // TODO(WordFilter): reset its count of numbers
+        wordFilter->CntUseNumber = 0;
         uiSkate->CntWriteProhibit = 0;
-        // TODO(ProgressManager): progressManager->ToLobbyOnOthreParks(false)
+        progressManager->ToLobbyOnOthreParks(false);
     } else if (!isVisit && IsInRoom()) {
         DisconnectMultiplay();
     }
@@ -82,10 +83,7 @@ bool UIController::IsInRoom() const {
 
 void UIController::DisconnectMultiplay() {
     const Vec3 position = skater ? skater->Object().Position() : kZero;
-    // TODO(UIPlayerBar): if (skater) uiSkate->ResetPlayerList(false)
-    // TODO(ProgressManager): progressManager->LeftRooms() in place of the next two lines
-    RoomsLink::Client().Disconnect();
-    progressManager->RemoveAllSkaters();
+    progressManager->LeftRooms();
     progressManager->CreateSkater(position, false);
 }
 

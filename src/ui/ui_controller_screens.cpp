@@ -12,6 +12,7 @@
 #include "ui/ui_edit_skater.hpp"
 #include "ui/ui_edit_trick.hpp"
 #include "ui/ui_header.hpp"
+#include "ui/ui_trick_battle.hpp"
 
 namespace tw {
 namespace {
@@ -24,7 +25,7 @@ constexpr float kCaptureSeconds = 0.5f;
 bool UIController::IsTrickShow() const {
     if (DB::instance().gameMode == DB::GameMode::BATTLE) return false;
     if (uiEditTrick->IsActive()) return true;
-    // TODO(UITrickBattle): outside BATTLE, true while the battle card is shown
+    if (uiTrickBattle && uiTrickBattle->IsActive()) return true;
     return false;
 }
 
@@ -48,7 +49,7 @@ void UIController::OpenEditTrick(bool isOpen) {
 
 void UIController::OpenTrickBattle(bool isOpen) {
     cameraController->SetTabTrickPosition();
-    // TODO(UITrickBattle): show or hide it
+    uiTrickBattle->ShowTrickBattle(isOpen);
     if (!isOpen) return;
     skater->IdleOnMenu();
     cameraController->SetTabTrickPosition();

@@ -14,6 +14,7 @@
 #include "ui/ui_header.hpp"
 #include "ui/ui_setting.hpp"
 #include "ui/ui_visitor.hpp"
+#include "ui/ui_trick_battle.hpp"
 
 namespace tw {
 namespace {
@@ -38,8 +39,10 @@ void UIMainMenu::Init() {
     SetClassOnBtn(db.GetClass(db.CurrentRankHistory));
     SetVisitorOnBtn(db.CurrentVisitor);
     SetExOnBtn();
-    // TODO(UITrickBattle): if there is one, its ActGoBattle = EnterBattle and ActEditTrick =
-    // EditTricksForBattle
+    if (const Handle<UITrickBattle> card = uiController->uiTrickBattle) {
+        card->ActGoBattle = WhileAlive([this] { EnterBattle(); });
+        card->ActEditTrick = WhileAlive([this] { EditTricksForBattle(); });
+    }
 }
 
 void UIMainMenu::WireButtons() {

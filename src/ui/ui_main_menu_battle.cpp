@@ -9,6 +9,7 @@
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_main_menu.hpp"
+#include "ui/ui_trick_battle.hpp"
 
 namespace tw {
 namespace {
@@ -61,7 +62,7 @@ void UIMainMenu::ResetBattleCount() {
     });
     if (!isPaid) return dialog.PutDialogOk(ConnectionFailedText());
     uiController->uiHeader->ResetHeaderInfo();
-    // TODO(UITrickBattle): uiController->uiTrickBattle->SetCountBattle()
+    uiController->uiTrickBattle->SetCountBattle();
     dialog.PutDialogOk(Tr("バトル回数がリセットされました", "Battle count has been reset."));
 }
 

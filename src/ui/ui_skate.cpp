@@ -42,7 +42,8 @@ void UISkate::OnCreate() {
         rectAllScore->position.x += db.WideMargin + kWideScoreShift;
         if (db.gameMode != DB::GameMode::BATTLE)
             rectPosScoreDef->position.x += db.WideMargin + kWideScoreShift;
-        // TODO(UIPlayerBar): outside BATTLE the five player bars move right by as much
+        rectPlayerList->position.x += db.WideMargin + kWideScoreShift;
+        rectPosScoreMul->position.x += db.WideMargin + kWideScoreShift;
     } else if (db.IsPad) {
         rectSkateBtns->position.y += kTabletDrop;
     }
@@ -52,7 +53,7 @@ void UISkate::Init(Skater& sk) {
     skater = sk;
     WireSticks();
     WireButtons();
-    // TODO(UIPlayerBar): outside BATTLE wire btnChat, btnInputClose and btnSend
+    if (!DB::instance().IsBattle()) WireChat();
     const DB& db = DB::instance();
     if (db.LoginCount == 1 && db.gameMode == DB::GameMode::OTHERPARK) btnHowto->SetActive(false);
 }

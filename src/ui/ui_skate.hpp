@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ class Button;
 class ButtonUD;
 class Label;
 class Skater;
+class TextField;
+class UIPlayerBar;
 class Widget;
 struct TrickInfo;
 
@@ -69,9 +72,21 @@ public:
     void RemoveEx();
     void RemoveLv();
 
-    // --- Players and chat
+    // --- Players and chat (ui_skate_chat.cpp)
 
-    int CntWriteProhibit = 0;
+    Handle<Widget> rectPlayerList;
+    std::array<Handle<UIPlayerBar>, 5> uiPlayerBars;
+    Handle<SceneObject> ccon;  ///< Shown to a player who is alone in a room.
+    Handle<Button> btnChat, btnSend, btnInputClose;
+    Handle<SceneObject> GoInputChat;
+    Handle<TextField> inputTextChat;
+    int CntWriteProhibit = 0;  ///< Lines refused for a banned word.
+
+    /// Lists the skaters of the room, or else hides all that belongs to one.
+    void ResetPlayerList(bool visible);
+    void SwitchScorePosition(bool isDef);
+    /// On the speaker's bar, if that carries the user id.
+    void ShowChatMessage(const std::string& uid, const std::string& mes, const Skater* speaker);
 
     void OnCreate() override;
     void OnStep() override;
@@ -92,6 +107,12 @@ private:
 
     // ui_skate_popups.cpp
     void ShowScorePopups(const std::string& trickText, float score, bool isBooked);
+
+    // ui_skate_chat.cpp
+    void WireChat();
+    void OpenChat();
+    void ShowChatInput(bool isShown);
+    void SendChatLine();
 
     std::vector<int> lvUpIds_;
     size_t cntShowLv_ = 0;

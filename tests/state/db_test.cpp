@@ -141,15 +141,16 @@ TEST(Wear, AStrangersTextAlwaysGivesALookThatCanBePutOn) {
 }
 
 TEST_F(GameState, TheOpponentStockTravelsAsText) {
-    for (int i = 0; i < 9; ++i)
-        db().BotStock[i] = {"id" + std::to_string(i), "名", "0,1", "1,0", i ? "S" : ""};
+    const std::string wear(Wear::kDefaultText), tricks = db().dbTrick.GetStrTricksByClass(8);
+    for (int i = 0; i < 9; ++i) db().BotStock[i] = {"id" + std::to_string(i), "名", wear, tricks, i ? "S" : ""};
     const auto stock = db().BotStock;
     const std::string sent = db().GetStrBotStock();
-    EXPECT_TRUE(sent.starts_with("id0;名;0,1;1,0;N/id1;"));
+    EXPECT_TRUE(sent.starts_with("id0;名;" + wear + ";" + tricks + ";N/id1;"));
 
     db().BotStock = {};
     db().SetBotStockByStr(sent + "/" + sent);
     db().SetBotStockByStr("too;few/");
+    db().SetBotStockByStr("id;name;9,9;" + tricks + ";G/id;name;" + wear + ";-5,2000000000;G");
     EXPECT_EQ(db().BotStock, stock);
 }
 

@@ -58,6 +58,8 @@ public:
     void Send(InputEvent event);
     void PressKey(Key key);
     void Place(Vec3 position, float yaw, float speed);
+    /// Enters the shared room of that owner's park, for which a built-in layout stands in.
+    void Meet(const std::string& owner);
     void Monkey(double seconds);
     void Shot(const std::string& path);
     /// Ends the game as quitting does, and starts it again on the same data.

@@ -2,6 +2,9 @@
 
 #include <iostream>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -11,10 +14,19 @@
 
 namespace {
 
-/// Line by line, so that another program can play through it.
-void RunStandardInput(tw::Driver& driver) {
+bool IsInputWaiting() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return std::cin.rdbuf()->in_avail() > 0 || poll(&input, 1, 0) != 0;
+}
+
+/// Line by line, so that another program can play through it. In real time the game goes on between
+/// the lines, or its room would take it for dead.
+void RunStandardInput(tw::Driver& driver, bool isRealtime) {
+    std::ios::sync_with_stdio(false);
     std::string line;
-    for (int number = 1; std::getline(std::cin, line); ++number) {
+    for (int number = 1;; ++number) {
+        while (isRealtime && !IsInputWaiting()) driver.Frame();
+        if (!std::getline(std::cin, line)) return;
         try {
             driver.RunLine(line);
         } catch (const tw::DriveError& error) {
@@ -53,7 +65,7 @@ int main(int argc, char** argv) {
 
     try {
         tw::Driver driver(settings);
-        script == "-" ? RunStandardInput(driver) : driver.Run(tw::files::Read(script));
+        script == "-" ? RunStandardInput(driver, settings.isRealtime) : driver.Run(tw::files::Read(script));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -168,6 +168,7 @@ constexpr Command kCommands[] = {
     {"resume", [](Driver&, Arguments&) { Runtime::Current().SetPaused(false); }},
     {"restart", [](Driver& driver, Arguments&) { driver.Restart(); }},
     {"place", Place},
+    {"meet", [](Driver& driver, Arguments& args) { driver.Meet(args.Word()); }},
     {"monkey", [](Driver& driver, Arguments& args) { driver.Monkey(args.Number()); }},
     {"state", PrintState},
     {"expect", Expect},

@@ -15,6 +15,8 @@
 #include "skater/skater_score.hpp"
 #include "skater/skater_state.hpp"
 #include "state/db.hpp"
+#include "ui/ui_controller.hpp"
+#include "online/rooms/rooms_link.hpp"
 
 namespace tw {
 namespace {
@@ -93,10 +95,21 @@ Json AllSkaters(const Driver&) {
         json.Set("name", skater->txmName->text);
         json.Set("role", skater->IsOtherPeer ? "copy" : skater->IsAi ? "computer" : "own");
         SetPlaceAndState(json, *skater);
+        json.Set("clip", skater->skst->nextCurrentClip);
+        json.Set("wear", skater->UserWear);
         json.Set("total", Rounded(skater->score->TotalScoreBattle));
         all.Add(json);
     }
     return all;
+}
+
+Json Room(const Driver&) {
+    const rooms::RoomClient& client = RoomsLink::Client();
+    Json room;
+    room.Set("name", client.Room().name);
+    room.Set("players", client.Room().players.size());
+    room.Set("master", client.IsMaster());
+    return room;
 }
 
 struct Member {
@@ -111,6 +124,7 @@ constexpr Member kMembers[] = {
     {"camera", CameraMode},
     {"skater", OwnSkaterState},
     {"skaters", AllSkaters},
+    {"room", Room},
     {"ex", [](const Driver&) -> Json { return DB::instance().CurrentEx; }},
     {"coin", [](const Driver&) -> Json { return DB::instance().CurrentCoin; }},
     {"x", [](const Driver&) -> Json { return DB::instance().GetTotalX(); }},
@@ -158,6 +172,14 @@ Skater& Driver::OwnSkater() const {
     Skater* skater = FindOwnSkater();
     if (!skater) throw DriveError("there is no skater");
     return *skater;
+}
+
+void Driver::Meet(const std::string& owner) {
+    DB& db = DB::instance();
+    db.IsAllowMO = 1;
+    db.CurrentParkOwnerName = owner;
+    db.dbJib.JsonParkOther = db.jsonBattle.parks[1];
+    OwnSkater().uiController->GoOtherPark(1, false);
 }
 
 void Driver::Place(Vec3 position, float yaw, float speed) {

@@ -8,6 +8,7 @@
 #include "sheets/look_sheets.hpp"
 #include "sheets/object_sheet.hpp"
 #include "sheets/park_sheets.hpp"
+#include "sheets/opponent_faces.hpp"
 
 int main(int argc, char** argv) {
     using namespace tw::sheets;
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     CLI::App* palette = app.add_subcommand("palette", "The parks' textures");
     palette->add_option("file", out, "The JPEG to write")->required();
     palette->callback([&] { DrawPaletteSheet(out); });
+
+    CLI::App* faces = app.add_subcommand("faces", "The face of every opponent on the roster");
+    faces->add_option("folder", out, "Where they go: data/operator/tw-img-face-bot")->required();
+    faces->callback([&] { DrawOpponentFaces(out); });
 
     ParkView view;
     std::string parkFile;

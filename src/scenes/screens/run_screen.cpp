@@ -167,6 +167,7 @@ void AddRunScreen(ParkScene& park) {
     AddActions(screen, ui, park.kind);
     park.hub->BtnMenu = AddAction(screen, "BtnMenu", 0, 0, icons::Menu, {"メニュー", "MENU"}, Key::Tab);
     park.hub->BtnMenu->SetActive(park.kind != ParkKind::Battle);
+    AddPlayerList(screen, ui);
     AddOllieHint(screen, ui);
     AddHowtoPages(screen, ui);
 }

@@ -7,6 +7,7 @@
 #include "replay/picture_controller.hpp"
 #include "scenes/park_scene.hpp"
 #include "ui/ui_controller.hpp"
+#include "online/word_filter.hpp"
 
 namespace tw {
 
@@ -18,12 +19,14 @@ void AddScreens(ParkScene& park) {
     hub.parkEditor = park.parkEditor;
     hub.connect = park.connect;
     hub.pictureController = park.attach.Add<PictureController>();
+    hub.wordFilter = park.attach.Add<WordFilter>();
     park.connect->_uic = hub;
 
     AddDialog(park);
     AddRunScreen(park);
     if (park.kind == ParkKind::Solo) AddReplayScreen(park);
     AddMainMenu(park);
+    if (park.kind == ParkKind::Solo) AddBattleCard(park);
     AddHeader(park);
     AddTrickScreen(park);
     AddDrawShow(park);

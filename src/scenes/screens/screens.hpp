@@ -12,6 +12,7 @@ void AddScreens(ParkScene& park);
 void AddRunScreen(ParkScene& park);
 void AddReplayScreen(ParkScene& park);
 void AddMainMenu(ParkScene& park);
+void AddBattleCard(ParkScene& park);
 void AddHeader(ParkScene& park);
 void AddTrickScreen(ParkScene& park);
 void AddDrawShow(ParkScene& park);

@@ -11,6 +11,8 @@
 #include "skater/skater_state.hpp"
 #include "skater/surfaces.hpp"
 #include "state/db.hpp"
+#include "bots/battle_manager.hpp"
+#include "skater/third_person_network.hpp"
 
 namespace tw {
 namespace {
@@ -23,6 +25,7 @@ constexpr float kThrowForce = 15000;
 constexpr float kThrowForcePerStrength = 2000;
 constexpr float kThrowHeadStart = 2;
 constexpr float kCopyThrowDistance = 5;
+constexpr float kCopyHoldSeconds = 0.2f;
 
 /// In hundreds, but any difference at all decides.
 int StrengthOfLead(int lead) {
@@ -118,12 +121,11 @@ void CenterCol::fly(SceneObject& trs, int r) {
 
 void CenterCol::flyPeerAhead(SceneObject& trs) {
     trs.Move(kUp - AwayFrom(trs) * kCopyThrowDistance);
-    // TODO(ThirdPersonNetwork): trs.Get<ThirdPersonNetwork>().timeWait = 0.2f
+    trs.Get<ThirdPersonNetwork>().WaitSync(kCopyHoldSeconds);
 }
 
-void CenterCol::ShowResult(const Side& /*own*/, const Side& /*other*/, int /*result*/) {
-    // TODO(BattleManager): unless skater->IsAi, Bump(own.label, own.number, other.label, other.number,
-    // result)
+void CenterCol::ShowResult(const Side& own, const Side& other, int result) {
+    if (!skater->IsAi && skater->battleManager) skater->battleManager->Bump(own.label, own.number, other.label, other.number, result);
 }
 
 }  // namespace tw
