@@ -99,7 +99,8 @@ bool BattleManager::checkAndOut() {
 void BattleManager::CallPhase() {
     if (!IsMaster() || phase_ == Phase::Entering) return;
     for (const Handle<Skater>& each : DB::instance().Skaters) {
-        if (each && !each->IsAi) each->netView->Call(phase_ == Phase::Started ? "startBattle" : "prepareBattle");
+        if (each && !each->IsAi)
+            each->netView->Call(phase_ == Phase::Started ? "startBattle" : "prepareBattle");
     }
 }
 

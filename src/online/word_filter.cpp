@@ -15,7 +15,8 @@ constexpr std::string_view kMarks = " *-_|#!";
 using Words = std::vector<std::string>;
 
 bool ContainsAny(std::string_view text, const Words& fragments) {
-    return std::ranges::any_of(fragments, [text](const std::string& one) { return text::Contains(text, one); });
+    return std::ranges::any_of(fragments,
+                               [text](const std::string& one) { return text::Contains(text, one); });
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ bool WordFilter::IsBadWord(std::string_view tx) {
 }
 
 bool WordFilter::IsOverNumber(std::string_view tx) {
-    const auto digits = static_cast<int>(std::ranges::count_if(tx, [](char c) { return c >= '0' && c <= '9'; }));
+    const auto digits =
+        static_cast<int>(std::ranges::count_if(tx, [](char c) { return c >= '0' && c <= '9'; }));
     CntUseNumber += std::min(digits, kDigitsAllowed + 1);
     return digits > 0 && CntUseNumber > kDigitsAllowed;
 }

@@ -6,6 +6,7 @@
 #include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
 #include "replay/fps_view.hpp"
+#include "scenes/battle.hpp"
 #include "scenes/main_camera.hpp"
 #include "scenes/park_objects.hpp"
 #include "scenes/park_scene.hpp"
@@ -14,7 +15,6 @@
 #include "state/progress_manager.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_skate.hpp"
-#include "scenes/battle.hpp"
 
 namespace tw {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bots/battle_manager.hpp"
 #include "bots/mission_manager.hpp"
 #include "bots/skater_ai.hpp"
 #include "engine/physics/collider.hpp"
@@ -24,7 +25,6 @@
 #include "ui/ui_pop_go_park.hpp"
 #include "ui/ui_replay.hpp"
 #include "ui/ui_skate.hpp"
-#include "bots/battle_manager.hpp"
 
 namespace tw {
 namespace {

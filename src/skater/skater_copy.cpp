@@ -15,10 +15,10 @@
 #include "skater/skater.hpp"
 #include "skater/skater_edit.hpp"
 #include "skater/skater_state.hpp"
+#include "skater/third_person_network.hpp"
 #include "state/db.hpp"
 #include "state/progress_manager.hpp"
 #include "ui/ui_skate.hpp"
-#include "skater/third_person_network.hpp"
 
 namespace tw {
 namespace {
@@ -93,8 +93,8 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     log::Info("Skaters.Count: {}", db.Skaters.size());
 
     // Computer skaters belong to a battle's room, and a player has one skater.
-    const bool isTrue = p == netView->Owner() && isai == netView->IsRoomObject() &&
-                        (isai ? db.IsBattle() : !HasSkater(p));
+    const bool isTrue =
+        p == netView->Owner() && isai == netView->IsRoomObject() && (isai ? db.IsBattle() : !HasSkater(p));
     if (!isTrue || db.IndexOf(*this) >= 0) return;
 
     List(*this, index);

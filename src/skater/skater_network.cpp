@@ -1,10 +1,10 @@
 // What a skater tells its copies on the other devices.
 
-#include "online/peer_limits.hpp"
 #include "bots/skater_ai.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/world_text.hpp"
 #include "engine/scene/scene.hpp"
+#include "online/peer_limits.hpp"
 #include "online/rooms/net_view.hpp"
 #include "online/rooms/rooms_link.hpp"
 #include "skater/skater.hpp"
@@ -30,7 +30,8 @@ void Skater::SyncMineSkater() {
     DB& db = DB::instance();
     Pid = RoomsLink::Client().PlayerNumber();
     const BotInfo who =
-        IsAi ? skai->botInfo : BotInfo(db.UserID, OwnName(), db.StrWear, "", db.GetClass(db.CurrentRankHistory));
+        IsAi ? skai->botInfo
+             : BotInfo(db.UserID, OwnName(), db.StrWear, "", db.GetClass(db.CurrentRankHistory));
     netView->Call("receiveEditSkater", who.StrWear, who.UserDisplayName, who.UserName, who.Class,
                   db.IndexOf(*this), Pid, IsAi);
     if (!IsAi) db.ViewId = netView->ViewId();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "bots/battle_manager.hpp"
 #include "bots/skater_ai.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/platform/random.hpp"
@@ -13,7 +14,6 @@
 #include "state/db.hpp"
 #include "state/db_trick.hpp"
 #include "ui/ui_skate.hpp"
-#include "bots/battle_manager.hpp"
 
 namespace tw {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/platform/log.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/platform/text.hpp"
-#include "state/db.hpp"
 #include "online/peer_limits.hpp"
+#include "state/db.hpp"
 
 namespace tw {
 namespace {

@@ -54,7 +54,8 @@ int ParkOfRoom(const std::string& name) {
 int DrawEarlyOpponents() {
     constexpr int kFirstWeight = 10, kSumOfWeights = 54;
     int count = 0;
-    for (int lot = Rng().Range(0, kSumOfWeights); lot >= kFirstWeight - count; ++count) lot -= kFirstWeight - count;
+    for (int lot = Rng().Range(0, kSumOfWeights); lot >= kFirstWeight - count; ++count)
+        lot -= kFirstWeight - count;
     return count;
 }
 
@@ -64,7 +65,8 @@ const T* RoomProperty(const char* name) {
 }
 
 void ReadStock() {
-    if (const auto* stock = RoomProperty<std::string>(kStockProperty)) DB::instance().SetBotStockByStr(*stock);
+    if (const auto* stock = RoomProperty<std::string>(kStockProperty))
+        DB::instance().SetBotStockByStr(*stock);
 }
 
 }  // namespace
@@ -146,7 +148,8 @@ void ProgressManager::EnterBattle() {
 void ProgressManager::AddPlayerCount(int n) {
     rooms::RoomClient& client = RoomsLink::Client();
     roomPlayerCount += n;
-    client.SetProperties({{kStockProperty, DB::instance().GetStrBotStock()}, {kCountProperty, roomPlayerCount}});
+    client.SetProperties(
+        {{kStockProperty, DB::instance().GetStrBotStock()}, {kCountProperty, roomPlayerCount}});
     if (roomPlayerCount > kMostInOpenRoom) client.CloseRoom();
 }
 

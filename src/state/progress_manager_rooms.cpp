@@ -95,7 +95,8 @@ void ProgressManager::AskAboutMultiplayer() {
 
 const RoomInfoTemp* ProgressManager::FindOpenRoom(std::string_view prefix) {
     for (const RoomInfoTemp& room : DB::instance().TempRoomInfoes) {
-        if (room.RoomName.starts_with(prefix) && room.IsOpen && room.CountPlayers < kPlayersInRoom) return &room;
+        if (room.RoomName.starts_with(prefix) && room.IsOpen && room.CountPlayers < kPlayersInRoom)
+            return &room;
     }
     return nullptr;
 }
@@ -128,9 +129,8 @@ void ProgressManager::OnJoinRoomFailed(rooms::Refusal /*reason*/) {
 void ProgressManager::OnCreateRoomFailed(rooms::Refusal /*reason*/) {
     log::Info("OnCreateRoomFailed");
     if (DB::instance().IsBattle()) return forceLeft();
-    uiController->dialog->PutDialogOk(
-        Tr("マルチプレイの通信に失敗しました。シングルモードで入室しました。",
-           "Multiplayer communication failed. You entered in single mode."));
+    uiController->dialog->PutDialogOk(Tr("マルチプレイの通信に失敗しました。シングルモードで入室しました。",
+                                         "Multiplayer communication failed. You entered in single mode."));
 }
 
 void ProgressManager::OnJoinedRoom() {

@@ -1,23 +1,23 @@
 #include <algorithm>
 #include <exception>
 
+#include "bots/battle_manager.hpp"
+#include "bots/skater_ai.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "online/rooms/net_view.hpp"
 #include "online/rooms/rooms_link.hpp"
 #include "replay/camera_controller.hpp"
 #include "skater/skater.hpp"
+#include "skater/skins.hpp"
+#include "skater/surfaces.hpp"
 #include "state/db.hpp"
 #include "state/progress_manager.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_replay.hpp"
 #include "ui/ui_skate.hpp"
-#include "bots/battle_manager.hpp"
-#include "bots/skater_ai.hpp"
-#include "online/rooms/net_view.hpp"
-#include "skater/skins.hpp"
-#include "skater/surfaces.hpp"
 
 namespace tw {
 namespace {

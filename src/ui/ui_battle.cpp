@@ -163,8 +163,9 @@ void UIBattle::ShowResultRow(int row, const Skater& skater) {
     Write(*txResultClass[row], skater.UserClass, color);
 
     const auto entry = std::ranges::find(entrants_, &skater, &Handle<Skater>::Get);
-    imgResultFaces[row]->texture = entry == entrants_.end() ? DB::instance().GetDefaultFace()
-                                                            : imgEntryFaces[entry - entrants_.begin()]->texture;
+    imgResultFaces[row]->texture = entry == entrants_.end()
+                                       ? DB::instance().GetDefaultFace()
+                                       : imgEntryFaces[entry - entrants_.begin()]->texture;
 }
 
 void UIBattle::ShowEndButton() {

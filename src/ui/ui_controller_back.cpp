@@ -116,7 +116,7 @@ void UIController::KeepLook() {
     connect->SaveEditSkater();
     if (!hasNewFace) return toMain();
     CaptureFace();
-    // TODO(ThirdPersonNetwork): if (IsInRoom()) skater->SendWear()
+    if (IsInRoom()) skater->SendWear();
 }
 
 bool UIController::BackFromTricks() {

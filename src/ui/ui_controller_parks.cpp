@@ -2,6 +2,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "online/connect.hpp"
 #include "online/rooms/rooms_link.hpp"
+#include "online/word_filter.hpp"
 #include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
 #include "skater/skater.hpp"
@@ -13,7 +14,6 @@
 #include "ui/ui_main_menu.hpp"
 #include "ui/ui_other_park.hpp"
 #include "ui/ui_skate.hpp"
-#include "online/word_filter.hpp"
 
 namespace tw {
 namespace {

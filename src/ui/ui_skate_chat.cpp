@@ -73,8 +73,8 @@ void UISkate::SendChatLine() {
     const UIController& hub = *skater->uiController;
     if (WordFilter::IsBadWord(line)) {
         ++CntWriteProhibit;
-        hub.dialog->PutDialogOk(
-            Tr("送信できません\n禁止語句が含まれています", "It cannot be sent.\nIt contains prohibited word."));
+        hub.dialog->PutDialogOk(Tr("送信できません\n禁止語句が含まれています",
+                                   "It cannot be sent.\nIt contains prohibited word."));
     } else if (hub.wordFilter->IsOverNumber(line)) {
         hub.dialog->PutDialogOk(Tr("送信できません\n一定回数以上の数字の送信は制限されています",
                                    "It cannot be sent.\nThere are restrictions on sending numbers."));

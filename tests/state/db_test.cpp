@@ -142,7 +142,8 @@ TEST(Wear, AStrangersTextAlwaysGivesALookThatCanBePutOn) {
 
 TEST_F(GameState, TheOpponentStockTravelsAsText) {
     const std::string wear(Wear::kDefaultText), tricks = db().dbTrick.GetStrTricksByClass(8);
-    for (int i = 0; i < 9; ++i) db().BotStock[i] = {"id" + std::to_string(i), "名", wear, tricks, i ? "S" : ""};
+    for (int i = 0; i < 9; ++i)
+        db().BotStock[i] = {"id" + std::to_string(i), "名", wear, tricks, i ? "S" : ""};
     const auto stock = db().BotStock;
     const std::string sent = db().GetStrBotStock();
     EXPECT_TRUE(sent.starts_with("id0;名;" + wear + ";" + tricks + ";N/id1;"));

@@ -2,11 +2,10 @@
 
 #include <iostream>
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "drive/driver.hpp"
 #include "engine/platform/files.hpp"

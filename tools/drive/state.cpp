@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/widgets/survey.hpp"
+#include "online/rooms/rooms_link.hpp"
 #include "replay/camera_controller.hpp"
 #include "skater/skater.hpp"
 #include "skater/skater_grind.hpp"
@@ -16,7 +17,6 @@
 #include "skater/skater_state.hpp"
 #include "state/db.hpp"
 #include "ui/ui_controller.hpp"
-#include "online/rooms/rooms_link.hpp"
 
 namespace tw {
 namespace {

@@ -7,8 +7,8 @@
 #include "sheets/featured_sheets.hpp"
 #include "sheets/look_sheets.hpp"
 #include "sheets/object_sheet.hpp"
-#include "sheets/park_sheets.hpp"
 #include "sheets/opponent_faces.hpp"
+#include "sheets/park_sheets.hpp"
 
 int main(int argc, char** argv) {
     using namespace tw::sheets;

@@ -22,7 +22,8 @@ void AddSummary(Widget& room, UITrickBattle& ui) {
     Caption(band, at::TopLeft(130, 68, 500, 38),
             {"3位までに入ると EX を獲得", "Finish in the top three to win EX"}, Left(kSmall));
     Caption(band, at::TopRight(28, 14, 300, 34), {"セット合計", "SET TOTAL"}, Right(kSmall));
-    ui.txTotal = Text(band, "txTotal", at::TopRight(28, 46, 300, 68), Right(Tinted(Sized(kTitle, 60), kGold)));
+    ui.txTotal =
+        Text(band, "txTotal", at::TopRight(28, 46, 300, 68), Right(Tinted(Sized(kTitle, 60), kGold)));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void AddClock(Widget& screen, TimeManager& clock) {
     });
 
     clock.txCountDown =
-        Hidden(Text(screen, "txCountDown", at::Centre(0, -190, 1400, 340), Outlined(Sized(kDisplay, 250))));
+        Hidden(Text(screen, "txCountDown", at::Centre(0, -290, 1000, 300), Outlined(Sized(kDisplay, 220))));
     clock.txCountDown->entrance = kPunch;
 }
 
@@ -107,8 +107,8 @@ UIBattle& AddBattleScreen(ParkScene& park, TimeManager& clock) {
     Widget& list = Group(screen, "goRankList", at::TopLeft(kEdge, kListTop, kListWidth, 0));
     ui.goRankList = list.Object();
     for (int i = 0; i < UIBattle::kRows; ++i) AddRankRow(list, ui, i);
-    ui.btnLeave = SecondaryButton(screen, "btnLeave", at::TopLeft(kEdge, kEdge, 260, kTouch), {"退出", "LEAVE"},
-                                  icons::Leave);
+    ui.btnLeave = SecondaryButton(screen, "btnLeave", at::TopLeft(kEdge, kEdge, 260, kTouch),
+                                  {"退出", "LEAVE"}, icons::Leave);
 
     AddClock(screen, clock);
     AddMessage(screen, ui);

@@ -15,7 +15,7 @@ using namespace kit;
 constexpr int kCardsInColumn = 5;
 constexpr float kCardWidth = 560, kCardHeight = 148, kCardPitch = 164;
 
-constexpr float kResultWidth = 820, kResultHeight = 1000, kResultRow = 78, kResultPitch = 84;
+constexpr float kResultWidth = 760, kResultHeight = 1000, kResultRow = 78, kResultPitch = 84;
 constexpr float kBesideResult = kMargin + kResultWidth + kMargin;
 
 constexpr Skin kBannerSkin{.fill = kPrimarySkin.fill,
@@ -46,7 +46,8 @@ void AddEntryCard(Widget& page, UIBattle& ui, int index) {
     const Label& rank = *(ui.txEntryClass[index] = Text(card, Indexed("txEntryClass", index),
                                                         at::Fill(160, 86, 104, 20), Left(Sized(kBody, 28))));
     Label& badge = ClassBadge(card, "", at::Right(18, 0, 80, 80));
-    card.Object().Add<Follow>([&badge, &rank] { badge.SetText(rank.Text().substr(rank.Text().rfind(' ') + 1)); });
+    card.Object().Add<Follow>(
+        [&badge, &rank] { badge.SetText(rank.Text().substr(rank.Text().rfind(' ') + 1)); });
     MarkWhenOwn(card, *ui.txEntryNames[index]);
 }
 
@@ -64,13 +65,16 @@ void AddPrizes(Widget& page, UIBattle& ui) {
 /// The last place comes in first.
 void AddResultRow(Widget& sheet, UIBattle& ui, int index) {
     const auto place = static_cast<float>(index);
-    Panel& row = Plate(sheet, at::TopBand(136 + place * kResultPitch, kResultRow, 28), Rounded(kCardSkin, 18));
+    Panel& row =
+        Plate(sheet, at::TopBand(136 + place * kResultPitch, kResultRow, 28), Rounded(kCardSkin, 18));
     row.entrance = SlideFrom(-200, 0, 0.2f + 0.08f * (UIBattle::kRows - place));
     AddMedal(row, at::Left(14, 0, 56, 56), index + 1);
     ui.imgResultFaces[index] = Thumbnail(row, "", at::Left(86, 0, 68, 68), icons::Person);
-    ui.txNamesR[index] = Text(row, Indexed("txNamesR", index), at::Fill(174, 0, 290, 0), Left(Sized(kHeading, 36)));
+    ui.txNamesR[index] =
+        Text(row, Indexed("txNamesR", index), at::Fill(174, 0, 290, 0), Left(Sized(kHeading, 36)));
     ui.txResultClass[index] = ClassBadge(row, Indexed("txResultClass", index), at::Right(214, 0, 58, 58));
-    ui.txScoresR[index] = Text(row, Indexed("txScoresR", index), at::RightBand(24, 176), Right(Sized(kTitle, 42)));
+    ui.txScoresR[index] =
+        Text(row, Indexed("txScoresR", index), at::RightBand(24, 176), Right(Sized(kTitle, 42)));
     MarkWhenOwn(row, *ui.txNamesR[index]);
 }
 
@@ -120,8 +124,8 @@ void AddTips(Widget& screen, UIBattle& ui) {
 }  // namespace
 
 void AddEntryList(Widget& screen, UIBattle& ui) {
-    Panel& page = Hidden(Plate(screen, at::Fill(), {.fill = kInk.WithAlpha(0.4f), .fillBottom = kInk.WithAlpha(0.15f)},
-                               "goEntryList"));
+    Panel& page = Hidden(Plate(
+        screen, at::Fill(), {.fill = kInk.WithAlpha(0.25f), .fillBottom = kInk.WithAlpha(0)}, "goEntryList"));
     ui.goEntryList = page.Object();
     Panel& banner = Plate(page, at::Centre(0, -440, 900, 120), kBannerSkin);
     banner.entrance = kPunch;
@@ -143,7 +147,8 @@ void AddBattleResult(Widget& screen, UIBattle& ui) {
     AddTips(screen, ui);
 
     const Place besideTheFoot = at::Left(kBesideResult, (kResultHeight - 120) / 2, 560, 120);
-    ui.btnEnd = Hidden(Bind(PrimaryButton(screen, "btnEnd", besideTheFoot, {"終了", "FINISH"}, icons::Home), Key::Enter));
+    ui.btnEnd = Hidden(
+        Bind(PrimaryButton(screen, "btnEnd", besideTheFoot, {"終了", "FINISH"}, icons::Home), Key::Enter));
     ui.btnEnd->entrance = kRise;
 }
 

@@ -28,7 +28,8 @@ UIPlayerBar& AddPlayerBar(Widget& list, size_t index) {
     plate.entrance = SlideFrom(-120, 0);
     auto& bar = plate.Object().Add<UIPlayerBar>();
     bar.imgFace = Thumbnail(plate, "", at::Left(8, 0, 68, 68), icons::Person);
-    bar.txName = Text(plate, Indexed("txPlayerName", index), at::Fill(92, 0, 16, 0), Left(Sized(kHeading, 30)));
+    bar.txName =
+        Text(plate, Indexed("txPlayerName", index), at::Fill(92, 0, 16, 0), Left(Sized(kHeading, 30)));
     bar.goVcon = Hidden(Symbol(plate, at::TopRight(6, 6, 26, 26), icons::Sound, kGood)).Object();
     AddBubble(plate, bar, index);
     return bar;
@@ -40,7 +41,8 @@ void AddInput(Widget& screen, UISkate& ui) {
     ui.btnInputClose = IconButton(sheet, "btnInputClose", at::Left(kGap, 0, kTouch, kTouch), icons::Close);
     ui.inputTextChat = Field(sheet, "inputTextChat", at::Left(kTouch + 2 * kGap, 0, 644, kTouch));
     ui.inputTextChat->maxLength = peer::kLongestChatLine;
-    ui.btnSend = PrimaryButton(sheet, "btnSend", at::Right(kGap, 0, 240, kTouch), {"送信", "SEND"}, icons::Send);
+    ui.btnSend =
+        PrimaryButton(sheet, "btnSend", at::Right(kGap, 0, 240, kTouch), {"送信", "SEND"}, icons::Send);
 }
 
 }  // namespace
@@ -56,9 +58,9 @@ void AddPlayerList(Widget& screen, UISkate& ui) {
     Caption(alone, at::Fill(68, 0, 24, 0), {"他のスケーターを待っています", "Waiting for other skaters"},
             Left(Sized(kBody, 26)));
 
-    ui.btnChat = Hidden(Bind(
-        IconButton(*ui.rectSkateBtns, "btnChat", at::TopRight(404, kEdge, 108, 108), icons::Chat, {"チャット", "CHAT"}),
-        Key::T));
+    ui.btnChat = Hidden(Bind(IconButton(*ui.rectSkateBtns, "btnChat", at::TopRight(404, kEdge, 108, 108),
+                                        icons::Chat, {"チャット", "CHAT"}),
+                             Key::T));
     AddInput(screen, ui);
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/scene/scene.hpp"
 #include "online/connect.hpp"
+#include "online/word_filter.hpp"
 #include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
 #include "replay/picture_controller.hpp"
 #include "scenes/park_scene.hpp"
 #include "ui/ui_controller.hpp"
-#include "online/word_filter.hpp"
 
 namespace tw {
 

@@ -1,5 +1,6 @@
 #include "skater/sensors/center_col.hpp"
 
+#include "bots/battle_manager.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/platform/text.hpp"
@@ -10,9 +11,8 @@
 #include "skater/skater_score.hpp"
 #include "skater/skater_state.hpp"
 #include "skater/surfaces.hpp"
-#include "state/db.hpp"
-#include "bots/battle_manager.hpp"
 #include "skater/third_person_network.hpp"
+#include "state/db.hpp"
 
 namespace tw {
 namespace {
@@ -125,7 +125,8 @@ void CenterCol::flyPeerAhead(SceneObject& trs) {
 }
 
 void CenterCol::ShowResult(const Side& own, const Side& other, int result) {
-    if (!skater->IsAi && skater->battleManager) skater->battleManager->Bump(own.label, own.number, other.label, other.number, result);
+    if (!skater->IsAi && skater->battleManager)
+        skater->battleManager->Bump(own.label, own.number, other.label, other.number, result);
 }
 
 }  // namespace tw
