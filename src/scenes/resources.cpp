@@ -7,6 +7,7 @@
 #include "scenes/screens/replay_screen.hpp"
 #include "scenes/screens/screens.hpp"
 #include "scenes/skater_template.hpp"
+#include "skater/figures.hpp"
 
 namespace tw {
 
@@ -14,6 +15,7 @@ void RegisterResources() {
     ConnectStrage::RegisterResources();
     RegisterGroundTextures();
     RegisterBodyModels();
+    RegisterDefaultFace();
     RegisterSkaterTemplate();
     RegisterJibTemplates();
     RegisterParkCellTemplate();

@@ -77,4 +77,12 @@ TexturePtr FacePortrait(const Wear& wear) {
                                       [&] { return Texture::Snapshot(ShotOfLook(wear, kHeadAndShoulders)); });
 }
 
+void RegisterDefaultFace() {
+    Resources::Register<Texture>("Texture/ui/thm0", [](std::string_view rest) {
+        StudioShot shot = ShotOfLook({}, kHeadAndShoulders);
+        shot.background = Rgb(0xa9d6f5);
+        return rest.empty() ? Texture::Snapshot(shot) : nullptr;
+    });
+}
+
 }  // namespace tw

@@ -25,4 +25,7 @@ StudioShot ShotOfLook(const Wear& wear, Bounds focus);
 /// The head and shoulders on a clear ground, for any Image widget. Equal looks share one picture.
 TexturePtr FacePortrait(const Wear& wear);
 
+/// Offers the portrait of the first look as "Texture/ui/thm0".
+void RegisterDefaultFace();
+
 }  // namespace tw
