@@ -79,7 +79,10 @@ void ProgressManager::OnReceivedRoomListUpdate() {
 
     if (db.IsBattle()) return JoinBattleRoom();
     if (db.IsAllowMO == 0) return AskAboutMultiplayer();
-    if (db.IsAllowMO == 1) opensParkList ? uiController->SetParkList() : ToRoomOnOtherParks();
+    if (db.IsAllowMO != 1) return;
+    if (!opensParkList) return ToRoomOnOtherParks();
+    uiController->dialog->RemoveDialogLoading();
+    uiController->SetParkList();
 }
 
 void ProgressManager::AskAboutMultiplayer() {
@@ -175,8 +178,8 @@ void ProgressManager::OnFailedToConnectToRooms(rooms::DisconnectCause /*cause*/)
 
 void ProgressManager::StopWaitingForLobby() {
     nowConnectingToLobby = false;
-    std::exchange(isOnFirstOtherList, false) ? uiController->SetParkList()
-                                             : uiController->dialog->RemoveDialogLoading();
+    uiController->dialog->RemoveDialogLoading();
+    if (std::exchange(isOnFirstOtherList, false)) uiController->SetParkList();
 }
 
 void ProgressManager::OnDisconnectedFromRooms(rooms::DisconnectCause cause) {

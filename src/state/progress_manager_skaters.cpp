@@ -67,7 +67,8 @@ void ProgressManager::CreateSkaterInRoom(Vec3 position) {
 }
 
 void ProgressManager::GiveSkaterScreens() {
-    skater->SetData(cameraController.Get(), uiController.Get(), &goCanvasSkate->Get<UISkate>(), goCanvasSkate->Find<UIReplay>());
+    skater->SetData(cameraController.Get(), uiController.Get(), &goCanvasSkate->Get<UISkate>(),
+                    goCanvasSkate->Find<UIReplay>());
 }
 
 void ProgressManager::PutBot(bool isyet) {

@@ -22,8 +22,8 @@
 #include "ui/ui_other_park.hpp"
 #include "ui/ui_pop_go_park.hpp"
 #include "ui/ui_setting.hpp"
-#include "ui/ui_visitor.hpp"
 #include "ui/ui_trick_battle.hpp"
+#include "ui/ui_visitor.hpp"
 
 namespace tw {
 namespace {

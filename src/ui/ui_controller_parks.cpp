@@ -102,8 +102,7 @@ void UIController::PutBots(int count) {
 
 void UIController::OpenOtherPark() {
     if (DB::instance().IsAllowMO == -1 || uiOtherPark->IsLoadedPickList()) return SetParkList();
-    // TODO(ProgressManager): progressManager->ToLobbyOnOthreParks(true) in place of the next line
-    SetParkList();
+    progressManager->ToLobbyOnOthreParks(true);
 }
 
 void UIController::SetParkList() {

@@ -13,8 +13,8 @@
 #include "ui/ui_ex.hpp"
 #include "ui/ui_header.hpp"
 #include "ui/ui_setting.hpp"
-#include "ui/ui_visitor.hpp"
 #include "ui/ui_trick_battle.hpp"
+#include "ui/ui_visitor.hpp"
 
 namespace tw {
 namespace {

@@ -8,12 +8,14 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace tw {
 
-/// Another program, which ends with this object at the latest. Its output and errors are read as lines.
+/// Another program, which ends with this object at the latest. Its output and errors are read as lines,
+/// and its input is written to.
 class ChildProcess {
 public:
     /// `stopSignal` is sent by the destructor, and by the system when the test dies.
@@ -23,18 +25,24 @@ public:
         std::vector<char*> arguments;
         for (std::string& word : command) arguments.push_back(word.data());
         arguments.push_back(nullptr);
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0) throw std::runtime_error("Cannot fork");
+        // The input is a socket, because writing to a pipe whose reader has died would kill the test.
+        int ends[2], inputEnds[2];
+        if (pipe2(ends, O_CLOEXEC) != 0 ||
+            socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, inputEnds) != 0 || (id_ = fork()) < 0)
+            throw std::runtime_error("Cannot fork");
         if (id_ == 0) {
             if (user && (setgid(user->pw_gid) != 0 || setuid(user->pw_uid) != 0 || chdir("/") != 0)) _exit(1);
             prctl(PR_SET_PDEATHSIG, stopSignal);
+            dup2(inputEnds[0], STDIN_FILENO);
             dup2(ends[1], STDOUT_FILENO);
             dup2(ends[1], STDERR_FILENO);
             execvp(arguments[0], arguments.data());
             _exit(1);
         }
         close(ends[1]);
+        close(inputEnds[0]);
         output_ = ends[0];
+        input_ = inputEnds[1];
     }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -42,7 +50,10 @@ public:
     ~ChildProcess() {
         Stop(stopSignal_);
         close(output_);
+        close(input_);
     }
+
+    void Tell(const std::string& text) { send(input_, text.data(), text.size(), MSG_NOSIGNAL); }
 
     /// Waits for a line that holds `marker`, and returns what follows it.
     std::string Await(const std::string& marker) {
@@ -72,6 +83,7 @@ private:
     int stopSignal_;
     pid_t id_ = 0;
     int output_ = -1;
+    int input_ = -1;
 };
 
 }  // namespace tw
