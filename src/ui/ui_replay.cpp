@@ -162,7 +162,7 @@ void UIReplay::ResumeOnNewSkater() {
 void UIReplay::CloseForNewSkater() {
     if (std::exchange(dismiss_, std::nullopt)) dialog->RemoveDialog();
     if (std::exchange(isVideoLoaded_, false)) uiController->parkEditor->ChangePark();
-    goTapGuard->SetActive(false);
+    Hold(false);
     btnScreen->SetActive(false);
     SetEditing(false);
     ShowReplay(false);

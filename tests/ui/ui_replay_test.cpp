@@ -189,6 +189,41 @@ TEST_F(VideoSlots, TheBackKeyNeverLeavesTheScreenHeld) {
     ExpectReplayToGoOn();
 }
 
+class VideosInARoom : public VideoSlots {
+protected:
+    VideosInARoom() {
+        game.Run(kSave + "tap btnRepBack\n tap btnRepBack");
+        Db().IsAllowMO = 1;
+        Hub().GoOtherPark(0, /*isMyMul=*/true);
+        for (int frame = 0; frame < 3000 && !Hub().IsInRoom(); ++frame) game.Frame();
+        game.Run("wait 1\n" + kRideAndOpenSlots + "tap thmVideoSave[0]");
+    }
+};
+
+TEST_F(VideosInARoom, WatchingLeavesTheRoomAndKeepsTheInstantReplay) {
+    ASSERT_TRUE(Hub().IsInRoom());
+    const DataRepFrames instant = DataRepFrames::Of(Replay());
+    const Vec3 stood = game.OwnSkater().PositionBeforeReplay();
+    game.Run("tap btnEdit\n expect dialog ~multiplayer\n tap btnOk");
+
+    game.Run("tap btnPlay\n until widgets.btnScreen true 1\n wait 1\n expect camera REPLAY");
+    EXPECT_FALSE(Hub().IsInRoom());
+    EXPECT_EQ(Replay().positions, ReplayDataForJson::Parse(SlotFile()).frames.ToRecording().positions);
+
+    game.Run(kEndViewing);
+    EXPECT_EQ(DataRepFrames::Of(Replay()), instant);
+    game.Run("tap btnRepBack\n tap btnRepBack\n expect camera SKATE");
+    EXPECT_LT(glm::distance(game.OwnSkater().Object().Position(), stood), 0.3f);
+}
+
+TEST_F(VideosInARoom, LosingTheSkaterEndsTheReplay) {
+    game.Tap("btnDelete");
+    Hub().DisconnectMultiplay();
+    game.Run("wait 0.2\n expect dialog \"\"\n expect camera SKATE\n expect widgets.btnOllie true");
+    game.Run(kRideAndOpenSlots);
+    ExpectReplayToGoOn();
+}
+
 /// Players take turns on one service, since a process holds one game at a time.
 class SharedVideos : public testing::Test {
 protected:
