@@ -1,46 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "content/jibs/jib_design.hpp"
-#include "engine/platform/random.hpp"
-#include "park/jib_list.hpp"
-#include "park/park_editor.hpp"
-#include "state/progress_manager.hpp"
+#include "full_park.hpp"
 #include "support/bot_tally.hpp"
 
 namespace tw {
 namespace {
-
-constexpr size_t kFullPark = 200;
-
-ParkEditor& EditorOf(Driver& game) {
-    return *game.CurrentScene().FindComponent<ParkEditor>();
-}
-
-/// The standing park, filled up to 200 objects with any of the catalogue, turned and scaled at random.
-std::string FilledPark(Driver& game, int seed) {
-    Random random(seed);
-    JibListForJson park = EditorOf(game).jibList->GetDataForJson();
-    park.idmg = seed % 10;
-    while (park.parkInfo.size() < kFullPark) {
-        JJ& jj = park.parkInfo.emplace_back();
-        jj.a = JibIds()[random.Range(0, static_cast<int>(JibIds().size()))];
-        jj.f = random.Range(0, JibList::kFirstRailMat);
-        jj.px = random.Range(-14000, 14000);
-        jj.pz = random.Range(-14000, 14000);
-        jj.ry = random.Range(0, 3600);
-        jj.sx = jj.sy = jj.sz = random.Range(80, 160);
-    }
-    return park.ToText();
-}
-
-void Visit(Driver& game, const std::string& park) {
-    DB& db = DB::instance();
-    db.gameMode = DB::GameMode::MISSIONPARK;
-    db.ParkID = 3;
-    db.dbJib.JsonParkMission = park;
-    EditorOf(game).ChangePark();
-}
 
 /// Five minutes in the first park of a seed. Each skater should land six tricks a minute and be stuck
 /// less than once a minute, and there should be grinds.
@@ -67,10 +32,7 @@ BENCHMARK(ComputerSkaters)->DenseRange(1, 10)->Iterations(1)->Unit(benchmark::kS
 /// One simulated second of the whole game, without drawing. It should take at most 10 ms.
 void TenSkatersInAFullPark(benchmark::State& state) {
     Driver game({.isOffline = true});
-    DB::instance().RemoveBots();
-    Visit(game, FilledPark(game, 1));
-    for (int i = 0; i < 9; ++i) game.CurrentScene().FindComponent<ProgressManager>()->PutBot(true);
-    DB::instance().gameMode = DB::GameMode::OTHERPARK;
+    CrowdFullPark(game);
     game.Wait(5);
     for ([[maybe_unused]] auto _ : state) game.Wait(1);
     state.counters["skaters"] = DB::instance().Skaters.size();

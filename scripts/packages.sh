@@ -3,7 +3,7 @@
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config ca-certificates
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-    libbullet-dev libglm-dev libopenal-dev
+    libbullet-dev libglm-dev libmeshoptimizer-dev libopenal-dev
     libfreetype-dev fonts-mplus fonts-vlgothic libcairo2-dev libjpeg62-turbo-dev libpng-dev
     libssl-dev nlohmann-json3-dev libenet-dev libcurl4-openssl-dev libmicrohttpd-dev
     libsqlite3-dev libpq-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev

@@ -10,9 +10,9 @@ bool IsMirrored(const Mat4& matrix) {
     return glm::dot(glm::cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0;
 }
 
-auto Kind(const Piece& piece) {
+auto Kind(const Piece& piece, int coarseness) {
     return std::tuple(piece.mesh->get(), piece.subMesh, piece.material, piece.firstBone, piece.receivesShadow,
-                      IsMirrored(piece.matrix));
+                      IsMirrored(piece.matrix), coarseness);
 }
 
 /// By their far ends, which puts the ground after all that stands on it.
@@ -33,22 +33,24 @@ std::vector<const Piece*> SortedByDistance(std::span<const Piece* const> pieces,
 
 }  // namespace
 
-std::vector<Batch> BatchFrontToBack(std::span<const Piece* const> pieces, Vec3 eye) {
+std::vector<Batch> BatchFrontToBack(std::span<const Piece* const> pieces, const Grain& grain) {
     std::vector<Batch> batches;
-    std::map<decltype(Kind(std::declval<Piece>())), size_t> batchOfKind;
-    for (const Piece* piece : SortedByDistance(pieces, eye, 1)) {
-        const auto [entry, isNew] = batchOfKind.try_emplace(Kind(*piece), batches.size());
-        if (isNew) batches.push_back({.isMirrored = IsMirrored(piece->matrix)});
+    std::map<decltype(Kind(std::declval<Piece>(), 0)), size_t> batchOfKind;
+    for (const Piece* piece : SortedByDistance(pieces, grain.eye, 1)) {
+        const int coarseness = CoarsenessFor(*piece, grain);
+        const auto [entry, isNew] = batchOfKind.try_emplace(Kind(*piece, coarseness), batches.size());
+        if (isNew) batches.push_back({.isMirrored = IsMirrored(piece->matrix), .coarseness = coarseness});
         batches[entry->second].pieces.push_back(piece);
     }
     return batches;
 }
 
-std::vector<Batch> BatchBackToFront(std::span<const Piece* const> pieces, Vec3 eye) {
+std::vector<Batch> BatchBackToFront(std::span<const Piece* const> pieces, const Grain& grain) {
     std::vector<Batch> batches;
-    for (const Piece* piece : SortedByDistance(pieces, eye, -1)) {
-        if (batches.empty() || Kind(batches.back().First()) != Kind(*piece)) {
-            batches.push_back({.isMirrored = IsMirrored(piece->matrix)});
+    for (const Piece* piece : SortedByDistance(pieces, grain.eye, -1)) {
+        const int coarseness = CoarsenessFor(*piece, grain);
+        if (batches.empty() || Kind(batches.back().First(), batches.back().coarseness) != Kind(*piece, coarseness)) {
+            batches.push_back({.isMirrored = IsMirrored(piece->matrix), .coarseness = coarseness});
         }
         batches.back().pieces.push_back(piece);
     }

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/draw_list.hpp"
+#include "engine/render/coarsening.hpp"
 
 namespace tw {
 
@@ -12,14 +12,15 @@ struct Batch {
     std::vector<const Piece*> pieces;
     /// Their matrices turn them inside out, so the other winding is the front.
     bool isMirrored = false;
+    int coarseness = 0;
 
     const Piece& First() const { return *pieces.front(); }
 };
 
 /// As few batches as can be, the nearest first, so that what is hidden is not shaded.
-std::vector<Batch> BatchFrontToBack(std::span<const Piece* const> pieces, Vec3 eye);
+std::vector<Batch> BatchFrontToBack(std::span<const Piece* const> pieces, const Grain& grain);
 
 /// For blending: only neighbours in that order are joined.
-std::vector<Batch> BatchBackToFront(std::span<const Piece* const> pieces, Vec3 eye);
+std::vector<Batch> BatchBackToFront(std::span<const Piece* const> pieces, const Grain& grain);
 
 }  // namespace tw

@@ -3,6 +3,8 @@
 namespace tw {
 namespace {
 
+constexpr float kCloseHalfWidth = 3;
+constexpr float kCloseLead = 3.5f;
 constexpr float kNearHalfWidth = 15;
 constexpr float kNearLead = 10;
 constexpr float kLeastFarHalfWidth = 110;
@@ -45,11 +47,13 @@ void ShadowPlan::Follow(const View& view, Vec3 sunDirection) {
         far = {toSun, Snapped(wanted, halfWidth, kFarShadowTexels), halfWidth, halfWidth * kDepthPerWidth};
     }
 
-    // Both measure depth alike, so that one comparison serves for either.
-    near = far;
-    near.halfWidth = kNearHalfWidth;
-    const Vec3 ahead = toSun * (view.position + view.Forward() * kNearLead);
-    near.centre = Vec3(Vec2(Snapped(ahead, kNearHalfWidth, kNearShadowTexels)), far.centre.z);
+    // All measure depth alike, so that one comparison serves for any.
+    const auto ahead = [&](float lead, float half, int texels) {
+        const Vec2 centre(Snapped(toSun * (view.position + view.Forward() * lead), half, texels));
+        return ShadowBox{toSun, Vec3(centre, far.centre.z), half, far.halfDepth};
+    };
+    near = ahead(kNearLead, kNearHalfWidth, kNearShadowTexels);
+    close = ahead(kCloseLead, kCloseHalfWidth, kCloseShadowTexels);
 }
 
 }  // namespace tw

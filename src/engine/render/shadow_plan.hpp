@@ -20,13 +20,15 @@ struct ShadowBox {
     bool operator==(const ShadowBox&) const = default;
 };
 
-inline constexpr int kNearShadowTexels = 1024;
+inline constexpr int kCloseShadowTexels = 512;
+inline constexpr int kNearShadowTexels = 768;
 inline constexpr int kFarShadowTexels = 2048;
 
-/// Fine shadows just ahead of the camera, and coarse ones all round it. Both move by whole texels,
-/// so that edges do not crawl; the far box moves seldom, so that its shadows can be kept.
+/// The finest shadows close to whoever the camera follows, fine ones just ahead, and coarse ones all
+/// round. All move by whole texels, so that edges do not crawl; the far box moves seldom, so that its
+/// shadows can be kept.
 struct ShadowPlan {
-    ShadowBox near, far;
+    ShadowBox close, near, far;
 
     void Follow(const View& view, Vec3 sunDirection);
 };

@@ -8,7 +8,8 @@ namespace {
 constexpr float kDomeShareOfFarClip = 0.98f;
 constexpr float kCloudShareOfFarClip = 0.88f;
 constexpr int kDomeSides = 24;
-constexpr float kDomeElevations[] = {-90, -30, 0, 2, 5, 9, 14, 21, 30, 42, 56, 72, 90};
+/// Below the horizon the view has been cleared to its colour.
+constexpr float kDomeElevations[] = {0, 2, 5, 9, 14, 21, 30, 42, 56, 72, 90};
 
 constexpr int kCloudKinds = 4;
 constexpr int kCloudWidth = 384;

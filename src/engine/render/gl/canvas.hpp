@@ -11,6 +11,7 @@ public:
     Canvas(Vec2 size, int samples);
 
     Vec2 Size() const { return size_; }
+    bool HasSamples() const { return samples_ > 0; }
 
     /// Without samples, what was drawn.
     GLuint Picture() const { return picture_; }

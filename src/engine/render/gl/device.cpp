@@ -100,9 +100,8 @@ void Device::Draw(std::span<const Batch> batches, std::span<const Mat4> bones, S
         if (features & kSkinned) SetBones(program, bones.subspan(piece.firstBone, mesh.bindPoses.size()));
         glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
 
-        meshes_.Bind(*piece.mesh);
+        const auto [first, count] = meshes_.Bind(*piece.mesh, piece.subMesh, batch.coarseness);
         FeedInstances(instances_, firstInstance);
-        const auto [first, count] = mesh.subMeshes[piece.subMesh];
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
                                 static_cast<GLsizei>(batch.pieces.size()));
@@ -136,6 +135,7 @@ void Device::DrawSmoothed(GLuint picture) {
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_BLEND);
     SendQuads(std::array<SpriteVertex, 4>{{{{-1, -1, 0}}, {{1, -1, 0}}, {{1, 1, 0}}, {{-1, 1, 0}}}});
+    glFlush();
 }
 
 void Device::SendQuads(std::span<const SpriteVertex> corners) {
@@ -149,8 +149,8 @@ void Device::SendQuads(std::span<const SpriteVertex> corners) {
     }
 }
 
-void Device::Sweep() {
-    meshes_.Sweep();
+void Device::BeginFrame(bool isInHurry) {
+    meshes_.BeginFrame(isInHurry);
     textures.Sweep();
 }
 

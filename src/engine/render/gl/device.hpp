@@ -25,8 +25,8 @@ public:
     /// Covers the viewport with a picture of its size, smoothing its jagged edges.
     void DrawSmoothed(GLuint picture);
 
-    /// Frees what the game has let go of.
-    void Sweep();
+    /// Frees what the game has let go of. In a hurry, work that can wait is spread over frames.
+    void BeginFrame(bool isInHurry);
 
 private:
     void SendQuads(std::span<const SpriteVertex> corners);

@@ -48,7 +48,7 @@ Image FrameDrawer::Capture(Scene& scene, Vec2 screenSize) {
 }
 
 void FrameDrawer::Draw(Scene& scene, Vec2 screenSize, bool isInHurry) {
-    device_.Sweep();
+    device_.BeginFrame(isInHurry);
     Overlay overlay(screenSize);
     if (const auto& paint = scene.Get<Stage>().paintOverlay) Guarded([&] { paint(overlay); });
     FillTargets(scene, overlay, isInHurry);

@@ -1,33 +1,61 @@
 #include "engine/render/gl/meshes.hpp"
 
+#include "engine/render/coarsening.hpp"
 #include "engine/render/gl/shaders.hpp"
 #include "engine/render/uv_axes.hpp"
 
 namespace tw::gl {
 namespace {
 
+/// A millisecond or two of work.
+constexpr long kIndicesCoarsenedPerFrame = 12000;
+
 struct SentVertex {
     Vertex vertex;
     Pixel uAxes, vAxes;
 };
 
-Pixel Packed(Vec3 shares) {
-    return ToPixel({shares.x, shares.y, shares.z});
+Pixel Packed(Vec3 shares, float fourth = 0) {
+    return ToPixel({shares.x, shares.y, shares.z, fourth});
 }
 
 }  // namespace
 
-void Meshes::Bind(const MeshPtr& mesh) {
-    const Upload* upload = uploads_.Find(*mesh);
-    glBindVertexArray((upload ? *upload : uploads_.Put(mesh, Send(*mesh))).layout);
+SubMesh Meshes::Bind(const MeshPtr& mesh, int subMesh, int coarseness) {
+    Upload* upload = uploads_.Find(*mesh);
+    if (!upload) upload = &uploads_.Put(mesh, Send(*mesh));
+    glBindVertexArray(upload->layout);
+
+    auto& forms = upload->coarseForms;
+    if (coarseness > 0 && allowance_ > 0 && !forms.contains({subMesh, coarseness})) {
+        allowance_ -= std::ssize(mesh->indices);
+        const std::vector<std::uint32_t> indices = Coarsened(*mesh, subMesh, coarseness);
+        CoarseForm& form = forms[{subMesh, coarseness}];
+        form.count = static_cast<std::uint32_t>(indices.size());
+        Fill(GL_ELEMENT_ARRAY_BUFFER, form.indices, indices, GL_STATIC_DRAW);
+    }
+    for (; coarseness > 0; --coarseness) {
+        const auto found = forms.find({subMesh, coarseness});
+        if (found == forms.end()) continue;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, found->second.indices);
+        return {0, found->second.count};
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, upload->indices);
+    return mesh->subMeshes[subMesh];
+}
+
+void Meshes::BeginFrame(bool isInHurry) {
+    uploads_.Sweep();
+    allowance_ = isInHurry ? kIndicesCoarsenedPerFrame : std::numeric_limits<long>::max();
 }
 
 Meshes::Upload Meshes::Send(const Mesh& mesh) {
     const std::vector<UvAxes> axes = FindUvAxes(mesh);
+    const std::vector<float> wireRadii = FindWireRadii(mesh);
     std::vector<SentVertex> vertices;
     vertices.reserve(axes.size());
     for (size_t i = 0; i < axes.size(); ++i)
-        vertices.push_back({mesh.vertices[i], Packed(axes[i].u), Packed(axes[i].v)});
+        vertices.push_back({mesh.vertices[i], Packed(axes[i].u, wireRadii[i] / kThickestWireRadius), Packed(axes[i].v)});
 
     Upload upload;
     glBindVertexArray(upload.layout);

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/coarsening.hpp"
 #include "engine/render/shadow_plan.hpp"
 
 namespace tw::gl {
@@ -21,8 +22,9 @@ constexpr std::pair<Feature, const char*> kFeatureNames[] = {
 
 std::string Preamble(unsigned features, const Quality& quality) {
     std::string text = fmt::format(
-        "#version 300 es\n#define MOST_BONES {}\n#define NEAR_TEXELS {}.0\n#define FAR_TEXELS {}.0\n",
-        kMostBones, kNearShadowTexels, kFarShadowTexels);
+        "#version 300 es\n#define MOST_BONES {}\n#define THICKEST_WIRE_RADIUS {}\n"
+        "#define CLOSE_TEXELS {}.0\n#define NEAR_TEXELS {}.0\n#define FAR_TEXELS {}.0\n",
+        kMostBones, kThickestWireRadius, kCloseShadowTexels, kNearShadowTexels, kFarShadowTexels);
     for (const auto& [feature, name] : kFeatureNames) {
         if (features & feature) text += fmt::format("#define {}\n", name);
     }

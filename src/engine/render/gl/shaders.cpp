@@ -10,7 +10,7 @@ precision highp sampler2DShadow;
 
 layout(std140) uniform View {
     mat4 toClip, toShadow;
-    vec4 nearToFar, eye, sunDirection, sunColor, lightFromAbove, lightFromBelow, haze;
+    vec4 nearToFar, nearToClose, eye, sunDirection, sunColor, lightFromAbove, lightFromBelow, haze;
 };
 
 #ifdef VERTEX
@@ -42,7 +42,7 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
-layout(location = 4) in vec3 uAxes;
+layout(location = 4) in vec4 uAxes;  // And the radius of its wire.
 layout(location = 5) in vec3 vAxes;
 layout(location = 6) in uvec4 bones;
 layout(location = 7) in vec4 weights;
@@ -82,7 +82,7 @@ void main() {
     vColor.rgb *= vColor.a;
 #endif
 #ifdef TEXTURED
-    vec2 stretch = sqrt(vec2(dot(uAxes, scaleSquared), dot(vAxes, scaleSquared)));
+    vec2 stretch = sqrt(vec2(dot(uAxes.xyz, scaleSquared), dot(vAxes, scaleSquared)));
     vUv = uv * mix(vec2(1.0), stretch, uWorldSized) * uTiling.xy + uTiling.zw;
 #endif
 #ifdef LIT
@@ -92,6 +92,11 @@ void main() {
     vec3 skylight = mix(lightFromBelow.rgb, lightFromAbove.rgb, 0.6 + 0.4 * facing.y) * (1.0 + 0.06 * facing.x);
     vSunlight = vec4(vColor.rgb * (sunColor.rgb - skylight), toSun);
     vColor.rgb *= skylight;
+#ifndef SKINNED
+    // A far wire swells, up to fourfold, so as not to fall between the pixels.
+    float radius = uAxes.w * THICKEST_WIRE_RADIUS * sqrt(min(scaleSquared.x, min(scaleSquared.y, scaleSquared.z)));
+    gl_Position += toClip * vec4(facing * clamp(gl_Position.w * eye.w - radius, 0.0, 3.0 * radius), 0.0);
+#endif
 #endif
 #ifdef SHADOWED
     vShadowPlace = (toShadow * world).xyz;
@@ -112,15 +117,18 @@ uniform vec2 uSecondOffset;
 uniform vec4 uFinish;  // Emission and gloss.
 
 #ifdef SHADOWED
-// The near and the far shadows lie side by side in one map, so one look-up serves.
+// The close, the near and the far shadows lie side by side in one map, so one look-up serves.
 float Sunshine() {
     const vec2 mapSize = vec2(FAR_TEXELS + NEAR_TEXELS, FAR_TEXELS);
     vec2 near = vShadowPlace.xy;
     vec2 far = near * nearToFar.xy + nearToFar.zw;
+    vec2 close = near * nearToClose.xy + nearToClose.zw;
+    bool isClose = max(abs(close.x), abs(close.y)) < 0.99;
     bool isNear = max(abs(near.x), abs(near.y)) < 0.99;
+    vec2 inClose = close * (0.5 * CLOSE_TEXELS / mapSize) + (vec2(FAR_TEXELS, NEAR_TEXELS) + 0.5 * CLOSE_TEXELS) / mapSize;
     vec2 inNear = near * (0.5 * NEAR_TEXELS / mapSize) + (vec2(FAR_TEXELS, 0.0) + 0.5 * NEAR_TEXELS) / mapSize;
     vec2 inFar = (far + 1.0) * (0.5 * FAR_TEXELS / mapSize);
-    vec3 place = vec3(isNear ? inNear : inFar, vShadowPlace.z);
+    vec3 place = vec3(isClose ? inClose : isNear ? inNear : inFar, vShadowPlace.z);
 #ifdef WIDE_SHADOW_FILTER
     const vec3 a = vec3(vec2(0.9, 0.4) / mapSize, 0.0), b = vec3(vec2(-0.4, 0.9) / mapSize, 0.0);
     float sunshine = 0.25 * (texture(uShadows, place + a) + texture(uShadows, place - a) +

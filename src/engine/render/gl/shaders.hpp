@@ -29,6 +29,9 @@ struct ViewUniforms {
     Mat4 toShadow;
     /// Scale and offset from there into the far box.
     Vec4 nearToFar;
+    /// The same into the close box.
+    Vec4 nearToClose;
+    /// Its place, and the least radius of a wire for each metre from it.
     Vec4 eye;
     Vec4 sunDirection;
     Vec4 sunColor;

@@ -8,6 +8,8 @@ namespace {
 /// What is smaller, in metres, would be a flicker among the far shadows.
 constexpr float kSmallestFarCaster = 1.6f;
 
+constexpr int kQuarterTexels = kFarShadowTexels / 2;
+
 /// Pushes casters back by so many texels of their slope, so that they do not shade themselves.
 constexpr float kSlopeBias = 1.4f;
 constexpr float kWideFilterSlopeBias = 2.6f;
@@ -35,6 +37,10 @@ std::vector<const Piece*> CastersWithin(const DrawList& list, const ShadowBox& b
     return casters;
 }
 
+bool CastsNear(const Piece&) {
+    return true;
+}
+
 bool CastsFar(const Piece& piece) {
     return piece.firstBone < 0 && glm::length(piece.bounds.Size()) >= kSmallestFarCaster;
 }
@@ -60,44 +66,59 @@ void ShadowMap::Update(const DrawList& list, bool isInHurry) {
     const ShadowBox farBefore = plan_.far;
     plan_.Follow(list.view, list.environment.sun.direction);
 
+    std::vector<Square> squares = StaleFarSquares(list, isInHurry && plan_.far == farBefore);
+    squares.push_back({kFarShadowTexels, 0, kNearShadowTexels, plan_.near, CastersWithin(list, plan_.near, CastsNear)});
+    squares.push_back({kFarShadowTexels, kNearShadowTexels, kCloseShadowTexels, plan_.close, CastersWithin(list, plan_.close, CastsNear)});
+
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    UpdateFar(list, isInHurry && plan_.far == farBefore);
-    DrawSquare(list, CastersWithin(list, plan_.near, [](const Piece&) { return true; }), plan_.near,
-               kFarShadowTexels, 0, kNearShadowTexels);
+    for (const Square& square : squares) Clear(square);
+    for (const Square& square : squares) Draw(list, square);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void ShadowMap::Describe(ViewUniforms& view) const {
-    const auto& [near, far] = plan_;
+    const auto& [close, near, far] = plan_;
     view.toShadow = Transform{.position = {0, 0, 0.5f}, .scale = {1, 1, 0.5f}}.Matrix() * near.Matrix();
     view.nearToFar = Vec4(Vec2(near.halfWidth), Vec2(near.centre - far.centre)) / far.halfWidth;
+    view.nearToClose = Vec4(Vec2(near.halfWidth), Vec2(near.centre - close.centre)) / close.halfWidth;
 }
 
-void ShadowMap::UpdateFar(const DrawList& list, bool isInHurry) {
-    constexpr int kTexels = kFarShadowTexels / 2;
-    for (int turn = 0; turn < 4; ++turn) {
+std::vector<ShadowMap::Square> ShadowMap::StaleFarSquares(const DrawList& list, bool isInHurry) {
+    std::vector<Square> stale;
+    for (int turn = 0; turn < 4 && (stale.empty() || !isInHurry); ++turn) {
         const int quarter = std::exchange(nextQuarter_, (nextQuarter_ + 1) % 4);
         const ShadowBox box = plan_.far.Quarter(quarter);
-        const Casters casters = CastersWithin(list, box, CastsFar);
+        Casters casters = CastersWithin(list, box, CastsFar);
         const size_t fingerprint = Fingerprint(box, casters);
         if (std::exchange(farFingerprints_[quarter], fingerprint) == fingerprint) continue;
-        DrawSquare(list, casters, box, quarter % 2 * kTexels, quarter / 2 * kTexels, kTexels);
-        if (isInHurry) return;
+        stale.push_back({quarter % 2 * kQuarterTexels, quarter / 2 * kQuarterTexels, kQuarterTexels, box, std::move(casters)});
     }
+    return stale;
 }
 
-void ShadowMap::DrawSquare(const DrawList& list, const Casters& casters, const ShadowBox& box, int x, int y,
-                           int texels) {
+void ShadowMap::Clear(const Square& square) {
+    if (!device_.quality.isSoftware) {
+        glScissor(square.x, square.y, square.texels, square.texels);
+        return glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    // Software clears a part of a map by drawing over it, at twenty times the cost of a copy.
+    blank_.resize(kQuarterTexels * kQuarterTexels, std::numeric_limits<std::uint16_t>::max());
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, square.x, square.y, square.texels, square.texels, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, blank_.data());
+}
+
+void ShadowMap::Draw(const DrawList& list, const Square& square) {
+    const auto& [x, y, texels, box, casters] = square;
     glViewport(x, y, texels, texels);
     glScissor(x, y, texels, texels);
-    glClear(GL_DEPTH_BUFFER_BIT);
     device_.programs.SetView({.toClip = box.Matrix()});
-    device_.Draw(BatchFrontToBack(casters, list.view.position), list.bones, Shading::DepthOnly);
+    const Grain texel{.eye = list.view.position, .metres = 2 * box.halfWidth / static_cast<float>(texels)};
+    device_.Draw(BatchFrontToBack(casters, texel), list.bones, Shading::DepthOnly);
 }
 
 }  // namespace tw::gl

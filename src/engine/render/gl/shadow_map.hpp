@@ -8,7 +8,7 @@
 
 namespace tw::gl {
 
-/// The sun's view of the world. The near shadows are drawn anew for every frame. The far ones are
+/// The sun's view of the world. The close and near shadows are drawn for every frame. The far ones are
 /// kept, in four quarters, of which each is drawn again only when something in it has changed.
 class ShadowMap {
 public:
@@ -23,13 +23,22 @@ public:
 private:
     using Casters = std::vector<const Piece*>;
 
-    void UpdateFar(const DrawList& list, bool isInHurry);
-    void DrawSquare(const DrawList& list, const Casters& casters, const ShadowBox& box, int x, int y,
-                    int texels);
+    /// A part of the map, and what is to be drawn into it.
+    struct Square {
+        int x, y, texels;
+        ShadowBox box;
+        Casters casters;
+    };
+
+    std::vector<Square> StaleFarSquares(const DrawList& list, bool isInHurry);
+    void Clear(const Square& square);
+    void Draw(const DrawList& list, const Square& square);
 
     Device& device_;
     TextureName depth_;
     FramebufferName framebuffer_;
+    /// A square with nothing in it, for a software renderer.
+    std::vector<std::uint16_t> blank_;
     ShadowPlan plan_;
     std::array<size_t, 4> farFingerprints_{};
     int nextQuarter_ = 0;

@@ -10,6 +10,9 @@ using Pieces = std::vector<const Piece*>;
 
 /// What would cover fewer pixels than this across is not drawn.
 constexpr float kLeastPixels = 1.5f;
+/// A wire is drawn at least so many pixels thick. With several samples of each pixel it needs less.
+constexpr float kLeastWirePixels = 1.15f;
+constexpr float kLeastSampledWirePixels = 0.6f;
 
 /// The pieces in view, by the turn in which they are drawn.
 struct Turns {
@@ -19,8 +22,7 @@ struct Turns {
 Turns SortOut(const DrawList& list, Halos& halos) {
     const View& view = list.view;
     const Frustum inView(view.Matrix());
-    const float leastSizePerMetre =
-        kLeastPixels * 2 * std::tan(Radians(view.fieldOfView) / 2) / view.pixelSize.y;
+    const float leastSizePerMetre = kLeastPixels * Grain::Of(view).perMetre;
     Turns turns;
     for (const Piece& piece : list.pieces) {
         if (!inView.Touches(piece.bounds)) continue;
@@ -74,13 +76,15 @@ void WorldDrawer::CastShadows(const DrawList& list, bool isInHurry) {
 void WorldDrawer::Draw(const DrawList& list, const Canvas& canvas, Shading shading) {
     Halos halos(list.view, Time::Real());
     const Turns turns = SortOut(list, halos);
+    const Grain grain = Grain::Of(list.view);
     const auto drawSolid = [&](const Pieces& pieces) {
         glDepthMask(GL_TRUE);
-        device_.Draw(BatchFrontToBack(pieces, list.view.position), list.bones, shading);
+        device_.Draw(BatchFrontToBack(pieces, grain), list.bones, shading);
         glDepthMask(GL_FALSE);
     };
 
     ViewUniforms clear = UniformsFor(list);
+    clear.eye.w = grain.perMetre * (canvas.HasSamples() ? kLeastSampledWirePixels : kLeastWirePixels) / 2;
     if (shading == Shading::Shadowed) shadows_->Describe(clear);
     ViewUniforms hazy = clear;
     if (!list.view.background) hazy.haze.a = 1 / list.environment.sky.hazeDistance;
@@ -92,21 +96,21 @@ void WorldDrawer::Draw(const DrawList& list, const Canvas& canvas, Shading shadi
 
     device_.programs.SetView(clear);
     if (!list.view.background) DrawSky(list);
-    device_.Draw(BatchFrontToBack(PointersTo(halos.Copies()), list.view.position), list.bones, shading);
+    device_.Draw(BatchFrontToBack(PointersTo(halos.Copies()), grain), list.bones, shading);
     glDisable(GL_DEPTH_TEST);
-    device_.Draw(BatchFrontToBack(PointersTo(halos.Ghosts()), list.view.position), list.bones, shading);
+    device_.Draw(BatchFrontToBack(PointersTo(halos.Ghosts()), grain), list.bones, shading);
     glEnable(GL_DEPTH_TEST);
 
     device_.programs.SetView(hazy);
     drawSolid(PointersTo(halos.Bodies()));
-    device_.Draw(BatchBackToFront(turns.blended, list.view.position), list.bones, shading);
+    device_.Draw(BatchBackToFront(turns.blended, grain), list.bones, shading);
     DrawSprites(list, false);
 
     if (!turns.onTop.empty()) {
         device_.programs.SetView(clear);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
-        device_.Draw(BatchBackToFront(turns.onTop, list.view.position), list.bones, shading);
+        device_.Draw(BatchBackToFront(turns.onTop, grain), list.bones, shading);
     }
     glDisable(GL_DEPTH_TEST);
     DrawSprites(list, true);
