@@ -6,7 +6,7 @@
 namespace tw {
 namespace {
 
-constexpr int kFrames = 300;
+constexpr int kFrames = 150;
 
 /// Pushes on in wide curves, and pops a trick every two seconds.
 void Ride(benchmark::State& state, Driver& game) {

@@ -13,6 +13,7 @@ constexpr float kModelHalf = 160;
 constexpr float kBelowGround = -0.02f;
 /// Each side is cut into so many stretches, so that what is out of view is not drawn.
 constexpr int kStretches = 3;
+constexpr int kCountrySectors = 6;
 constexpr Color kLawn = Rgb(0x86c95a);
 
 /// Calls `place` along one stretch of a row; it answers with the width that it took.
@@ -50,16 +51,25 @@ void ModelStretch(MeshBuilder& mesh, int side, int stretch) {
     }
 }
 
-void ModelCountry(MeshBuilder& mesh) {
-    constexpr Color kGreens[] = {Rgb(0x6fbf55), Rgb(0x8fd05e), Rgb(0x55ad60)};
+void ModelLawn(MeshBuilder& mesh) {
     Frame(mesh.Paint(kLawn), kModelHalf, 6 * kModelHalf, kBelowGround);
+}
+
+void ModelCountry(MeshBuilder& country, int sector) {
+    constexpr Color kGreens[] = {Rgb(0x6fbf55), Rgb(0x8fd05e), Rgb(0x55ad60)};
+    // Every sector draws the same numbers, and keeps what falls within it.
+    MeshBuilder elsewhere;
+    const auto meshAt = [&](float heading) -> MeshBuilder& {
+        return static_cast<int>(heading * kCountrySectors / 360) == sector ? country : elsewhere;
+    };
     Random random(3);
     for (float heading = 0; heading < 360; heading += random.Range(14.0f, 24.0f)) {
         const Vec3 at = Bearing(heading, random.Range(430.0f, 480.0f));
-        Hill(mesh, at - kUp, random.Range(110.0f, 150.0f), random.Range(40.0f, 78.0f), Pick(random, kGreens));
+        Hill(meshAt(heading), at - kUp, random.Range(110.0f, 150.0f), random.Range(40.0f, 78.0f),
+             Pick(random, kGreens));
     }
     for (const float heading : {62.0f, 78.0f, 97.0f, 116.0f, 248.0f, 268.0f, 283.0f, 303.0f}) {
-        Mountain(mesh, random, Bearing(heading, random.Range(590.0f, 650.0f)), 190,
+        Mountain(meshAt(heading), random, Bearing(heading, random.Range(590.0f, 650.0f)), 190,
                  random.Range(120.0f, 185.0f));
     }
 }
@@ -112,7 +122,11 @@ SceneObject& AddTown(SceneObject& parent, float halfSize) {
                      [=](MeshBuilder& mesh) { ModelStretch(mesh, side, stretch); });
         }
     }
-    AddModel(town, "country", ModelCountry);
+    AddModel(town, "lawn", ModelLawn);
+    for (int sector = 0; sector < kCountrySectors; ++sector) {
+        AddModel(town, "country" + std::to_string(sector),
+                 [=](MeshBuilder& mesh) { ModelCountry(mesh, sector); });
+    }
     AddLandmarks(town);
     AddBalloons(parent);
     return town;

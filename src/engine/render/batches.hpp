@@ -20,6 +20,9 @@ struct Batch {
 /// As few batches as can be, the nearest first, so that what is hidden is not shaded.
 std::vector<Batch> BatchFrontToBack(std::span<const Piece* const> pieces, const Grain& grain);
 
+/// How many of those batches it takes to cover most of what is not sky.
+size_t CountForeground(std::span<const Batch> frontToBack, Vec3 eye);
+
 /// For blending: only neighbours in that order are joined.
 std::vector<Batch> BatchBackToFront(std::span<const Piece* const> pieces, const Grain& grain);
 

@@ -90,20 +90,24 @@ void AddSimplified(Indices& result, const Mesh& mesh, const Indices& triangles, 
 
 }  // namespace
 
+float DistanceTo(const Bounds& bounds, Vec3 point) {
+    return glm::distance(point, glm::clamp(point, bounds.low, bounds.high));
+}
+
 Grain Grain::Of(const View& view) {
     return {.eye = view.position, .perMetre = 2 * std::tan(Radians(view.fieldOfView) / 2) / view.pixelSize.y};
 }
 
 int CoarsenessFor(const Piece& piece, const Grain& grain) {
     if ((*piece.mesh)->subMeshes[piece.subMesh].count < 3 * kLeastTrianglesToCoarsen) return 0;
-    const float distance =
-        glm::distance(grain.eye, glm::clamp(grain.eye, piece.bounds.low, piece.bounds.high));
-    const float scale = std::sqrt(std::max({glm::dot(piece.matrix[0], piece.matrix[0]),
-                                            glm::dot(piece.matrix[1], piece.matrix[1]),
-                                            glm::dot(piece.matrix[2], piece.matrix[2])}));
+    const float distance = DistanceTo(piece.bounds, grain.eye);
+    const float scale = std::sqrt(
+        std::max({glm::dot(piece.matrix[0], piece.matrix[0]), glm::dot(piece.matrix[1], piece.matrix[1]),
+                  glm::dot(piece.matrix[2], piece.matrix[2])}));
     const float tolerated = kToleratedPixels * (grain.metres + grain.perMetre * distance);
     int coarseness = 0;
-    for (float error = kFinestError * scale; error <= tolerated && coarseness < kCoarsest; error *= kErrorGrowth)
+    for (float error = kFinestError * scale; error <= tolerated && coarseness < kCoarsest;
+         error *= kErrorGrowth)
         ++coarseness;
     return coarseness;
 }

@@ -16,6 +16,9 @@ struct Grain {
     static Grain Of(const View& view);
 };
 
+/// 0 from inside.
+float DistanceTo(const Bounds& bounds, Vec3 point);
+
 /// The coarsest form of the piece's mesh that looks like the mesh itself, which is form 0.
 int CoarsenessFor(const Piece& piece, const Grain& grain);
 

@@ -12,9 +12,7 @@ namespace {
 
 /// Below this, gloss is not worth its cost.
 constexpr float kLeastGloss = 0.2f;
-/// A software renderer sets triangles up on this thread and fills them on the others. Handed over
-/// in portions, the one is done while the other is.
-constexpr size_t kTrianglesPerFlush = 8000;
+constexpr size_t kMostTrianglesInHand = 8000;
 constexpr size_t kMostQuadsAtOnce = 4096;
 
 struct Instance {
@@ -90,7 +88,7 @@ Device::Device() {
 void Device::Draw(std::span<const Batch> batches, std::span<const Mat4> bones, Shading shading) {
     if (batches.empty()) return;
     SendInstances(batches);
-    size_t firstInstance = 0, unflushedTriangles = 0;
+    size_t firstInstance = 0;
     for (const Batch& batch : batches) {
         const Piece& piece = batch.First();
         const Mesh& mesh = **piece.mesh;
@@ -107,11 +105,8 @@ void Device::Draw(std::span<const Batch> batches, std::span<const Mat4> bones, S
                                 static_cast<GLsizei>(batch.pieces.size()));
         firstInstance += batch.pieces.size();
 
-        unflushedTriangles += count / 3 * batch.pieces.size();
-        if (quality.isSoftware && unflushedTriangles > kTrianglesPerFlush) {
-            glFlush();
-            unflushedTriangles = 0;
-        }
+        trianglesInHand_ += count / 3 * batch.pieces.size();
+        if (trianglesInHand_ > kMostTrianglesInHand) HandOver();
     }
 }
 
@@ -135,7 +130,12 @@ void Device::DrawSmoothed(GLuint picture) {
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_BLEND);
     SendQuads(std::array<SpriteVertex, 4>{{{{-1, -1, 0}}, {{1, -1, 0}}, {{1, 1, 0}}, {{-1, 1, 0}}}});
-    glFlush();
+    HandOver();
+}
+
+void Device::HandOver() {
+    trianglesInHand_ = 0;
+    if (quality.isSoftware) glFlush();
 }
 
 void Device::SendQuads(std::span<const SpriteVertex> corners) {

@@ -25,6 +25,10 @@ public:
     /// Covers the viewport with a picture of its size, smoothing its jagged edges.
     void DrawSmoothed(GLuint picture);
 
+    /// A software renderer sets triangles up on this thread and fills them on the others. Handed
+    /// over in portions, the one is done while the other is.
+    void HandOver();
+
     /// Frees what the game has let go of. In a hurry, work that can wait is spread over frames.
     void BeginFrame(bool isInHurry);
 
@@ -37,6 +41,7 @@ private:
     BufferName instances_;
     VertexArrayName quadLayout_;
     BufferName quadCorners_, quadIndices_;
+    size_t trianglesInHand_ = 0;
 };
 
 }  // namespace tw::gl

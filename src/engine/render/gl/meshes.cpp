@@ -55,7 +55,8 @@ Meshes::Upload Meshes::Send(const Mesh& mesh) {
     std::vector<SentVertex> vertices;
     vertices.reserve(axes.size());
     for (size_t i = 0; i < axes.size(); ++i)
-        vertices.push_back({mesh.vertices[i], Packed(axes[i].u, wireRadii[i] / kThickestWireRadius), Packed(axes[i].v)});
+        vertices.push_back(
+            {mesh.vertices[i], Packed(axes[i].u, wireRadii[i] / kThickestWireRadius), Packed(axes[i].v)});
 
     Upload upload;
     glBindVertexArray(upload.layout);

@@ -99,6 +99,10 @@ void main() {
 #endif
 #endif
 #ifdef SHADOWED
+#ifdef SKINNED
+    // A figure looks for shade a little toward the sun: its own limbs' would lie on it in rags.
+    world.xyz += 0.7 * sunDirection.xyz;
+#endif
     vShadowPlace = (toShadow * world).xyz;
 #endif
 #ifdef GLOSSY
@@ -145,20 +149,25 @@ float Sunshine() {
 
 out vec4 result;
 
-float Brightness(ivec2 pixel) {
-    return dot(texelFetch(uTexture, pixel, 0).rg, vec2(0.35, 0.65));
+vec3 At(int x, int y) {
+    return texelFetch(uTexture, ivec2(x, y), 0).rgb;
+}
+
+// How much lies between a pixel and those on either side of it.
+float Contrast(vec3 toOne, vec3 toOther) {
+    return dot(abs(toOne.rg) + abs(toOther.rg), vec2(0.7, 1.3));
 }
 
 // Blurs along whatever edge runs through the pixel, and never across it.
 void main() {
-    ivec2 size = textureSize(uTexture, 0);
-    ivec2 low = max(ivec2(gl_FragCoord.xy) - 1, 0), high = min(ivec2(gl_FragCoord.xy) + 1, size - 1);
-    float rising = Brightness(high) - Brightness(low);
-    float falling = Brightness(ivec2(high.x, low.y)) - Brightness(ivec2(low.x, high.y));
-    vec2 along = vec2(falling - rising, falling + rising);
-    along *= 0.9 / (max(abs(along.x), abs(along.y)) + 0.06);
-    result = 0.5 * (texture(uTexture, (gl_FragCoord.xy + along) / vec2(size)) +
-                    texture(uTexture, (gl_FragCoord.xy - along) / vec2(size)));
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(at - 1, 0), high = min(at + 1, textureSize(uTexture, 0) - 1);
+    vec3 here = At(at.x, at.y);
+    vec3 left = At(low.x, at.y) - here, right = At(high.x, at.y) - here;
+    vec3 below = At(at.x, low.y) - here, above = At(at.x, high.y) - here;
+    float sideways = Contrast(left, right), upward = Contrast(below, above);
+    vec3 along = upward * (left + right) + sideways * (below + above);
+    result = vec4(here + along * (0.33 / (upward + sideways + 0.08)), 1.0);
 }
 
 #elif defined(DEPTH_ONLY)

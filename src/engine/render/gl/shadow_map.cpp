@@ -67,8 +67,10 @@ void ShadowMap::Update(const DrawList& list, bool isInHurry) {
     plan_.Follow(list.view, list.environment.sun.direction);
 
     std::vector<Square> squares = StaleFarSquares(list, isInHurry && plan_.far == farBefore);
-    squares.push_back({kFarShadowTexels, 0, kNearShadowTexels, plan_.near, CastersWithin(list, plan_.near, CastsNear)});
-    squares.push_back({kFarShadowTexels, kNearShadowTexels, kCloseShadowTexels, plan_.close, CastersWithin(list, plan_.close, CastsNear)});
+    squares.push_back(
+        {kFarShadowTexels, 0, kNearShadowTexels, plan_.near, CastersWithin(list, plan_.near, CastsNear)});
+    squares.push_back({kFarShadowTexels, kNearShadowTexels, kCloseShadowTexels, plan_.close,
+                       CastersWithin(list, plan_.close, CastsNear)});
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glEnable(GL_DEPTH_TEST);
@@ -96,7 +98,8 @@ std::vector<ShadowMap::Square> ShadowMap::StaleFarSquares(const DrawList& list, 
         Casters casters = CastersWithin(list, box, CastsFar);
         const size_t fingerprint = Fingerprint(box, casters);
         if (std::exchange(farFingerprints_[quarter], fingerprint) == fingerprint) continue;
-        stale.push_back({quarter % 2 * kQuarterTexels, quarter / 2 * kQuarterTexels, kQuarterTexels, box, std::move(casters)});
+        stale.push_back({quarter % 2 * kQuarterTexels, quarter / 2 * kQuarterTexels, kQuarterTexels, box,
+                         std::move(casters)});
     }
     return stale;
 }
@@ -109,7 +112,8 @@ void ShadowMap::Clear(const Square& square) {
     // Software clears a part of a map by drawing over it, at twenty times the cost of a copy.
     blank_.resize(kQuarterTexels * kQuarterTexels, std::numeric_limits<std::uint16_t>::max());
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, square.x, square.y, square.texels, square.texels, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, blank_.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, square.x, square.y, square.texels, square.texels, GL_DEPTH_COMPONENT,
+                    GL_UNSIGNED_SHORT, blank_.data());
 }
 
 void ShadowMap::Draw(const DrawList& list, const Square& square) {

@@ -77,9 +77,10 @@ void WorldDrawer::Draw(const DrawList& list, const Canvas& canvas, Shading shadi
     Halos halos(list.view, Time::Real());
     const Turns turns = SortOut(list, halos);
     const Grain grain = Grain::Of(list.view);
-    const auto drawSolid = [&](const Pieces& pieces) {
+    const auto drawSolid = [&](std::span<const Batch> batches, const ViewUniforms& view) {
+        device_.programs.SetView(view);
         glDepthMask(GL_TRUE);
-        device_.Draw(BatchFrontToBack(pieces, grain), list.bones, shading);
+        device_.Draw(batches, list.bones, shading);
         glDepthMask(GL_FALSE);
     };
 
@@ -91,18 +92,23 @@ void WorldDrawer::Draw(const DrawList& list, const Canvas& canvas, Shading shadi
 
     canvas.Bind();
     Clear(list.view.background.value_or(list.environment.sky.horizon));
-    device_.programs.SetView(hazy);
-    drawSolid(turns.solid);
 
+    // The pixels of foreground and sky are filled while the many triangles of the background are set up.
+    const std::vector<Batch> solid = BatchFrontToBack(turns.solid, grain);
+    const size_t foreground = CountForeground(solid, grain.eye);
+    drawSolid(std::span(solid).first(foreground), hazy);
     device_.programs.SetView(clear);
     if (!list.view.background) DrawSky(list);
+    device_.HandOver();
+    drawSolid(std::span(solid).subspan(foreground), hazy);
+
+    device_.programs.SetView(clear);
     device_.Draw(BatchFrontToBack(PointersTo(halos.Copies()), grain), list.bones, shading);
     glDisable(GL_DEPTH_TEST);
     device_.Draw(BatchFrontToBack(PointersTo(halos.Ghosts()), grain), list.bones, shading);
     glEnable(GL_DEPTH_TEST);
 
-    device_.programs.SetView(hazy);
-    drawSolid(PointersTo(halos.Bodies()));
+    drawSolid(BatchFrontToBack(PointersTo(halos.Bodies()), grain), hazy);
     device_.Draw(BatchBackToFront(turns.blended, grain), list.bones, shading);
     DrawSprites(list, false);
 
