@@ -14,7 +14,7 @@ namespace tw {
 class GameProcess : public ChildProcess {
 public:
     explicit GameProcess(const std::string& server)
-        : ChildProcess({ProgramBeside("tarnwick-drive"), "--realtime", "--server", server, "-"}) {}
+        : ChildProcess({BuiltProgram("tarnwick-drive"), "--realtime", "--server", server, "-"}) {}
 
     /// Runs the commands to their end and returns the state; throws what the game said if one fails.
     Json Do(const std::string& commands = "") {

@@ -8,10 +8,6 @@
 
 namespace tw {
 
-inline std::string ProgramBeside(const std::string& name) {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
-}
-
 /// The command line of the tarnwick-server that was built beside this program.
 inline std::vector<std::string> ServerCommand(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), BuiltProgram("tarnwick-server"));

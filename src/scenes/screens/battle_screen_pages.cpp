@@ -73,6 +73,7 @@ void AddResultRow(Widget& sheet, UIBattle& ui, int index) {
     ui.txNamesR[index] =
         Text(row, Indexed("txNamesR", index), at::Fill(174, 0, 290, 0), Left(Sized(kHeading, 36)));
     ui.txResultClass[index] = ClassBadge(row, Indexed("txResultClass", index), at::Right(214, 0, 58, 58));
+    ui.txResultClass[index]->style = Outlined(ui.txResultClass[index]->style);
     ui.txScoresR[index] =
         Text(row, Indexed("txScoresR", index), at::RightBand(24, 176), Right(Sized(kTitle, 42)));
     MarkWhenOwn(row, *ui.txNamesR[index]);
@@ -114,8 +115,8 @@ void AddTips(Widget& screen, UIBattle& ui) {
         return Caption(tips, at::Fill(36, 100, 32, 28), words, Left(Wrapped(Sized(kBody, 30)))).Object();
     };
     ui.goTipsTxJa = advice(
-        "平地のトリックは点が伸びません。\nスピードをつけてランプから高く跳び、\n回転を加えましょう。\n"
-        "下り斜面に着地するとボーナスです。");
+        "平地のトリックは点が伸びません。\n勢いをつけてランプで高く跳び、\n回転を加えましょう。\n"
+        "下り斜面への着地はボーナス！");
     ui.goTipsTxEn = advice(
         "Tricks on flat ground earn little. Hit a ramp at speed, fly high and add a spin. "
         "Land on a downslope for a bonus.");

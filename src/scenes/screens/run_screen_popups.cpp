@@ -29,7 +29,7 @@ Panel& AddPopup(Widget& parent, std::string name, const Place& place, const Skin
 void AddCombo(Widget& screen, UISkate& ui) {
     constexpr Place kAlone = at::TopLeft(56, 190, 0, 0);
     ui.rectPosScoreDef = Group(screen, "", kAlone);
-    ui.rectPosScoreMul = Group(screen, "", at::TopLeft(640, 190, 0, 0));
+    ui.rectPosScoreMul = Group(screen, "", at::TopLeft(450, 580, 0, 0));
     Widget& block = Group(screen, "rectAllScore", kAlone);
     ui.rectAllScore = block;
 

@@ -1,0 +1,140 @@
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "bots/skater_ai.hpp"
+#include "bots/time_manager.hpp"
+#include "drive/driver.hpp"
+#include "engine/scene/scene.hpp"
+#include "skater/skater.hpp"
+#include "skater/skater_score.hpp"
+#include "state/db.hpp"
+
+namespace tw {
+namespace {
+
+constexpr const char* kClassG = "9,9,9,9,9,9,9,9,9,9";
+constexpr const char* kClassD = "3,3,3,3,3,3,3,3,3,3";
+constexpr const char* kClassS = "1,1,1,1,1,1,1,1,1,1";
+
+class Battle : public testing::Test {
+protected:
+    /// As a player with that history; in that park, unless it is -1.
+    void Enter(const char* history, int park = -1) {
+        for (;; game.Run("key escape\ntap btnYes\nuntil scene SoloPark 1")) {
+            db.CurrentRankHistory = history;
+            db.CountBattle = 0;
+            game.Run(
+                "tap BtnMenu\ntap btnGoOnline\ntap btnBattle\nuntil scene BattlePark 1\nuntil skaters ~own "
+                "1");
+            if (park < 0 || db.NumParkBattle == park) return;
+        }
+    }
+
+    /// The computer skaters' totals.
+    std::vector<float> PlayOut() {
+        game.Run("until widgets.btnEnd true 130");
+        std::vector<float> totals;
+        for (const Handle<Skater>& skater : db.Skaters) {
+            if (skater->IsAi) totals.push_back(skater->score->TotalScoreBattle);
+        }
+        game.Run("tap btnEnd\nuntil scene SoloPark 1\nexpect errors 0");
+        return totals;
+    }
+
+    Driver game;
+    DB& db = DB::instance();
+};
+
+TEST_F(Battle, ANewcomerWinsIsPaidAndKeepsTheClass) {
+    game.Run(R"(
+        tap BtnMenu
+        tap btnGoOnline
+        expect texts.txClass N
+        tap btnBattle
+        tap btnYes
+        until dialog "The battle will start as soon as 10 skaters are join." 3
+        until camera BATTLEPAUSE 60
+        expect dialog ""
+        expect skaters.length 10
+        expect texts.txAchieves[0] 15EX
+        expect widgets.btnLeave false
+        until texts.txCountDown GO! 10)");
+    game.OwnSkater().score->TotalScoreBattle = 99998.5f;
+    game.Run(R"(
+        until texts.txCountDown FINISH! 61
+        expect widgets.btnOllie false
+        until widgets.btnEnd true 4
+        expect texts.txMyRank 1
+        expect texts.txScoresR[0] 99998
+        expect texts.txResultClass[0] N
+        tap btnEnd
+        expect dialog "Got 15 EX"
+        tap btnOk
+        until scene SoloPark 1
+        restart
+        expect ex 15
+        tap BtnMenu
+        expect texts.txClass G
+        expect errors 0)");
+    EXPECT_EQ(DB::instance().GetLastRank(), 1);
+}
+
+class BattlePark : public Battle, public testing::WithParamInterface<int> {};
+
+TEST_P(BattlePark, EveryOpponentScoresAndHigherClassesScoreMore) {
+    float meanBelow = 0;
+    for (const char* history : {kClassG, kClassD, kClassS}) {
+        Enter(history, GetParam());
+        const std::vector<float> totals = PlayOut();
+        ASSERT_EQ(totals.size(), 9u);
+        EXPECT_GT(std::ranges::min(totals), 20) << history;
+        const float mean = std::accumulate(totals.begin(), totals.end(), 0.f) / 9;
+        EXPECT_GT(mean, std::exchange(meanBelow, mean)) << history;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattlePark, testing::Range(0, 4));
+
+TEST_F(Battle, ACollisionIsSettledByPlace) {
+    Enter(kClassG);
+    game.Run("until texts.txCountDown GO! 70");
+    const auto opponent = std::ranges::find_if(db.Skaters, [](const auto& each) { return each->IsAi; });
+    (*opponent)->skai->ToPause(true);
+    (*opponent)->Warp({0, 0.1f, 200});
+    game.Wait(2);
+    (*opponent)->score->ReceivePeerScore(50000);
+    game.Run(
+        "place 0 0 195 0 8\nuntil texts.txBumpMe Rank 2\nexpect texts.txBumpYouNum 1\nuntil skater.z <195 2");
+}
+
+TEST_F(Battle, ALongFrameStepsOverNothing) {
+    Enter(kClassG);
+    game.Run("until texts.txCountDown 3 60");
+    TimeManager& clock = *game.CurrentScene().FindComponent<TimeManager>();
+    std::string heard;
+    for (const auto& [action, letter] :
+         {std::pair(&clock.ActBattleGo, 'g'), {&clock.ActOnFinish, 'f'}, {&clock.ActEndFinish, 'e'}}) {
+        *action = [&heard, act = *action, letter = letter] {
+            heard += letter;
+            act();
+        };
+    }
+    // To the clock, the frames that it sleeps through are one.
+    clock.SetEnabled(false);
+    game.Wait(70);
+    clock.SetEnabled(true);
+    game.Run("wait 1\nexpect widgets.btnEnd true");
+    EXPECT_EQ(heard, "gfe");
+}
+
+TEST_F(Battle, GoingToTheBackgroundLeavesWithoutAResult) {
+    Enter(kClassG);
+    game.Run(
+        "until texts.txLastSec 50 70\npause\nresume\nuntil scene SoloPark 1\nexpect dialog \"\"\nexpect "
+        "errors 0");
+    EXPECT_EQ(db.CurrentRankHistory, kClassG);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,221 @@
+// Real games in processes of their own, on a real server, in real time. These are the slow tests.
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/math/math.hpp"
+#include "support/game_process.hpp"
+#include "support/temp_dir.hpp"
+#include "support/udp_relay.hpp"
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+using Names = std::vector<std::string>;
+
+constexpr const char* kMeet =
+    "meet somebody\nuntil room.name ~free_somebody_ 60\nuntil skater.state IDLE 60\n";
+constexpr const char* kToBattleDoor = "tap BtnMenu\ntap btnGoOnline\ntap btnBattle\n";
+constexpr const char* kThroughDoor = "tap btnYes\nuntil scene BattlePark 60\nuntil skaters ~own 60\n";
+constexpr const char* kDismissExplanation = "until dialog ~10 60\ntap btnOk\n";
+constexpr const char* kLeaveBattle = "tap btnLeave\ntap btnYes\nuntil scene SoloPark 60\n";
+constexpr const char* kOllie = "press btnOllie\nwait 0.3\nrelease btnOllie\nwait 2\n";
+
+Names NamesIn(const Json& state) {
+    Names names;
+    for (const Json& skater : state["skaters"].Items()) names.push_back(skater["name"].AsString());
+    return names;
+}
+
+Vec3 PositionOf(const Json& skater) {
+    return {skater["x"].AsDouble(), skater["y"].AsDouble(), skater["z"].AsDouble()};
+}
+
+/// Each skater's name with its total, in an order that does not depend on the device.
+Names Standings(const Json& state) {
+    Names lines;
+    for (const Json& skater : state["skaters"].Items())
+        lines.push_back(skater["name"].AsString() + " " + skater["total"].Dump());
+    std::ranges::sort(lines);
+    return lines;
+}
+
+class Multiplayer : public testing::Test {
+protected:
+    void Start(int count, const std::string& address) {
+        while (count-- > 0) games.emplace_back(address);
+    }
+
+    /// Brings all into one battle, one after another, each when the one before is in.
+    void EnterBattle() {
+        for (GameProcess& game : games) game.Do(kToBattleDoor);
+        // A new room may begin nearly full of computer skaters.
+        constexpr size_t kMostAtFirst = 3;
+        while (NamesIn(games[0].Do(kThroughDoor)).size() > kMostAtFirst)
+            games[0].Do(std::string(kDismissExplanation) + kLeaveBattle + kToBattleDoor);
+        for (size_t i = 1; i < games.size(); ++i) {
+            games[i].Do(kThroughDoor);
+            games[0].Do(fmt::format("until room.players {} 60", i + 1));
+        }
+    }
+
+    /// All who are left reach the result, agree on it, and get home.
+    void FinishBattle(size_t skaters) {
+        for (GameProcess& game : games) game.Do("until widgets.btnEnd true 600");
+        // The slowest device's last landing may still be on its way.
+        const auto isAgreed = [this] {
+            const Names first = Standings(games[0].Do("wait 0.5"));
+            return std::ranges::all_of(games,
+                                       [&](GameProcess& game) { return Standings(game.Do()) == first; });
+        };
+        for (int tries = 0; tries < 40 && !isAgreed();) ++tries;
+
+        const Names standings = Standings(games[0].Do());
+        EXPECT_EQ(standings.size(), skaters);
+        for (GameProcess& game : games) EXPECT_EQ(Standings(game.Do()), standings);
+        for (GameProcess& game : games) {
+            if (game.Do("tap btnEnd")["dialog"] != Json("")) game.Do("tap btnOk");
+            game.Do(
+                "until scene SoloPark 60\nexpect dialog \"\"\ntap BtnMenu\nexpect texts.txClass !N\nexpect "
+                "errors 0");
+        }
+    }
+
+    TempDir folder;
+    ServerProcess server{"--data", folder.Path()};
+    std::deque<GameProcess> games;
+};
+
+TEST_F(Multiplayer, FiveShareAParkAndTheSixthGetsANewRoom) {
+    Start(6, server.address);
+    Names names;
+    for (GameProcess& game : games) names.push_back(game.Do(kMeet)["name"].AsString());
+    games[5].Do("expect room.players 1\nexpect skaters.length 1\nexpect widgets.btnChat false");
+    names.pop_back();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_THAT(NamesIn(games[i].Do("until skaters.length 5 60")),
+                    testing::UnorderedElementsAreArray(names));
+
+    // The first to come is listed second by the second. Each step is repeated until it has been seen.
+    GameProcess &actor = games[0], &watcher = games[1];
+    ASSERT_EQ(NamesIn(watcher.Do())[1], names[0]);
+    actor.Do("place 200 0 200 90 8\nuntil skater.x >210 60");
+    watcher.Do("until skaters.1.x >208 60");
+
+    watcher.Tell("until skaters.1.clip ~Flip 60\n");
+    actor.Do(kOllie);
+    watcher.Do();
+    watcher.Tell("until skaters.1.state FALLOVER 60\nuntil skaters.1.state !FALLOVER 60\n");
+    actor.Do(
+        "place 200 0 200 90 5\npress btnOllie\nstick ollie 0 -1\nwait 0.1\nrelease btnOllie\n"
+        "stick ollie 0 0\nuntil skater.state FALLOVER 10\nuntil skater.state IDLE 10");
+    watcher.Do();
+
+    for (int i = 1; i < 5; ++i) games[i].Tell("until texts ~hello 60\n");
+    actor.Do("tap btnChat\ntype hello\ntap btnSend\nexpect texts.txChat[0] hello");
+    for (int i = 1; i < 5; ++i) games[i].Do();
+
+    const Json changed = actor.Do(
+        "tap BtnMenu\ntap btnEditSkater\ntap btnName\ntype -x\nkey enter\n"
+        "tap btnsWearSelect[0]\ntap btnsTex[1]\nkey escape\nkey escape\nuntil widgets.btnEditSkater true 60");
+    ASSERT_THAT(changed["wear"].AsString(), testing::StartsWith("1,"));
+    watcher.Do(fmt::format("until skaters.1.wear {} 60\nuntil texts.txPlayerName[1] {}-x 60",
+                           changed["wear"].AsString(), names[0]));
+
+    actor.Do("tap btnGoMy\nexpect room.players 0");
+    for (int i = 1; i < 5; ++i) games[i].Do("until skaters.length 4 60\nexpect texts.txPlayerName[4] null");
+    for (GameProcess& game : games) game.Do("expect errors 0");
+}
+
+TEST_F(Multiplayer, ThreeBattleOverABadLineAndAgreeOnTheTotals) {
+    const int port = std::stoi(server.address.substr(server.address.rfind(':') + 1));
+    const test::UdpRelay relay(port, {.delay = 100ms, .loss = 0.05});
+    Start(3, fmt::format("127.0.0.1:{}", relay.Port()));
+    EnterBattle();
+
+    const Names listed = NamesIn(games[0].Do("until camera BATTLEPAUSE 600"));
+    EXPECT_EQ(listed.size(), 10u);
+    for (GameProcess& game : games)
+        EXPECT_THAT(NamesIn(game.Do("until texts.txLastSec <58 600")),
+                    testing::UnorderedElementsAreArray(listed));
+    for (GameProcess& game : games) game.Do(std::string("place 0 0 200 0 8\n") + kOllie);
+
+    // Records come 20 times a second at best, yet copies move in every frame, and by little.
+    constexpr int kFrames = 180;
+    std::string film;
+    for (int i = 0; i <= kFrames; ++i) film += "wait 0.017\nstate\n";
+    games[2].Tell(film);
+    std::vector<float> steps;
+    Json before = games[2].NextState();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const Json now = games[2].NextState();
+        for (size_t i = 0; i < listed.size(); ++i) {
+            const Json& skater = now["skaters"].Items()[i];
+            if (skater["role"] == Json("copy"))
+                steps.push_back(glm::distance(PositionOf(skater), PositionOf(before["skaters"].Items()[i])));
+        }
+        before = now;
+    }
+    std::ranges::sort(steps);
+    EXPECT_GT(steps[steps.size() / 2], 0.01f);
+    EXPECT_LT(steps[steps.size() * 9 / 10], 1.f);
+
+    for (GameProcess& game : games) game.Do("expect skater.score >0");
+    FinishBattle(10);
+    EXPECT_GT(relay.DatagramsLost(), 0);
+}
+
+TEST_F(Multiplayer, ABattleOutlivesThreeMasters) {
+    Start(5, server.address);
+    EnterBattle();
+    const auto awaitNextMaster = [this] {
+        games.pop_front();
+        return games[0].Do("until room.master true 600\nuntil skaters ~computer 600");
+    };
+
+    games[0].Do(std::string(kDismissExplanation) + kLeaveBattle + "expect dialog \"\"");
+    awaitNextMaster();
+
+    for (GameProcess& game : games) game.Tell("until camera BATTLEPAUSE 600\n");
+    games[0].Do("expect skaters.length 10");
+    games[0].Stop(SIGKILL);
+    awaitNextMaster();
+
+    games[0].Do("until texts.txLastSec <52 600");
+    games[0].Stop(SIGKILL);
+    const Json atTakeOver = awaitNextMaster();
+
+    // The computer skaters go on scoring under their fourth master.
+    const Json atEnd = games[0].Do("until widgets.btnEnd true 600");
+    double gained = 0;
+    for (const Json& skater : atEnd["skaters"].Items()) gained += skater["total"].AsDouble();
+    for (const Json& skater : atTakeOver["skaters"].Items()) gained -= skater["total"].AsDouble();
+    EXPECT_GT(gained, 500);
+    FinishBattle(8);
+}
+
+TEST_F(Multiplayer, EveryGameGetsBackToSinglePlayWhenTheServerDies) {
+    Start(4, server.address);
+    for (int i : {0, 1}) games[i].Do(kMeet);
+    games[0].Do("until skaters.length 2 60");
+    games[2].Do(std::string(kToBattleDoor) + kThroughDoor);
+    server.Stop(SIGKILL);
+    games[3].Tell(std::string(kToBattleDoor) + "tap btnYes\n");
+
+    for (int i : {0, 1}) {
+        games[i].Do(
+            "until room.players 0 600\nuntil skaters.length 1 60\nexpect mode OTHERPARK\n"
+            "expect widgets.btnChat false\ntap btnReturn\nstick push 0 1\nuntil skater.speed >3 60");
+    }
+    for (int i : {2, 3})
+        games[i].Do("until dialog \"Exited battle due to an error.\" 600\nexpect mode MYPARK");
+    for (GameProcess& game : games) game.Do("expect errors 0");
+}
+
+}  // namespace
+}  // namespace tw
