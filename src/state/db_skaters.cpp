@@ -1,5 +1,6 @@
 #include "bots/skater_ai.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/render/world_text.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "online/connect.hpp"
 #include "skater/skater.hpp"
@@ -49,7 +50,7 @@ BotInfo DB::GetBot(const std::string& uname) const {
 void DB::RemoveBots() {
     std::erase_if(Skaters, [](const Handle<Skater>& skater) {
         if (!skater) return false;
-        log::Info("Remove:{} / isAi:{}", skater->Object().name, skater->IsAi ? "True" : "False");
+        log::Info("Remove:{} / isAi:{}", skater->txmName->text, skater->IsAi ? "True" : "False");
         if (skater->IsAi) skater->Object().Destroy();
         return skater->IsAi;
     });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bots/skater_ai.hpp"
 #include "drive/driver.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
@@ -10,6 +11,7 @@
 #include "net/cloud/row.hpp"
 #include "service/api/api.hpp"
 #include "service/service.hpp"
+#include "skater/skater.hpp"
 #include "state/db.hpp"
 #include "support/temp_dir.hpp"
 
@@ -52,6 +54,32 @@ TEST(SceneStart, EachModeHasRoomForSoManyComputerSkaters) {
         for (int i = 0; i < 5; ++i) Progress(game).PutBot(false);
         EXPECT_EQ(db.Skaters.size(), 1 + each.bots) << DB::NameOf(each.mode);
     }
+}
+
+TEST(SceneStart, ANewOpponentTakesARecordThatNobodyPlays) {
+    Driver game;
+    DB& db = DB::instance();
+    db.BotStock = {BotInfo("ann", "Ann", "", "", "A"), BotInfo("bob", "Bob", "", "", "B")};
+    db.Skaters.at(1)->skai->botInfo = db.GetBot("");
+    EXPECT_EQ(db.GetBot("").UserName, "bob");
+    EXPECT_EQ(db.GetBot("ann").Class, "A");
+
+    db.Skaters.at(2)->skai->botInfo = db.GetBot("");
+    EXPECT_EQ(db.GetBot("").Class, "G");
+    db.RemoveBots();
+    EXPECT_EQ(db.GetBot("").UserName, "ann");
+}
+
+TEST(SceneStart, AReturnFromTheBackgroundReplacesOnlyASkaterThatWasLost) {
+    Driver game;
+    DB::instance().IsAllowMO = 1;
+    game.Run("wait 1.5\npause\nresume\nwait 1.5\nexpect skaters.length 4\npause");
+    Progress(game).skater->Object().Destroy();
+    game.Run(R"(resume
+                wait 1.5
+                expect skaters.length 1
+                expect skaters.0.role own
+                expect errors 0)");
 }
 
 TEST(SceneStart, AForcedLeaveIsToldOnceAtHome) {

@@ -66,7 +66,7 @@ std::string_view WithoutComment(std::string_view line) {
     for (size_t i = 0; i < line.size(); ++i) {
         const char before = i > 0 ? line[i - 1] : ' ';
         if (line[i] == '"' && before != '\\') isQuoted = !isQuoted;
-        if (line[i] == '#' && before == ' ' && !isQuoted) return line.substr(0, i);
+        if (line[i] == '#' && (before == ' ' || before == '\t') && !isQuoted) return line.substr(0, i);
     }
     return line;
 }

@@ -40,10 +40,17 @@ Json Texts(const Driver& driver) {
 }
 
 Json Dialog(const Driver& driver) {
-    const auto texts = survey::Texts(driver.CurrentScene().Get<Canvas>());
-    const auto question =
-        std::ranges::find_if(texts, [](const auto& text) { return text.first.ends_with("txQuestion"); });
-    return question == texts.end() ? "" : question->second;
+    return survey::TextAt(driver.CurrentScene().Get<Canvas>(), "UIDialog/txQuestion").value_or("");
+}
+
+Json TextAt(const Driver& driver, std::string_view path) {
+    const auto text = survey::TextAt(driver.CurrentScene().Get<Canvas>(), path);
+    return text ? Json(*text) : Json();
+}
+
+bool CanBeTapped(const Driver& driver, std::string_view path) {
+    const Widget* widget = survey::Find(driver.CurrentScene().Get<Canvas>(), path);
+    return widget && widget->TakesPresses() && survey::TapPoint(*widget);
 }
 
 Json CameraMode(const Driver& driver) {
@@ -145,9 +152,8 @@ Json Inside(const Json& value, const std::string& step) {
     if (!value.IsArray()) return {};
     const Json::Array& items = value.Items();
     if (step == "length") return items.size();
-    if (const auto index = text::ParseInt(step))
-        return *index >= 0 && *index < std::ssize(items) ? items[*index] : Json();
-    return std::ranges::find(items, Json(step)) != items.end();
+    const int index = text::ParseInt(step).value_or(-1);
+    return index >= 0 && index < std::ssize(items) ? items[index] : Json();
 }
 
 }  // namespace
@@ -160,6 +166,12 @@ Json Driver::State() const {
 
 Json Driver::Value(std::string_view path) const {
     const std::vector<std::string> steps = text::Split(path, '.');
+    // A widget answers to its name with or without its owner's, whether or not a namesake shows.
+    if (steps.size() == 2 && steps[1] != "length" && !text::ParseInt(steps[1])) {
+        if (steps[0] == "texts") return TextAt(*this, steps[1]);
+        if (steps[0] == "widgets") return CanBeTapped(*this, steps[1]);
+    }
+
     const auto* member = std::ranges::find(kMembers, steps.front(), &Member::name);
     if (member == std::end(kMembers)) throw DriveError("the state has no " + steps.front());
 

@@ -54,6 +54,11 @@ Vec2 CentrePixel(const Widget& widget) {
     return widget.VisibleBounds().Centre() * widget.GetCanvas().PixelsPerUnit();
 }
 
+bool IsUppermost(const Widget& widget) {
+    const Widget* hit = widget.GetCanvas().SolidAt(widget.VisibleBounds().Centre());
+    return hit && hit->Object().IsWithin(widget.Object());
+}
+
 }  // namespace
 
 Widget* Find(Canvas& canvas, std::string_view path) {
@@ -71,7 +76,8 @@ Widget* Find(Canvas& canvas, std::string_view path) {
 std::optional<Vec2> TapPoint(const Widget& widget) {
     Canvas& canvas = widget.GetCanvas();
     canvas.LayOut();
-    return canvas.IsReachable(widget) ? std::optional(CentrePixel(widget)) : std::nullopt;
+    const bool isWithinReach = widget.TakesPresses() ? canvas.IsReachable(widget) : IsUppermost(widget);
+    return isWithinReach ? std::optional(CentrePixel(widget)) : std::nullopt;
 }
 
 void ScrollIntoView(const Widget& widget) {
@@ -98,6 +104,14 @@ std::vector<std::pair<std::string, std::string>> Texts(Canvas& canvas) {
         all.emplace_back(path, *TextOf(*widget));
     }
     return all;
+}
+
+std::optional<std::string> TextAt(Canvas& canvas, std::string_view path) {
+    const auto isMeant = [path](const Widget& shown) {
+        return Matches(shown.Object(), path) && TextOf(shown);
+    };
+    const auto meant = Select(canvas, isMeant);
+    return meant.empty() ? std::nullopt : TextOf(*meant.front().second);
 }
 
 }  // namespace tw::survey

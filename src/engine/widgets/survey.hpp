@@ -15,7 +15,7 @@ namespace tw::survey {
 /// Of several, one that can be tapped goes before one that is shown, and that before a hidden one.
 Widget* Find(Canvas& canvas, std::string_view path);
 
-/// The pixel at which a finger presses the widget; none while it is hidden, covered or greyed out.
+/// The pixel at which a finger lands on the widget, greyed out or not; none while it is hidden or covered.
 std::optional<Vec2> TapPoint(const Widget& widget);
 
 /// Scrolls the lists around the widget until it shows.
@@ -32,5 +32,8 @@ std::vector<Tappable> Tappables(Canvas& canvas);
 
 /// The paths and texts of the named labels and text fields that show.
 std::vector<std::pair<std::string, std::string>> Texts(Canvas& canvas);
+
+/// One of those texts, by any path that Find takes. Of namesakes, the lowest.
+std::optional<std::string> TextAt(Canvas& canvas, std::string_view path);
 
 }  // namespace tw::survey

@@ -33,7 +33,7 @@ Color TypeColor(TrickInfo::TrickType type) {
 Label& AddTypeBadge(const TrickDisplay& display, const Place& place) {
     const float side = place.size.y;
     Panel& badge = Plate(*display.button, place, {.radius = side * 0.27f});
-    Label& code = Text(badge, "", at::Fill(3), Sized(kTitle, std::round(side * 0.46f)));
+    Label& code = Text(badge, "txIconType", at::Fill(3), Sized(kTitle, std::round(side * 0.46f)));
     badge.Object().Add<Follow>([&display, &badge, &code] {
         const TrickInfo* trick = TrickOn(display);
         badge.skin.fill = trick ? TypeColor(trick->Type) : kClear;
@@ -54,23 +54,27 @@ void FillTwoLines(UITrickBar& bar, float height) {
     const auto type = [unit](TextStyle style, float size) { return Sized(style, std::round(size * unit)); };
     const float left = 112 * unit, right = 140 * unit;
     bar.txIconType = AddTypeBadge(bar, at::Left(22 * unit, 0, 72 * unit, 72 * unit));
-    bar.txTrickName = Text(row, "", at::Fill(left, 12 * unit, right, 52 * unit), Left(type(kHeading, 33)));
-    bar.txStar = Text(row, "", at::BottomLeft(left, 14 * unit, 170 * unit, 34 * unit), Left(type(kBody, 24)));
-    bar.txScoreAdd = Text(row, "", at::BottomLeft(left + 176 * unit, 14 * unit, 88 * unit, 34 * unit),
-                          Left(type(kHeading, 27)));
+    bar.txTrickName =
+        Text(row, "txTrickName", at::Fill(left, 12 * unit, right, 52 * unit), Left(type(kHeading, 33)));
+    bar.txStar =
+        Text(row, "txStar", at::BottomLeft(left, 14 * unit, 170 * unit, 34 * unit), Left(type(kBody, 24)));
+    bar.txScoreAdd =
+        Text(row, "txScoreAdd", at::BottomLeft(left + 176 * unit, 14 * unit, 88 * unit, 34 * unit),
+             Left(type(kHeading, 27)));
     AddProgress(bar, at::Fill(left + 272 * unit, 71 * unit, right, 25 * unit));
-    bar.txScore = Text(row, "", at::Right(22 * unit, 0, 108 * unit, 60 * unit), Right(type(kTitle, 42)));
+    bar.txScore =
+        Text(row, "txScore", at::Right(22 * unit, 0, 108 * unit, 60 * unit), Right(type(kTitle, 42)));
 }
 
 void FillOneLine(UITrickBar& bar, float height) {
     Button& row = *bar.button;
     row.skin.radius = row.selectedSkin.radius = 16;
     bar.txIconType = AddTypeBadge(bar, at::Left(14, 0, height - 14, height - 14));
-    bar.txTrickName = Text(row, "", at::Fill(height + 14, 0, 350, 0), Left(Sized(kHeading, 28)));
-    bar.txStar = Text(row, "", at::RightBand(204, 140), Left(Sized(kBody, 21)));
-    bar.txScoreAdd = Text(row, "", at::RightBand(116, 80, 0, 6), Left(Sized(kHeading, 24)));
+    bar.txTrickName = Text(row, "txTrickName", at::Fill(height + 14, 0, 350, 0), Left(Sized(kHeading, 28)));
+    bar.txStar = Text(row, "txStar", at::RightBand(204, 140), Left(Sized(kBody, 21)));
+    bar.txScoreAdd = Text(row, "txScoreAdd", at::RightBand(116, 80, 0, 6), Left(Sized(kHeading, 24)));
     AddProgress(bar, at::Right(116, 17, 80, 6));
-    bar.txScore = Text(row, "", at::RightBand(18, 90), Right(Sized(kTitle, 32)));
+    bar.txScore = Text(row, "txScore", at::RightBand(18, 90), Right(Sized(kTitle, 32)));
 }
 
 UITrickBar& MakeTrickBar(Button& row) {
@@ -108,10 +112,10 @@ UITrickBox& TrickBox(Widget& parent, std::string name, const Place& place) {
     AddTypeBadge(box, at::TopRight(14, 14, 44, 44));
     TextStyle nameStyle = Wrapped(Sized(kHeading, 29));
     nameStyle.lineHeight = 1.1f;
-    box.txTrickName = Text(card, "", at::Fill(14, 58, 14, 56), nameStyle);
-    box.txLv = Text(card, "", at::BottomLeft(18, 24, 96, 30), Left(Tinted(Sized(kHeading, 25), kGood)));
+    box.txTrickName = Text(card, "txTrickName", at::Fill(14, 58, 14, 56), nameStyle);
+    box.txLv = Text(card, "txLv", at::BottomLeft(18, 24, 96, 30), Left(Tinted(Sized(kHeading, 25), kGood)));
     AddProgress(box, at::BottomLeft(18, 14, 96, 8));
-    box.txScore = Text(card, "", at::BottomRight(18, 10, 110, 46), Right(Sized(kTitle, 38)));
+    box.txScore = Text(card, "txScore", at::BottomRight(18, 10, 110, 46), Right(Sized(kTitle, 38)));
     return box;
 }
 

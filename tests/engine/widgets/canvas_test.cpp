@@ -209,7 +209,9 @@ TEST_F(CanvasTest, TheSurveyTellsNamesakesApart) {
         button.Add<Label>("tx" + screen, at::Fill()).SetText(screen);
     }
     EXPECT_EQ(survey::Tappables(canvas).at(1).path, "UITwo/btnYes");
+    EXPECT_EQ(survey::TextAt(canvas, "UITwo/txUITwo"), "UITwo");
     survey::Find(canvas, "UIOne")->SetActive(false);
+    EXPECT_FALSE(survey::TextAt(canvas, "txUIOne"));
     EXPECT_EQ(survey::Find(canvas, "btnYes"), survey::Find(canvas, "UITwo/btnYes"));
     EXPECT_THAT(survey::Texts(canvas), ElementsAre(testing::Pair("txUITwo", "UITwo")));
 }
