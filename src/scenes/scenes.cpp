@@ -7,6 +7,7 @@
 #include "replay/camera_controller.hpp"
 #include "replay/fps_view.hpp"
 #include "scenes/battle.hpp"
+#include "scenes/amusement/amusement_park.hpp"
 #include "scenes/main_camera.hpp"
 #include "scenes/park_objects.hpp"
 #include "scenes/park_scene.hpp"
@@ -38,7 +39,7 @@ void BuildParkScene(Scene& scene, ParkKind kind) {
     AddCamera(park);
 
     park.attach.Add<FpsView>();
-    if (kind != ParkKind::Amusement) AddPark(park);
+    kind == ParkKind::Amusement ? AddAmusementPark(park) : AddPark(park);
 
     park.connect = &scene.Create("Connector").Add<Connect>();
 

@@ -87,6 +87,7 @@ public:
     Vec2 VecOllie{};         ///< The right stick, fed only while `TimeOllieBtn` is above 0.
     float TimeOllieBtn = 0;  ///< The ollie's charge, from the press until the landing.
     std::function<void()> ActRanding;
+    std::function<void()> ActLeaveRide;  ///< Set by the ride that has seated the skater.
 
     // --- Motion
 
@@ -172,6 +173,8 @@ public:
 
     void OnStep() override;
     void fUpdCart();
+    /// Drops the trick, the manual or the landing under way, for a seat on a ride.
+    void SitDown();
     Vec3 GetHorizVelocity() const;
     float Speed() const;
 

@@ -5,6 +5,7 @@
 #include "skater/skater.hpp"
 #include "skater/stick.hpp"
 #include "skater/surfaces.hpp"
+#include "ui/ui_skate.hpp"
 
 namespace tw {
 namespace {
@@ -47,6 +48,19 @@ void Drive(RigidBody& cart, Vec2 stickPosition) {
 }
 
 }  // namespace
+
+void Skater::SitDown() {
+    CancelCall("scoreEndTrick");
+    CancelCall("putScore");
+    ToManual(false, true);
+    DropCombo();
+    ClearSpin();
+    ReleaseOllie();
+    TrickInfoOnAir = nullptr;
+    IsNollie = IsPauseTrick = false;
+    DisHigh = 0;
+    skeui->setBtns(true);
+}
 
 void Skater::fUpdCart() {
     soundSwitchCart(true, Speed());

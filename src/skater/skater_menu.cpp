@@ -66,6 +66,8 @@ void Skater::ToReplay(bool isr) {
 
 void Skater::ToMenu() {
     if (skst->IsIn(GRIND, FALLOVER)) return;
+    // The menu needs the camera, which a ride would not give back.
+    if (const auto leaveRide = std::exchange(ActLeaveRide, nullptr)) leaveRide();
     skeui->SkateBack();
     Rigi->SetVelocity(kZero);
     uiController->OpenMenu();
