@@ -19,6 +19,7 @@ struct ParkScene {
     SceneObject& attach;  ///< Carries the scene's sound and its managers.
     CameraController* camera = nullptr;
     ParkEditor* parkEditor = nullptr;
+    SceneObject* rides = nullptr;
     Connect* connect = nullptr;
     UIController* hub = nullptr;
 };

@@ -28,6 +28,7 @@ void AddProgressManager(ParkScene& park) {
     progress.goCanvasSkate = park.hub->uiSkate->Object();
     progress.goCanvasJoy = park.hub->rectUiJoyStick->Object().Parent();
     park.hub->progressManager = progress;
+    park.hub->goRides = park.rides;
     progress.parkEditor = park.parkEditor;
     if (park.parkEditor) park.parkEditor->dialog = park.hub->dialog;
 }

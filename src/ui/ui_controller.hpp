@@ -72,6 +72,7 @@ public:
     Handle<SceneObject> goUiBattle;
     Handle<Widget> rectUiJoyStick, rectUiJoyStickOllie;
     Handle<Button> BtnBack, BtnMenu;
+    Handle<SceneObject> goRides;  ///< The amusement park, which makes way for the trick draw.
 
     Vec3 skaterPosBack = kZero;  ///< Where the menu holds the skater.
     bool onCapture = false;

@@ -59,6 +59,7 @@ void UIController::BeginDrawShow(int len) {
     ShowSkateUI(false);
     uiGacha->LengthGacha = len;
     if (parkEditor) parkEditor->HidePark();
+    if (goRides) goRides->SetActive(false);
     skater->StandAt(kDrawStage);
     cameraController->SetGachaPosition();
     if (skater->sound) skater->sound->StartGacha();
@@ -73,6 +74,7 @@ void UIController::EndGacha() {
     OpenEditTrick(true);
     uiEditTrick->ShowInventory(0);
     if (parkEditor) parkEditor->AppearPark();
+    if (goRides) goRides->SetActive(true);
     skater->skrun->ActivateRunPlate(false);
 }
 

@@ -37,9 +37,12 @@ BallLook::BallLook(float radius, Color color)
 void BallLook::Collect(DrawList& list) {
     const Vec3 centre = Object().DrawnPosition(), away = centre - list.view.position;
     const float distance = glm::length(away) / radius_;
-    const MeshPtr& shape = distance < kNear ? shapes_->near : distance < kFar ? shapes_->middle : shapes_->far;
+    const MeshPtr& shape = distance < kNear  ? shapes_->near
+                           : distance < kFar ? shapes_->middle
+                                             : shapes_->far;
     if (mesh != shape) mesh = shape;
-    AddPieces(list, Transform{centre, LookRotation(away), Vec3(radius_)}.Matrix(), {centre - radius_, centre + radius_}, -1);
+    AddPieces(list, Transform{centre, LookRotation(away), Vec3(radius_)}.Matrix(),
+              {centre - radius_, centre + radius_}, -1);
 }
 
 }  // namespace tw::amusement

@@ -46,11 +46,16 @@ void JumpingBear(MeshBuilder& mesh) {
 void BoxingBear(MeshBuilder& mesh) {
     constexpr Color kFur = Rgb(0x8f5b3a);
     Body(mesh, kUp * 1.85f, 1.1f, kFur);
-    mesh.Paint(kBlue).Lathe({{1, 0.65f}, {1.1f, 1.35f}}, 10).Paint(kGold).Lathe({{1.1f, 1.35f}, {1.12f, 1.55f}, {0.9f, 1.56f}}, 10);
+    mesh.Paint(kBlue)
+        .Lathe({{1, 0.65f}, {1.1f, 1.35f}}, 10)
+        .Paint(kGold)
+        .Lathe({{1.1f, 1.35f}, {1.12f, 1.55f}, {0.9f, 1.56f}}, 10);
     for (const float side : {-1.0f, 1.0f}) {
         mesh.Paint(kFur).Capsule({side * 0.55f, 0.42f, -0.1f}, {side * 0.5f, 1, 0}, 0.44f, 8);
         mesh.Capsule({side * 0.85f, 2.4f, 0}, {side * 1.9f, 1.7f, -0.4f}, 0.34f, 6);
-        mesh.Paint(kRed).Sphere({side * 2.3f, 1.45f, -0.55f}, 0.68f, 10).Sphere({side * 2.05f, 1.75f, -1.05f}, 0.28f, 6);
+        mesh.Paint(kRed)
+            .Sphere({side * 2.3f, 1.45f, -0.55f}, 0.68f, 10)
+            .Sphere({side * 2.05f, 1.75f, -1.05f}, 0.28f, 6);
     }
     Head(mesh.Push(kUp * 3.7f), kFur);
     for (const float side : {-1.0f, 1.0f})

@@ -99,7 +99,8 @@ Points LayTrack() {
         const float share = static_cast<float>(i - knot * kStepsPerKnot) / kStepsPerKnot;
         const Vec3 before = line[i > 0 ? i - 1 : 0], ahead = line[std::min(i + 1, last)] - before;
         const float metres = i > 0 ? track.back().metres + glm::distance(before, line[i]) : 0;
-        track.push_back({{line[i], LookRotation(ahead, Lerp(kKnots[knot].up, kKnots[knot + 1].up, share))}, metres});
+        track.push_back(
+            {{line[i], LookRotation(ahead, Lerp(kKnots[knot].up, kKnots[knot + 1].up, share))}, metres});
     }
     TimeTheRun(track);
     return track;
@@ -115,7 +116,8 @@ BonePose PoseAt(float TrackPoint::*measure, float value) {
     const auto next = std::ranges::lower_bound(Track().begin() + 1, Track().end() - 1, value, {}, measure);
     const TrackPoint &from = next[-1], &to = *next;
     const float share = (value - from.*measure) / (to.*measure - from.*measure);
-    return {Lerp(from.pose.position, to.pose.position, share), Nlerp(from.pose.rotation, to.pose.rotation, share)};
+    return {Lerp(from.pose.position, to.pose.position, share),
+            Nlerp(from.pose.rotation, to.pose.rotation, share)};
 }
 
 /// As few of a stretch's points as show its shape. The last stretch begins after the leap.
@@ -147,7 +149,8 @@ void Run(MeshBuilder& mesh, const Points& sections, const Outline& shape) {
 /// Calls `place` at every multiple of the spacing along the sections.
 template <class Place>
 void Every(float spacing, const Points& sections, Place place) {
-    for (float at = std::ceil(sections.front().metres / spacing) * spacing; at < sections.back().metres; at += spacing)
+    for (float at = std::ceil(sections.front().metres / spacing) * spacing; at < sections.back().metres;
+         at += spacing)
         place(TrackPoint{PoseAt(&TrackPoint::metres, at)});
 }
 
@@ -157,7 +160,8 @@ void Pillars(MeshBuilder& mesh, const Points& sections) {
         if (top.y < 1 || (point.pose.rotation * kUp).y < 0.5f || IsOnPath(top)) return;
         const Vec3 spread = aside * (0.3f + top.y * 0.09f);
         for (const Vec3& foot : {Flat(top) - spread, Flat(top) + spread}) Strut(mesh, foot, top, 0.22f);
-        if (top.y > 10) Strut(mesh, Lerp(Flat(top) - spread, top, 0.4f), Lerp(Flat(top) + spread, top, 0.4f), 0.14f, 3);
+        if (top.y > 10)
+            Strut(mesh, Lerp(Flat(top) - spread, top, 0.4f), Lerp(Flat(top) + spread, top, 0.4f), 0.14f, 3);
     });
 }
 
@@ -171,7 +175,8 @@ std::shared_ptr<const Clip> CoasterClip() {
     const float run = Track().back().seconds, whole = run + kCreepSeconds;
     const auto sample = [=](float time, std::span<BonePose> bones) {
         const float left = (1 - time) * whole;
-        const float runLeft = left < 2 * kCreepSeconds ? left * left / (4 * kCreepSeconds) : left - kCreepSeconds;
+        const float runLeft =
+            left < 2 * kCreepSeconds ? left * left / (4 * kCreepSeconds) : left - kCreepSeconds;
         bones[0] = PoseAt(&TrackPoint::seconds, run - runLeft);
     };
     return std::make_shared<Clip>(Clip{.seconds = whole, .sample = sample});
@@ -184,7 +189,8 @@ void CoasterStretch(MeshBuilder& mesh, int stretch) {
     Run(mesh.Paint(kOrange), sections, {{-0.4f, -0.08f}, {0.4f, -0.08f}, {0, -0.7f}});
     Every(kTieSpacing, sections, [&mesh](const TrackPoint& tie) {
         constexpr float kReach = kHalfGauge + 0.3f;
-        Cloth(mesh.Paint(kYellow), {tie.At(-kReach, 0, 0.2f), tie.At(kReach, 0, 0.2f), tie.At(kReach, 0, -0.2f), tie.At(-kReach, 0, -0.2f)});
+        Cloth(mesh.Paint(kYellow), {tie.At(-kReach, 0, 0.2f), tie.At(kReach, 0, 0.2f),
+                                    tie.At(kReach, 0, -0.2f), tie.At(-kReach, 0, -0.2f)});
     });
     Pillars(mesh.Paint(kCream), sections);
 }
@@ -207,7 +213,8 @@ void CoasterScenery(MeshBuilder& mesh) {
             arch.push_back(kStation + Vec3(point, kAlong[i]));
         mesh.Paint(i % 2 == 0 ? kRed : kYellow).Tube(arch, 0.26f, 4);
     }
-    for (const float x : {-2.4f, 2.4f}) Bunting(mesh, kStation + Vec3(x, 3.8f, 4.5f), kStation + Vec3(x, 3.8f, -4.5f));
+    for (const float x : {-2.4f, 2.4f})
+        Bunting(mesh, kStation + Vec3(x, 3.8f, 4.5f), kStation + Vec3(x, 3.8f, -4.5f));
 }
 
 void CoasterSolid(MeshBuilder& mesh) {
@@ -221,7 +228,8 @@ void CoasterSolid(MeshBuilder& mesh) {
 
 float DistanceToCoaster(Vec3 point) {
     float nearest = HUGE_VALF;
-    for (const TrackPoint& each : Track()) nearest = std::min(nearest, glm::length(Flat(each.pose.position - point)));
+    for (const TrackPoint& each : Track())
+        nearest = std::min(nearest, glm::length(Flat(each.pose.position - point)));
     return nearest;
 }
 

@@ -25,10 +25,19 @@ Image PaintBoard(const std::string& title, const std::string& hint, Color color)
 void Turret(MeshBuilder& mesh, Color roof) {
     constexpr Color kCourses[] = {kPink, kCream, kPink, kCream, kGold, kPink};
     constexpr float kWall = kGateTowerRadius;
-    Bands(mesh, {{kWall + 0.2f, 0}, {kWall, 0.9f}, {kWall, 3.6f}, {kWall, 4}, {kWall, 6.4f}, {kWall + 0.45f, 7}, {kWall + 0.45f, 7.8f}}, 12, kCourses);
+    Bands(mesh,
+          {{kWall + 0.2f, 0},
+           {kWall, 0.9f},
+           {kWall, 3.6f},
+           {kWall, 4},
+           {kWall, 6.4f},
+           {kWall + 0.45f, 7},
+           {kWall + 0.45f, 7.8f}},
+          12, kCourses);
     for (const float z : {-kWall - 0.02f, kWall + 0.02f}) {
         for (const float y : {1.5f, 4.5f})
-            Cloth(mesh.Paint(kNavy), {{-0.35f, y, z}, {-0.35f, y + 1, z}, {0, y + 1.4f, z}, {0.35f, y + 1, z}, {0.35f, y, z}});
+            Cloth(mesh.Paint(kNavy),
+                  {{-0.35f, y, z}, {-0.35f, y + 1, z}, {0, y + 1.4f, z}, {0.35f, y + 1, z}, {0.35f, y, z}});
     }
     Canopy(mesh, kWall + 0.9f, 7.8f, 12, 12, roof, kCream);
     Pennant(mesh, kUp * 12.0f, 1.8f, kYellow);
@@ -66,7 +75,9 @@ void Gate(MeshBuilder& mesh) {
         Bunting(mesh, {side * (kGateHalfWidth + kGateTowerRadius), 6.4f, 0}, pole + kUp * 3.2f);
     }
     constexpr int kBands = 5;
-    const auto arc = [](int band) { return ArcOutline({0, 5.4f}, Vec2(6.4f, 4.6f) - 0.42f * band, 0, 180, 12); };
+    const auto arc = [](int band) {
+        return ArcOutline({0, 5.4f}, Vec2(6.4f, 4.6f) - 0.42f * band, 0, 180, 12);
+    };
     for (int band = 0; band < kBands; ++band) {
         Outline front = arc(band);
         const Outline inner = arc(band + 1);
@@ -97,7 +108,8 @@ void Board(MeshBuilder& mesh) {
 }
 
 MaterialPtr BoardMaterial(std::string title, std::string hint, Color color) {
-    return MakeMaterial({.texture = Texture::Painted([=] { return PaintBoard(title, hint, color); }, kDecal), .isLit = false});
+    return MakeMaterial({.texture = Texture::Painted([=] { return PaintBoard(title, hint, color); }, kDecal),
+                         .isLit = false});
 }
 
 void StartGantry(MeshBuilder& mesh) {
@@ -108,21 +120,28 @@ void StartGantry(MeshBuilder& mesh) {
     }
     for (int i = 0; i < 2 * kChecks; ++i) {
         const float x = i % kChecks - kChecks / 2, y = 4 + i / kChecks;
-        Cloth(mesh.Paint((i + i / kChecks) % 2 == 0 ? kWhite : kSoot), {{x, y, 0}, {x, y + 1, 0}, {x + 1, y + 1, 0}, {x + 1, y, 0}});
+        Cloth(mesh.Paint((i + i / kChecks) % 2 == 0 ? kWhite : kSoot),
+              {{x, y, 0}, {x, y + 1, 0}, {x + 1, y + 1, 0}, {x + 1, y, 0}});
     }
 }
 
 void Lamp(MeshBuilder& mesh) {
     mesh.Paint(kTeal.Shaded(0.7f)).Crease(180).Lathe({{0.24f, 0}, {0.08f, 0.7f}, {0.07f, 4}}, 4);
-    mesh.Crease(0).Lathe({{0.46f, 4.6f}, {0, 5}}, 4).Paint(Rgb(0xfff3b8)).Lathe({{0.18f, 4}, {0.38f, 4.6f}}, 4);
-    Cloth(mesh.Paint(kPink), {{0.1f, 3.7f, 0}, {0.8f, 3.7f, 0}, {0.8f, 2.5f, 0}, {0.45f, 2.8f, 0}, {0.1f, 2.5f, 0}});
+    mesh.Crease(0)
+        .Lathe({{0.46f, 4.6f}, {0, 5}}, 4)
+        .Paint(Rgb(0xfff3b8))
+        .Lathe({{0.18f, 4}, {0.38f, 4.6f}}, 4);
+    Cloth(mesh.Paint(kPink),
+          {{0.1f, 3.7f, 0}, {0.8f, 3.7f, 0}, {0.8f, 2.5f, 0}, {0.45f, 2.8f, 0}, {0.1f, 2.5f, 0}});
 }
 
 void FlowerBed(MeshBuilder& mesh) {
     mesh.Paint(Rgb(0x3fa45a)).Crease(180).Lathe({{1.3f, -0.1f}, {0.95f, 0.5f}, {0, 0.75f}}, 6).Crease(0);
     for (size_t i = 0; i < 8; ++i) {
         mesh.Paint(i % 3 == 0 ? kYellow : i % 3 == 1 ? kPink : kWhite);
-        mesh.Push(Bearing(137.0f * i, 0.25f + 0.1f * i) + kUp * (0.7f - 0.032f * i)).Lathe({{0.2f, 0}, {0, 0.16f}}, 4).Pop();
+        mesh.Push(Bearing(137.0f * i, 0.25f + 0.1f * i) + kUp * (0.7f - 0.032f * i))
+            .Lathe({{0.2f, 0}, {0, 0.16f}}, 4)
+            .Pop();
     }
 }
 
@@ -131,7 +150,8 @@ void Stall(MeshBuilder& mesh, Wares wares) {
     Gores(mesh, {{kStallRadius, 0}, {kStallRadius, 1.1f}}, 10, {color, kCream});
     mesh.Paint(kWood).Lathe({{kStallRadius + 0.2f, 1.05f}, {kStallRadius + 0.2f, 1.2f}, {0, 1.2f}}, 10);
     for (const float heading : {45.0f, 135.0f, 225.0f, 315.0f})
-        Strut(mesh.Paint(kCream), Bearing(heading, 1.5f) + kUp, Bearing(heading, 1.5f) + kUp * 3.0f, 0.06f, 3);
+        Strut(mesh.Paint(kCream), Bearing(heading, 1.5f) + kUp, Bearing(heading, 1.5f) + kUp * 3.0f, 0.06f,
+              3);
     Canopy(mesh, 2.4f, 2.9f, 4.1f, 10, color, kCream);
     Emblem(mesh.Push(kUp * 4.1f), wares);
     mesh.Pop();

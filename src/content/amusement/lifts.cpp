@@ -29,7 +29,8 @@ void Keep(MeshBuilder& mesh, float height, Color color) {
 void Windows(MeshBuilder& mesh, float height) {
     for (float y = 2.5f; y < height - 2; y += 2 * kStorey) {
         for (const float x : {-kHalf - 0.33f, kHalf + 0.33f})
-            Cloth(mesh.Paint(kNavy), {{x, y, 4.4f}, {x, y + 1.4f, 4.4f}, {x, y + 2, 5.1f}, {x, y + 1.4f, 5.8f}, {x, y, 5.8f}});
+            Cloth(mesh.Paint(kNavy),
+                  {{x, y, 4.4f}, {x, y + 1.4f, 4.4f}, {x, y + 2, 5.1f}, {x, y + 1.4f, 5.8f}, {x, y, 5.8f}});
     }
 }
 
@@ -46,8 +47,9 @@ void Chute(MeshBuilder& mesh, const Outline& side) {
         const float right = kHalf - kLiftWidth * lane / kLanes;
         mesh.Paint(Rainbow(lane)).Sheet(strip({right, 0}, {right - kLiftWidth / kLanes, 0}));
     }
-    const Outline shell{{-kHalf, 0},  {-kHalf, 0.5f},       {-kHalf - 0.3f, 0.5f}, {-kHalf - 0.3f, -0.3f},
-                        {kHalf + 0.3f, -0.3f}, {kHalf + 0.3f, 0.5f}, {kHalf, 0.5f},         {kHalf, 0}};
+    const Outline shell{
+        {-kHalf, 0},           {-kHalf, 0.5f},       {-kHalf - 0.3f, 0.5f}, {-kHalf - 0.3f, -0.3f},
+        {kHalf + 0.3f, -0.3f}, {kHalf + 0.3f, 0.5f}, {kHalf, 0.5f},         {kHalf, 0}};
     for (size_t i = 0; i + 1 < shell.size(); ++i) mesh.Paint(kCream).Sheet(strip(shell[i], shell[i + 1]));
 }
 
@@ -75,7 +77,8 @@ void LiftTowerSolid(MeshBuilder& mesh, float height) {
 
 void LiftPlatform(MeshBuilder& mesh) {
     mesh.Paint(kYellow).Box(kUp * -0.12f, {kLiftWidth - 0.1f, 0.24f, kLiftWidth - 0.1f});
-    mesh.Paint(kNavy).Polygon({{0, 0.01f, 1.4f}, {1.3f, 0.01f, -0.9f}, {0, 0.01f, -0.2f}, {-1.3f, 0.01f, -0.9f}});
+    mesh.Paint(kNavy).Polygon(
+        {{0, 0.01f, 1.4f}, {1.3f, 0.01f, -0.9f}, {0, 0.01f, -0.2f}, {-1.3f, 0.01f, -0.9f}});
 }
 
 void Slide(MeshBuilder& mesh, float height) {
@@ -87,7 +90,8 @@ void Slide(MeshBuilder& mesh, float height) {
     }
     Chute(mesh, side);
     for (const Vec2& point : {side[4], side[8]}) {
-        for (const float x : {-kHalf, kHalf}) Strut(mesh, {x, 0, point.x}, {x, point.y - 0.2f, point.x}, 0.2f);
+        for (const float x : {-kHalf, kHalf})
+            Strut(mesh, {x, 0, point.x}, {x, point.y - 0.2f, point.x}, 0.2f);
     }
 }
 

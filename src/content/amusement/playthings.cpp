@@ -15,7 +15,8 @@ Image PaintWorld() {
         float margin;
         Color color;
     };
-    for (const Contour& layer : {Contour{16, Rgb(0x62c4f2)}, {6, Rgb(0xf7e3a8)}, {0, kGreen}, {-18, Rgb(0x3fa45a)}}) {
+    for (const Contour& layer :
+         {Contour{16, Rgb(0x62c4f2)}, {6, Rgb(0xf7e3a8)}, {0, kGreen}, {-18, Rgb(0x3fa45a)}}) {
         Random random(5);
         for (int land = 0; land < 7; ++land) {
             const Vec2 middle(110 + land * 133, land % 2 == 0 ? 160 : 340);
@@ -50,7 +51,15 @@ MaterialPtr GlobeMaterial() {
 
 void GlobeStand(MeshBuilder& mesh) {
     constexpr Color kTiers[] = {kViolet, kCream};
-    Bands(mesh, {{7, 0}, {5.4f, 0.25f}, {4, 0.8f}, {2.8f, 1.7f}, {1.8f, 3}, {1, 4.8f}, {0.6f, kGlobeHeight - kGlobeRadius + 0.2f}}, 16, kTiers);
+    Bands(mesh,
+          {{7, 0},
+           {5.4f, 0.25f},
+           {4, 0.8f},
+           {2.8f, 1.7f},
+           {1.8f, 3},
+           {1, 4.8f},
+           {0.6f, kGlobeHeight - kGlobeRadius + 0.2f}},
+          16, kTiers);
 }
 
 void GlobeOrbit(MeshBuilder& mesh) {
@@ -80,7 +89,8 @@ void TornadoFunnel(MeshBuilder& mesh) {
     for (float start = 0; const Color& wind : kWinds) {
         std::vector<Polyline> rows;
         for (int i = 0; i <= kSteps; ++i) {
-            const float t = static_cast<float>(i) / kSteps, width = 2.1f * std::sqrt(std::abs(std::sin(kPi * t)));
+            const float t = static_cast<float>(i) / kSteps,
+                        width = 2.1f * std::sqrt(std::abs(std::sin(kPi * t)));
             const Vec3 low = Bearing(start - 360 * kTurns * t, FunnelRadius(t)) + kUp * (kTornadoHeight * t) +
                              kRight * std::sin(5 * t);
             rows.push_back({low, low + kUp * width + Flat(low) * (0.05f * width)});
@@ -95,7 +105,8 @@ void TornadoLitter(MeshBuilder& mesh) {
     for (size_t i = 0; i < 30; ++i) {
         const float t = random.Range(0.1f, 1.0f), heading = random.Range(0.0f, 360.0f);
         const Vec3 at = Bearing(heading, FunnelRadius(t) + random.Range(0.5f, 2.0f));
-        mesh.Push(at + kUp * (kTornadoHeight * t), Vec3{random.Value(), random.Value(), random.Value()} * 120.0f);
+        mesh.Push(at + kUp * (kTornadoHeight * t),
+                  Vec3{random.Value(), random.Value(), random.Value()} * 120.0f);
         if (i % 10 == 0) {
             Canopy(mesh, 1.2f, 0, 0.6f, 8, Rainbow(i), kCream);
             Strut(mesh, -kUp * 1.4f, kZero, 0.05f, 3);
@@ -109,7 +120,8 @@ void TornadoLitter(MeshBuilder& mesh) {
 void JellyHill(MeshBuilder& mesh) {
     constexpr int kRings = 12;
     constexpr float kHeight = 1.5f;
-    constexpr Color kLayers[] = {kViolet, kViolet, kBlue, kBlue, kGreen, kGreen, kYellow, kYellow, kOrange, kRed, kPink, kCream};
+    constexpr Color kLayers[] = {kViolet, kViolet, kBlue,   kBlue, kGreen, kGreen,
+                                 kYellow, kYellow, kOrange, kRed,  kPink,  kCream};
     Outline profile;
     for (int i = 0; i <= kRings; ++i) {
         const float t = static_cast<float>(i) / kRings;
@@ -121,8 +133,17 @@ void JellyHill(MeshBuilder& mesh) {
 void PoolBasin(MeshBuilder& mesh) {
     constexpr Color kTile = Rgb(0x9fe0f2);
     constexpr Color kRings[] = {kCream, kPink, kCream, kPink, kYellow, kTile, kTile, kTile};
-    Bands(mesh, {{15.5f, 0}, {14.3f, 0.15f}, {13.3f, 0.45f}, {12.4f, 0.88f}, {kPoolRimRadius + 0.6f, 1.3f},
-                 {kPoolRimRadius - 0.6f, 1.3f}, {9.4f, 0.6f}, {8.6f, 0.2f}, {7.8f, 0}}, 24, kRings);
+    Bands(mesh,
+          {{15.5f, 0},
+           {14.3f, 0.15f},
+           {13.3f, 0.45f},
+           {12.4f, 0.88f},
+           {kPoolRimRadius + 0.6f, 1.3f},
+           {kPoolRimRadius - 0.6f, 1.3f},
+           {9.4f, 0.6f},
+           {8.6f, 0.2f},
+           {7.8f, 0}},
+          24, kRings);
 }
 
 }  // namespace tw::amusement

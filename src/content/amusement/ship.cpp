@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/amusement/rides.hpp"
 
 namespace tw::amusement {
@@ -34,12 +36,17 @@ void Hull(MeshBuilder& mesh) {
         Color color;
     };
     // From the keel up the side, over the gunwale and in across the deck.
-    constexpr Plank kPlanks[] = {{{0.75f, 12}, kNavy},          {{1, 11.2f}, kDarkWood},
-                                 {{1, 10.55f}, kRed},           {{1, kGunwaleDrop}, kGold},
-                                 {{0.9f, kGunwaleDrop}, kGold}, {{0.9f, kShipDeckDrop}, kDarkWood},
-                                 {{0.3f, kShipDeckDrop}, kWood}, {{0, kShipDeckDrop}, kWood.Shaded(0.88f)}};
+    constexpr Plank kPlanks[] = {{{0.75f, 12}, kNavy},
+                                 {{1, 11.2f}, kDarkWood},
+                                 {{1, 10.55f}, kRed},
+                                 {{1, kGunwaleDrop}, kGold},
+                                 {{0.9f, kGunwaleDrop}, kGold},
+                                 {{0.9f, kShipDeckDrop}, kDarkWood},
+                                 {{0.3f, kShipDeckDrop}, kWood},
+                                 {{0, kShipDeckDrop}, kWood.Shaded(0.88f)}};
     Vec2 edge(0, 12.4f);
-    for (const Plank& plank : kPlanks) Strake(mesh.Paint(plank.color), std::exchange(edge, plank.upTo), plank.upTo);
+    for (const Plank& plank : kPlanks)
+        Strake(mesh.Paint(plank.color), std::exchange(edge, plank.upTo), plank.upTo);
 
     for (const float side : {-1.0f, 1.0f}) {
         for (float angle = -30; angle <= 30; angle += 12) {
@@ -72,7 +79,8 @@ void Rigging(MeshBuilder& mesh) {
               {seam(i, -2.4f, 2), seam(i + 1, -2.4f, 2), seam(i + 1, -7, 4), seam(i, -7, 4)});
     }
     mesh.Paint(kDarkWood).Cylinder({0, -7.4f, 0}, kZero, 0.2f, 5);
-    mesh.Cylinder({0, -2.4f, -2.4f}, {0, -2.4f, 2.4f}, 0.13f, 4).Cylinder({0, -7, -4.4f}, {0, -7, 4.4f}, 0.13f, 4);
+    mesh.Cylinder({0, -2.4f, -2.4f}, {0, -2.4f, 2.4f}, 0.13f, 4)
+        .Cylinder({0, -7, -4.4f}, {0, -7, 4.4f}, 0.13f, 4);
 }
 
 void Figurehead(MeshBuilder& mesh) {
@@ -122,10 +130,14 @@ void PirateShip(MeshBuilder& mesh) {
 void PirateShipSolid(MeshBuilder& mesh) {
     constexpr float kInside = 0.9f * kShipHalfWidth, kNetHeight = 3.5f;
     // The far side is higher than it looks, to catch those who come off the jetty at speed.
-    const Outline section{{kShipHalfWidth, 12},          {kShipHalfWidth, kGunwaleDrop},
-                          {kInside, kGunwaleDrop},       {kInside, kShipDeckDrop},
-                          {-kInside, kShipDeckDrop},     {-kInside, kShipDeckDrop - kNetHeight},
-                          {-kShipHalfWidth, kShipDeckDrop - kNetHeight}, {-kShipHalfWidth, 12}};
+    const Outline section{{kShipHalfWidth, 12},
+                          {kShipHalfWidth, kGunwaleDrop},
+                          {kInside, kGunwaleDrop},
+                          {kInside, kShipDeckDrop},
+                          {-kInside, kShipDeckDrop},
+                          {-kInside, kShipDeckDrop - kNetHeight},
+                          {-kShipHalfWidth, kShipDeckDrop - kNetHeight},
+                          {-kShipHalfWidth, 12}};
     std::vector<Polyline> rings;
     for (float angle = -kDeckEndDegrees; angle <= kDeckEndDegrees; angle += kStationDegrees) {
         Polyline& ring = rings.emplace_back();

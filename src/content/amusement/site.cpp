@@ -23,12 +23,12 @@ struct Square {
 };
 
 constexpr Square kSquares[] = {
-    {{0, 0, 33}, 13, kRose},       {kFountainSite, 14, kSky},    {kJumpingBearSite, 9, kRose},
-    {{0, 0, -84}, 14, kLilac},     {kCarouselSite, 14, kMint},   {kShipSite + kForward * 4.0f, 14, kSky},
-    {kTornadoSite, 11, kSky},      {{40, 0, 8}, 10, kLilac},     {kBoxingBearSite, 7.5f, kMint},
-    {kHillSite, 10.5f, kCream},    {kPoolSite, 17.5f, kSky},     {kSlideLiftSite, 8, kRose},
-    {kGlobeLiftSite, 6, kRose},    {kGlobeSite, 11.5f, kLilac},  {kTeaPartySite, 14, kRose},
-    {{24, 0, -105}, 14, kMint},    {{78, 0, -56}, 12, kMint},    {{-26, 0, 33}, 12, kMint},
+    {{0, 0, 33}, 13, kRose},    {kFountainSite, 14, kSky},   {kJumpingBearSite, 9, kRose},
+    {{0, 0, -84}, 14, kLilac},  {kCarouselSite, 14, kMint},  {kShipSite + kForward * 4.0f, 14, kSky},
+    {kTornadoSite, 11, kSky},   {{40, 0, 8}, 10, kLilac},    {kBoxingBearSite, 7.5f, kMint},
+    {kHillSite, 10.5f, kCream}, {kPoolSite, 17.5f, kSky},    {kSlideLiftSite, 8, kRose},
+    {kGlobeLiftSite, 6, kRose}, {kGlobeSite, 11.5f, kLilac}, {kTeaPartySite, 14, kRose},
+    {{24, 0, -105}, 14, kMint}, {{78, 0, -56}, 12, kMint},   {{-26, 0, 33}, 12, kMint},
     {{26, 0, 33}, 12, kSky},
 };
 
@@ -52,7 +52,8 @@ float DistanceToPaths(Vec3 point) {
 Polyline Across(const Polyline& line, size_t i, float from, float to, float level) {
     const size_t last = line.size() - 1;
     const bool isJoin = (i == 0 || i == last) && line.front() == line.back();
-    const Vec3 ahead = isJoin ? line[1] - line[last - 1] : line[std::min(i + 1, last)] - line[i > 0 ? i - 1 : 0];
+    const Vec3 ahead =
+        isJoin ? line[1] - line[last - 1] : line[std::min(i + 1, last)] - line[i > 0 ? i - 1 : 0];
     const Vec3 right = Direction(glm::cross(kUp, ahead)), middle = line[i] + kUp * level;
     return {middle + right * from, middle + right * to};
 }
@@ -74,7 +75,8 @@ Image PaintPavers() {
     for (int row = 0; row < kRows; ++row) {
         for (int column = -1; column < kRows; ++column) {
             const float shade = 1 - 0.022f * ((row * 5 + (column + kRows) % kRows * 3) % 4);
-            painter.Rect(Vec2(column + row % 2 * 0.5f, row) * kStone + 1.5f, Vec2(kStone - 3), 7).Fill(kWhite.Shaded(shade));
+            painter.Rect(Vec2(column + row % 2 * 0.5f, row) * kStone + 1.5f, Vec2(kStone - 3), 7)
+                .Fill(kWhite.Shaded(shade));
         }
     }
     return painter.ToImage();
@@ -122,9 +124,18 @@ const std::vector<Polyline>& Paths() {
 }
 
 const Polyline& Circuit() {
-    static const Polyline circuit =
-        Spline({kKartSite, {-54, 0, -71}, {-69, 0, -71}, {-82, 0, -81}, {-83, 0, -101}, {-71, 0, -113}, {-55, 0, -106},
-                {-39, 0, -113}, {-27, 0, -101}, {-27, 0, -83}, kKartSite}, 7);
+    static const Polyline circuit = Spline({kKartSite,
+                                            {-54, 0, -71},
+                                            {-69, 0, -71},
+                                            {-82, 0, -81},
+                                            {-83, 0, -101},
+                                            {-71, 0, -113},
+                                            {-55, 0, -106},
+                                            {-39, 0, -113},
+                                            {-27, 0, -101},
+                                            {-27, 0, -83},
+                                            kKartSite},
+                                           7);
     return circuit;
 }
 
@@ -133,7 +144,8 @@ bool IsOnPath(Vec3 point) {
 }
 
 float DistanceToPaving(Vec3 point) {
-    float nearest = std::min(DistanceToPaths(point), DistanceToLine(Circuit(), point) - kCircuitHalfWidth - 1);
+    float nearest =
+        std::min(DistanceToPaths(point), DistanceToLine(Circuit(), point) - kCircuitHalfWidth - 1);
     for (const Square& square : kSquares)
         nearest = std::min(nearest, glm::length(Flat(point - square.centre)) - square.radius);
     return nearest;
@@ -172,7 +184,8 @@ void CircuitTrack(MeshBuilder& mesh) {
 }
 
 void PavingSolid(MeshBuilder& mesh) {
-    for (const Polyline& path : Paths()) Ribbon(mesh, path, kPathHalfWidth + kKerbWidth, -kPathHalfWidth - kKerbWidth, 0);
+    for (const Polyline& path : Paths())
+        Ribbon(mesh, path, kPathHalfWidth + kKerbWidth, -kPathHalfWidth - kKerbWidth, 0);
     for (const Square& square : kSquares) Ring(mesh, square.centre, square.radius + kKerbWidth, 0, 0);
     Ribbon(mesh, Circuit(), kCircuitHalfWidth + 0.9f, -kCircuitHalfWidth - 0.9f, 0);
 }
@@ -182,7 +195,8 @@ void Lawn(MeshBuilder& mesh) {
     constexpr float kWidth = kIslandSize.x / kStripes;
     for (int i = 0; i < kStripes; ++i) {
         mesh.Paint(i % 2 == 0 ? Rgb(0x7fcb55) : Rgb(0x72c04e));
-        mesh.Plane(kIslandCentre + Vec3(kWidth * (i + 0.5f) - kIslandSize.x / 2, kLawnLevel, 0), {kWidth, kIslandSize.y});
+        mesh.Plane(kIslandCentre + Vec3(kWidth * (i + 0.5f) - kIslandSize.x / 2, kLawnLevel, 0),
+                   {kWidth, kIslandSize.y});
     }
 }
 
@@ -192,9 +206,15 @@ void Shore(MeshBuilder& mesh) {
         constexpr float kBeach = 7;
         constexpr int kPanels = 12;
         mesh.Push(kIslandCentre, {0, 90 * side, 0});
-        mesh.Paint(Rgb(0xf7e3a8)).Quad({-half - kBeach, kWaterLevel - 0.2f, out + kBeach}, {half + kBeach, kWaterLevel - 0.2f, out + kBeach}, {half, 0, out}, {-half, 0, out});
-        mesh.Paint(kCream).Box({0, 0.4f, out}, {2 * half, 1, 0.6f}).Paint(kRed).Box({0, 0.98f, out}, {2 * half, 0.16f, 0.8f});
-        for (int i = 0; i < kPanels; ++i) Pennant(mesh, {half * (2.0f * i / kPanels - 1), 1, out}, 4, Rainbow(i));
+        mesh.Paint(Rgb(0xf7e3a8))
+            .Quad({-half - kBeach, kWaterLevel - 0.2f, out + kBeach},
+                  {half + kBeach, kWaterLevel - 0.2f, out + kBeach}, {half, 0, out}, {-half, 0, out});
+        mesh.Paint(kCream)
+            .Box({0, 0.4f, out}, {2 * half, 1, 0.6f})
+            .Paint(kRed)
+            .Box({0, 0.98f, out}, {2 * half, 0.16f, 0.8f});
+        for (int i = 0; i < kPanels; ++i)
+            Pennant(mesh, {half * (2.0f * i / kPanels - 1), 1, out}, 4, Rainbow(i));
         mesh.Pop();
     }
 }
@@ -210,8 +230,10 @@ void Mainland(MeshBuilder& mesh) {
         mesh.Paint(Rgb(0x86c95a)).Plane({0, 0, kMainlandDistance + 1000}, {1300, 2000});
         mesh.Paint(kCream).Box({0, -0.5f, kMainlandDistance}, {1300, 2, 3});
         for (const float z : {-420.0f, -150.0f, 110.0f, 380.0f}) {
-            scenery::Hill(mesh, {random.Range(560.0f, 640.0f), -3, z}, 170, random.Range(40.0f, 75.0f), Rgb(0x6fbf55));
-            scenery::Mountain(mesh, random, {random.Range(950.0f, 1100.0f), -3, z * 1.6f}, 330, random.Range(190.0f, 280.0f));
+            scenery::Hill(mesh, {random.Range(560.0f, 640.0f), -3, z}, 170, random.Range(40.0f, 75.0f),
+                          Rgb(0x6fbf55));
+            scenery::Mountain(mesh, random, {random.Range(950.0f, 1100.0f), -3, z * 1.6f}, 330,
+                              random.Range(190.0f, 280.0f));
         }
         mesh.Pop();
     }

@@ -11,7 +11,7 @@ namespace tw::amusement {
 inline constexpr Vec3 kIslandCentre{0, 0, -37};
 inline constexpr Vec2 kIslandSize{186, 172};
 
-inline constexpr Vec3 kGateSite{0, 0, 17};
+inline constexpr Vec3 kGateSite{0, 0, 14};
 inline constexpr Vec3 kFountainSite{0, 0, -12};
 inline constexpr Vec3 kJumpingBearSite{0, 0, -52};
 inline constexpr Vec3 kBoxingBearSite{18, 0, 3};

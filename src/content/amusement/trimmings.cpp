@@ -95,7 +95,8 @@ void Canopy(MeshBuilder& mesh, float radius, float eaves, float top, int gores, 
     Gores(mesh, {{0, eaves + rise * 0.3f}, {radius, eaves}}, gores, {first, second});
     const Vec3 hem = kUp * std::min(0.9f, radius * 0.2f);
     for (int i = 0; i < gores; ++i) {
-        const Vec3 a = Bearing(width * i, radius) + kUp * eaves, b = Bearing(width * (i + 1), radius) + kUp * eaves;
+        const Vec3 a = Bearing(width * i, radius) + kUp * eaves,
+                   b = Bearing(width * (i + 1), radius) + kUp * eaves;
         mesh.Paint(i % 2 == 0 ? first : second);
         mesh.Polygon({b, a, Lerp(a, b, 0.25f) - hem, Lerp(a, b, 0.75f) - hem});
     }

@@ -14,7 +14,9 @@ void Tyre(MeshBuilder& mesh, Vec3 centre, float radius, float width) {
 void Kart(MeshBuilder& mesh) {
     mesh.Paint(kSoot).Box({0.05f, 0.09f, 0}, {2, 0.06f, 0.7f});
     mesh.BevelledBox({-0.48f, 0.36f, 0}, {0.1f, 0.52f, 0.5f}, 0.04f);
-    mesh.Paint(kRed).ExtrudeZ({{0.3f, 0.36f}, {0.3f, 0.48f}, {0.7f, 0.44f}, {1.3f, 0.2f}, {1.3f, 0.1f}, {0.7f, 0.1f}}, -0.28f, 0.28f);
+    mesh.Paint(kRed).ExtrudeZ(
+        {{0.3f, 0.36f}, {0.3f, 0.48f}, {0.7f, 0.44f}, {1.3f, 0.2f}, {1.3f, 0.1f}, {0.7f, 0.1f}}, -0.28f,
+        0.28f);
     mesh.Paint(kCream).ExtrudeZ({{0.3f, 0.49f}, {0.7f, 0.45f}, {1.3f, 0.21f}, {0.7f, 0.3f}}, -0.08f, 0.08f);
     mesh.Paint(kYellow).BevelledBox({1.28f, 0.13f, 0}, {0.26f, 0.1f, 1.25f}, 0.04f);
     mesh.Paint(Rgb(0xaab3bf)).BevelledBox({-0.76f, 0.28f, 0}, {0.4f, 0.32f, 0.5f}, 0.05f);
@@ -37,20 +39,26 @@ void CoasterCar(MeshBuilder& mesh) {
     constexpr Color kPaints[] = {kGold, kCream, kCream, kRed, kRed};
     mesh.Push(kUp * 0.55f, {90, 0, 0}, {1, 1, 0.62f});
     Bands(mesh, {{0, -1.5f}, {0.45f, -1.5f}, {0.7f, -0.9f}, {0.72f, -0.5f}, {0, -0.5f}}, 12, kPaints);
-    Bands(mesh, {{0, 0.55f}, {0.72f, 0.55f}, {0.66f, 1.1f}, {0.5f, 1.6f}, {0.27f, 2}, {0, 2.25f}}, 12, kPaints);
+    Bands(mesh, {{0, 0.55f}, {0.72f, 0.55f}, {0.66f, 1.1f}, {0.5f, 1.6f}, {0.27f, 2}, {0, 2.25f}}, 12,
+          kPaints);
     mesh.Pop();
-    mesh.Paint(kNavy).Box({0, 0.3f, 0}, {1.2f, 0.3f, 2.2f}).BevelledBox({0, 0.75f, -0.38f}, {0.7f, 0.7f, 0.16f}, 0.06f);
+    mesh.Paint(kNavy)
+        .Box({0, 0.3f, 0}, {1.2f, 0.3f, 2.2f})
+        .BevelledBox({0, 0.75f, -0.38f}, {0.7f, 0.7f, 0.16f}, 0.06f);
     for (const float side : {-1.0f, 1.0f}) {
         mesh.Paint(kRed).BevelledBox({side * 0.64f, 0.52f, 0}, {0.18f, 0.5f, 1.3f}, 0.06f);
         mesh.Push({side * 0.5f, 0.6f, 0}, {0, 0, side * -58});
         mesh.ExtrudeX({{-0.7f, 0}, {-1.4f, 0.75f}, {-1.8f, 0.8f}, {-1.45f, -0.1f}}, -0.04f, 0.04f).Pop();
     }
-    mesh.Paint(kGold).Tube({{-0.55f, 0.75f, 0.5f}, {-0.4f, 1, 0.35f}, {0.4f, 1, 0.35f}, {0.55f, 0.75f, 0.5f}}, 0.035f, 4);
+    mesh.Paint(kGold).Tube({{-0.55f, 0.75f, 0.5f}, {-0.4f, 1, 0.35f}, {0.4f, 1, 0.35f}, {0.55f, 0.75f, 0.5f}},
+                           0.035f, 4);
     mesh.Paint(kOrange).Cone({0, 0.55f, -1.5f}, {0, 0.55f, -2}, 0.22f, 0, 6);
 }
 
 void Biplane(MeshBuilder& mesh, Color color) {
-    mesh.Paint(color).Cone({0, 0.2f, -3.6f}, {0, 0, 0.4f}, 0.2f, 0.8f, 6).Cone({0, 0, 0.4f}, {0, 0, 2.3f}, 0.8f, 0.65f, 6);
+    mesh.Paint(color)
+        .Cone({0, 0.2f, -3.6f}, {0, 0, 0.4f}, 0.2f, 0.8f, 6)
+        .Cone({0, 0, 0.4f}, {0, 0, 2.3f}, 0.8f, 0.65f, 6);
     mesh.ExtrudeX({{-2.5f, 0.3f}, {-3.3f, 1.6f}, {-3.9f, 1.5f}, {-3.7f, 0.2f}}, -0.06f, 0.06f);
     mesh.Paint(kCream).Box({0, 0.25f, -3.2f}, {3, 0.1f, 0.9f});
     mesh.ExtrudeY(RoundedRectOutline({8.4f, 1.7f}, 0.7f, 2), -0.5f, -0.35f);
@@ -61,13 +69,19 @@ void Biplane(MeshBuilder& mesh, Color color) {
     }
     // It tows a streamer.
     for (size_t i = 0; i < std::size(kRainbow); ++i) {
-        const auto edge = [](size_t at, float y) { return Vec3(0, y + 0.3f * std::sin(1.1f * at), -5 - 1.3f * at); };
-        Cloth(mesh.Paint(kRainbow[i]), {edge(i, 0.8f), edge(i + 1, 0.8f), edge(i + 1, -0.8f), edge(i, -0.8f)});
+        const auto edge = [](size_t at, float y) {
+            return Vec3(0, y + 0.3f * std::sin(1.1f * at), -5 - 1.3f * at);
+        };
+        Cloth(mesh.Paint(kRainbow[i]),
+              {edge(i, 0.8f), edge(i + 1, 0.8f), edge(i + 1, -0.8f), edge(i, -0.8f)});
     }
 }
 
 void Propeller(MeshBuilder& mesh) {
-    mesh.Paint(kDarkWood).Box(kZero, {2.8f, 0.28f, 0.08f}).Paint(kGold).Cone(kZero, kForward * 0.5f, 0.3f, 0, 5);
+    mesh.Paint(kDarkWood)
+        .Box(kZero, {2.8f, 0.28f, 0.08f})
+        .Paint(kGold)
+        .Cone(kZero, kForward * 0.5f, 0.3f, 0, 5);
 }
 
 }  // namespace tw::amusement

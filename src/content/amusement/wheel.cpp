@@ -58,10 +58,13 @@ void Gondola(MeshBuilder& mesh, Color color) {
     mesh.Paint(kWood).Box(kUp * (-kGondolaDrop - 0.1f), {kGondolaWidth, 0.2f, kGondolaWidth});
     for (const float turn : {-90.0f, 0.0f, 90.0f}) {
         mesh.Push(kUp * -kGondolaDrop, {0, turn, 0});
-        mesh.Paint(color).Box({0, kWall / 2 - 0.1f, kHalf}, {kGondolaWidth + 0.1f, kWall + 0.2f, 0.16f}).Pop();
+        mesh.Paint(color)
+            .Box({0, kWall / 2 - 0.1f, kHalf}, {kGondolaWidth + 0.1f, kWall + 0.2f, 0.16f})
+            .Pop();
     }
     for (const Vec3& corner : {Vec3(1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(-1, 0, -1)})
-        Strut(mesh.Paint(kCream), corner * kHalf - kUp * kGondolaDrop, corner * 1.4f + kUp * kEaves, 0.08f, 3);
+        Strut(mesh.Paint(kCream), corner * kHalf - kUp * kGondolaDrop, corner * 1.4f + kUp * kEaves, 0.08f,
+              3);
     Gores(mesh, {{2.2f, kEaves}, {1.3f, -0.3f}, {0, 0}}, 8, {color, kCream});
     mesh.Paint(color).Lathe({{0, kEaves}, {2.2f, kEaves}}, 8);
 }

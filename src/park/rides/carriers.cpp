@@ -80,7 +80,8 @@ void RideCarousel::OnSkaterEnter() {
 void RideCarousel::OnSkaterStay() {
     RigidBody& body = *sk->Rigi;
     if (sk->skst->IsIn(OLLIE, RUNJUMP, COFFINJUMP)) {
-        if (body.Velocity().y > kBoostRisingSpeed) body.AddForce(kUp * (kBoostForcePerSecond * Time::Delta()));
+        if (body.Velocity().y > kBoostRisingSpeed)
+            body.AddForce(kUp * (kBoostForcePerSecond * Time::Delta()));
         return;
     }
     if (sk->skst->IsIn(CROUCH) && body.Velocity().y > kPumpRisingSpeed) {

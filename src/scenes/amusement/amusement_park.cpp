@@ -1,5 +1,6 @@
 #include "scenes/amusement/amusement_park.hpp"
 
+#include "content/surroundings/surroundings.hpp"
 #include "engine/physics/collision_mesh.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
@@ -17,18 +18,19 @@ SceneObject& Place(SceneObject& parent, std::string name, Vec3 position, float h
 }
 
 MeshRenderer& Show(SceneObject& object, Modeller model, MaterialPtr material) {
-    MeshRenderer& look = scenery::AddModel(object, "amusement/" + object.name, std::move(model), std::move(material));
+    MeshRenderer& look =
+        scenery::AddModel(object, "amusement/" + object.name, std::move(model), std::move(material));
     look.castsShadow = look.receivesShadow = true;
     return look;
 }
 
 void MakeSolid(SceneObject& object, const Modeller& model) {
     AddSolid<MeshCollider>(object, Resources::Shared<CollisionMesh>("amusement/" + object.name, [&model] {
-        MeshBuilder builder;
-        model(builder);
-        const MeshPtr mesh = builder.Build();
-        return std::make_shared<CollisionMesh>(mesh->Positions(), mesh->indices);
-    }));
+                               MeshBuilder builder;
+                               model(builder);
+                               const MeshPtr mesh = builder.Build();
+                               return std::make_shared<CollisionMesh>(mesh->Positions(), mesh->indices);
+                           }));
 }
 
 void ShowSolid(SceneObject& object, const Modeller& model) {
@@ -51,6 +53,11 @@ void AddAmusementPark(ParkScene& park) {
     amusement::AddSeatedRides(root, *park.camera);
     amusement::AddCarryingRides(root);
     amusement::AddPlaythings(root);
+    park.rides = &root;
+
+    // The trick draw hides the park and rolls far beyond it, on this.
+    constexpr Vec3 kFloorSize{2 * kGroundHalfSize, 20, 2 * kGroundHalfSize};
+    amusement::AddSolid<BoxCollider>(park.scene.Create("floor"), kFloorSize, -kUp * (kFloorSize.y / 2));
 }
 
 }  // namespace tw

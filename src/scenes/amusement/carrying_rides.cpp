@@ -18,7 +18,8 @@ void AddGondola(SceneObject& wheel, int number, const MaterialPtr& glass) {
     const Vec3 way = Bearing(360.0f * number / kGondolas, kWheelRadius);
     SceneObject& gondola = wheel.AddChild("gondola" + std::to_string(number), {way.x, way.z, 0});
     KeepTurning(gondola, KanRot::kAboutZ, -kWheelDegreesPerStep);
-    MeshRenderer& look = Show(gondola, [number](MeshBuilder& mesh) { Gondola(mesh, Rainbow(number * 4 / 3)); });
+    MeshRenderer& look =
+        Show(gondola, [number](MeshBuilder& mesh) { Gondola(mesh, Rainbow(number * 4 / 3)); });
 
     constexpr Vec3 kFloor = kUp * -kGondolaDrop, kMiddle = kFloor + kUp * (kWallHeight / 2);
     AddSolid<BoxCollider>(gondola, Vec3(kGondolaWidth, 0.2f, kGondolaWidth), kFloor - kUp * 0.1f);
@@ -27,7 +28,8 @@ void AddGondola(SceneObject& wheel, int number, const MaterialPtr& glass) {
         AddSolid<BoxCollider>(gondola, Vec3(0.2f, kWallHeight, kGondolaWidth), kMiddle + kRight * x);
 
     // The zone stops short of the walls, so as not to take along somebody who is outside them.
-    SceneObject& zone = AddZone<BoxCollider>(gondola, Vec3(kGondolaWidth - 0.6f, kWallHeight, kGondolaWidth - 0.6f), kMiddle);
+    SceneObject& zone =
+        AddZone<BoxCollider>(gondola, Vec3(kGondolaWidth - 0.6f, kWallHeight, kGondolaWidth - 0.6f), kMiddle);
     zone.Add<Riding>();
     auto& cabin = zone.Add<Gondora>();
     cabin.GonRen = look;
@@ -54,7 +56,8 @@ void AddShip(SceneObject& park) {
     Show(ship, PirateShip);
     MakeSolid(ship, PirateShipSolid);
 
-    auto& deck = AddZone<BoxCollider>(ship, Vec3(2 * kShipHalfWidth - 1.2f, 4, 13), kUp * (2 - kShipDeckDrop)).Add<RideShip>();
+    auto& deck = AddZone<BoxCollider>(ship, Vec3(2 * kShipHalfWidth - 1.2f, 4, 13), kUp * (2 - kShipDeckDrop))
+                     .Add<RideShip>();
     // A skater is carried 1.2 times as far as these points, which makes up for their being nearer the axle.
     deck.TraR = ship.AddChild("bow", {0, -kShipDeckDrop / 1.2f, 6});
     deck.TraL = ship.AddChild("stern", {0, -kShipDeckDrop / 1.2f, -6});
@@ -89,7 +92,8 @@ void AddTeaParty(SceneObject& park) {
     Show(teapot, Teapot);
     AddSolid<SphereCollider>(teapot, 2.8f, kUp * 2.1f);
     for (int number = 0; number < kSaucers; ++number) {
-        SceneObject& saucer = teapot.AddChild("saucer" + std::to_string(number), Bearing(360.0f * number / kSaucers, 8));
+        SceneObject& saucer =
+            teapot.AddChild("saucer" + std::to_string(number), Bearing(360.0f * number / kSaucers, 8));
         KeepTurning(saucer, KanRot::kAboutY, -0.4f);
         ShowSolid(saucer, [number](MeshBuilder& mesh) { Saucer(mesh, Rainbow(2 * number + 1)); });
         AddZone<SphereCollider>(saucer, kSaucerRadius - 0.6f).Add<Riding>();
@@ -113,7 +117,8 @@ SceneObject& AddLift(SceneObject& park, const std::string& name, Vec3 site, floa
         mover.spd = kRisePerStep;
         Show(platform, LiftPlatform);
         AddSolid<BoxCollider>(platform, Vec3(kLiftWidth, 0.24f, kLiftWidth), kUp * -0.12f);
-        AddZone<BoxCollider>(platform, Vec3(kLiftWidth - 0.6f, 0.2f, kLiftWidth - 0.6f), kUp * 0.1f).Add<Riding>();
+        AddZone<BoxCollider>(platform, Vec3(kLiftWidth - 0.6f, 0.2f, kLiftWidth - 0.6f), kUp * 0.1f)
+            .Add<Riding>();
     }
     return tower;
 }

@@ -43,14 +43,17 @@ constexpr Sign kSigns[] = {
     {{-13, -5.5f, 250}, kViolet, {"ゼリーの丘", "JELLY HILL"}, {"ぽよんと跳ねる", "It bounces!"}},
     {{-39, -12.5f, 290}, kPink, {"ボールプール", "BALL POOL"}, {"ボール1000個", "1,000 balls"}},
     {{-56, -38, 0}, kPink, {"虹のすべり台", "RAINBOW SLIDE"}, kRideTheLift},
-    {{-69.5f, -45, 330}, kViolet, {"小さな惑星", "LITTLE PLANET"}, {"リフトで上へ・オーリーで脱出", "Lift up, OLLIE off"}},
+    {{-69.5f, -45, 330},
+     kViolet,
+     {"小さな惑星", "LITTLE PLANET"},
+     {"リフトで上へ・オーリーで脱出", "Lift up, OLLIE off"}},
     {{54, -3, 30}, kTeal, {"ティーパーティー", "TEA PARTY"}, {"お皿の上で止まろう", "Stop on a saucer"}},
     {{7.5f, -43, 170}, kOrange, {"ジャンプくま", "JUMPING BEAR"}, {"全速力で突っ込め", "Come at full speed"}},
     {{9.5f, -1, 150}, kRed, {"ボクサーくま", "BOXING BEAR"}, {"パンチに注意", "Mind the gloves"}},
 };
 
-constexpr Spot kStalls[] = {{-8, 11, 270},  {13, 12, 130}, {-9, -30, 270}, {8, -63, 90}, {-10, -65, 270},
-                            {33, -16, 130}, {-62, -49, 0}, {-62, -9, 180}, {52, -33, 180}};
+constexpr Spot kStalls[] = {{-14, 22, 230}, {14.5f, 22, 130}, {-9, -30, 270}, {8, -63, 90},  {-10, -65, 270},
+                            {33, -16, 130}, {-62, -49, 0},    {-62, -9, 180}, {52, -33, 180}};
 
 /// Something from the catalogue to skate on, and its paint; -1 leaves it its own.
 struct Obstacle {
@@ -62,15 +65,28 @@ struct Obstacle {
 constexpr int kTealPaint = 4, kCoralPaint = 5, kSunflowerPaint = 6, kDoodles = 14;
 
 constexpr Obstacle kObstacles[] = {
-    {500, {-26, 33, 90}, kCoralPaint},   {522, {26, 33, 90}, kSunflowerPaint}, {502, {24, -106, 90}, kDoodles},
-    {540, {78, -57, 0}, kTealPaint},     {42, {-5.6f, 5, 0}},                  {42, {5.6f, 7, 0}},
-    {37, {-3, -35, 0}},                  {65, {3, -35, 0}},                    {41, {-9, -21, 45}},
-    {41, {10, -5.5f, 235}},              {74, {-22, -61, 270}, kSunflowerPaint}, {38, {-40, -60.5f, 93}},
-    {70, {13, -55, 20}},                 {74, {31, -86, 0}, kCoralPaint},      {43, {81, -38, 0}, kCoralPaint},
-    {89, {49, -22, 45}, kSunflowerPaint}, {9, {-56, -87, 180}, kCoralPaint},   {72, {-62, 34, 0}},
+    {500, {-26, 33, 90}, kCoralPaint},
+    {522, {26, 33, 90}, kSunflowerPaint},
+    {502, {24, -106, 90}, kDoodles},
+    {540, {78, -57, 0}, kTealPaint},
+    {42, {-5.6f, 6, 0}},
+    {42, {5.6f, 6, 0}},
+    {37, {-3, -35, 0}},
+    {65, {3, -35, 0}},
+    {41, {-9, -21, 45}},
+    {41, {10, -5.5f, 235}},
+    {74, {-22, -61, 270}, kSunflowerPaint},
+    {38, {-40, -60.5f, 93}},
+    {70, {13, -55, 20}},
+    {74, {31, -86, 0}, kCoralPaint},
+    {43, {81, -38, 0}, kCoralPaint},
+    {89, {49, -22, 45}, kSunflowerPaint},
+    {9, {-56, -87, 180}, kCoralPaint},
+    {72, {-62, 34, 0}},
 };
 
-void AddBoard(SceneObject& parent, Vec3 centre, float width, const Words& title, const Words& hint, Color color) {
+void AddBoard(SceneObject& parent, Vec3 centre, float width, const Words& title, const Words& hint,
+              Color color) {
     SceneObject& board = parent.AddChild("board", centre);
     board.SetLocalScale(Vec3(width));
     Show(board, Board, BoardMaterial(title.Text(), hint.Text(), color)).receivesShadow = false;
@@ -109,7 +125,8 @@ SceneObject& AddObstacle(SceneObject& park, const Obstacle& obstacle) {
     jib.SetPose(obstacle.spot.Position(), FromEuler({0, obstacle.spot.heading, 0}));
     if (obstacle.paint < 0) return jib;
     for (MeshRenderer* look : jib.FindAllInChildren<MeshRenderer>())
-        std::ranges::replace(look->materials, DefaultMaterial(Finish::Bank), PaletteMaterials()[obstacle.paint]);
+        std::ranges::replace(look->materials, DefaultMaterial(Finish::Bank),
+                             PaletteMaterials()[obstacle.paint]);
     return jib;
 }
 
@@ -118,9 +135,11 @@ bool IsTaken(Vec3 point) {
     constexpr float kElbowRoom = 5.5f;
     const auto isNear = [point](Spot spot) { return glm::distance(spot.Position(), point) < kElbowRoom; };
     const bool isUnderWheel = std::abs(point.x - kWheelSite.x) < 24 && std::abs(point.z - kWheelSite.z) < 7;
-    const bool isUnderSlide = std::abs(point.x - kSlideLiftSite.x) < 6 && IsBetween(point.z, kSlideLiftSite.z, kPoolSite.z);
-    return isUnderWheel || isUnderSlide || glm::distance(point, kGateSite) < 12 || DistanceToCoaster(point) < 5 ||
-           std::ranges::any_of(kStalls, isNear) || std::ranges::any_of(kSigns, isNear, &Sign::spot) ||
+    const bool isUnderSlide =
+        std::abs(point.x - kSlideLiftSite.x) < 6 && IsBetween(point.z, kSlideLiftSite.z, kPoolSite.z);
+    return isUnderWheel || isUnderSlide || glm::distance(point, kGateSite) < 12 ||
+           DistanceToCoaster(point) < 5 || std::ranges::any_of(kStalls, isNear) ||
+           std::ranges::any_of(kSigns, isNear, &Sign::spot) ||
            std::ranges::any_of(kObstacles, isNear, &Obstacle::spot);
 }
 
@@ -143,7 +162,8 @@ void AddPlants(SceneObject& park) {
     Random random(14);
     for (float z = -reach.y; z < reach.y; z += kSpacing) {
         for (float x = -reach.x; x < reach.x; x += kSpacing) {
-            const Vec3 at = kIslandCentre + Vec3{x + random.Range(0.0f, 3.0f), 0, z + random.Range(0.0f, 3.0f)};
+            const Vec3 at =
+                kIslandCentre + Vec3{x + random.Range(0.0f, 3.0f), 0, z + random.Range(0.0f, 3.0f)};
             const float room = DistanceToPaving(at);
             if (room < 1.8f || IsTaken(at)) continue;
             if (room < kTreeRoom) {

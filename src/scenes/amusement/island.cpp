@@ -34,7 +34,8 @@ void AddShore(SceneObject& park) {
     const Vec2 reach = (kIslandSize + kThickness) / 2.0f - 0.4f;
     for (const float side : {-1.0f, 1.0f}) {
         AddSolid<BoxCollider>(guard, Vec3(kThickness, kGuardHeight, 2 * reach.y), kRight * (side * reach.x));
-        AddSolid<BoxCollider>(guard, Vec3(2 * reach.x, kGuardHeight, kThickness), kForward * (side * reach.y));
+        AddSolid<BoxCollider>(guard, Vec3(2 * reach.x, kGuardHeight, kThickness),
+                              kForward * (side * reach.y));
     }
 
     SceneObject& bay = park.AddChild("bay");
@@ -70,8 +71,9 @@ void AddPlanes(SceneObject& park) {
     SceneObject& sky = park.AddChild("planes", kIslandCentre);
     KeepTurning(sky, KanRot::kAboutY, 0.25f);
     for (int number = 0; const Flight& flight : kFlights) {
-        SceneObject& plane = sky.AddChild("plane" + std::to_string(number++),
-                                          scenery::Bearing(flight.heading, flight.radius) + kUp * flight.height);
+        SceneObject& plane =
+            sky.AddChild("plane" + std::to_string(number++),
+                         scenery::Bearing(flight.heading, flight.radius) + kUp * flight.height);
         plane.SetLocalEulerAngles({0, flight.heading + 90, -18});
         plane.Add<Plane>().rf = Radians(flight.heading);
         ShowFar(plane, [flight](MeshBuilder& mesh) { Biplane(mesh, flight.color); });

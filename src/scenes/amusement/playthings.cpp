@@ -12,8 +12,13 @@ namespace tw::amusement {
 namespace {
 
 constexpr float kBallRadius = 0.3f;
-constexpr BodySettings kBall{.mass = 0.2f, .drag = 0.6f, .angularDrag = 1, .friction = 0.4f, .bounce = 0.3f,
-                             .usesGravity = false, .isKinematic = true};
+constexpr BodySettings kBall{.mass = 0.2f,
+                             .drag = 0.6f,
+                             .angularDrag = 1,
+                             .friction = 0.4f,
+                             .bounce = 0.3f,
+                             .usesGravity = false,
+                             .isKinematic = true};
 
 void AddGlobe(SceneObject& park) {
     constexpr float kReach = 11;
@@ -32,14 +37,19 @@ void AddGlobe(SceneObject& park) {
 void AddTornado(SceneObject& park) {
     constexpr float kRadius = 5;
     SceneObject& site = park.AddChild("tornado", kTornadoSite);
-    AddZone<CapsuleCollider>(site, kRadius, kTornadoHeight + kRadius, kUp * ((kTornadoHeight - kRadius) / 2)).Add<Tornado>();
+    AddZone<CapsuleCollider>(site, kRadius, kTornadoHeight + kRadius, kUp * ((kTornadoHeight - kRadius) / 2))
+        .Add<Tornado>();
 
     SceneObject& fan = site.AddChild("fan");
     fan.Add<Rotate>();
     Show(fan, TornadoFan).castsShadow = false;
     SceneObject& funnel = fan.AddChild("funnel");
     KeepTurning(funnel, KanRot::kAboutY, 3);
-    Show(funnel, TornadoFunnel, MakeMaterial({.color = kWhite.WithAlpha(0.62f), .blend = Blend::Transparent, .isLit = false, .isDoubleSided = true}))
+    Show(funnel, TornadoFunnel,
+         MakeMaterial({.color = kWhite.WithAlpha(0.62f),
+                       .blend = Blend::Transparent,
+                       .isLit = false,
+                       .isDoubleSided = true}))
         .receivesShadow = false;
     Show(fan.AddChild("litter"), TornadoLitter).castsShadow = false;
 }
@@ -107,7 +117,8 @@ void AddBallPool(SceneObject& park) {
     AddZone<SphereCollider>(basin, kPoolRimRadius + 1).Add<PoolCollider>().pool = pool;
 
     for (int i = 0; i < kCatchers; ++i) {
-        SceneObject& catcher = AddZone<BoxCollider>(basin, Vec3(14, 30, 3), Vec3(0, 14, kPoolRimRadius + 2.5f));
+        SceneObject& catcher =
+            AddZone<BoxCollider>(basin, Vec3(14, 30, 3), Vec3(0, 14, kPoolRimRadius + 2.5f));
         catcher.SetLocalEulerAngles({0, 360.0f * i / kCatchers, 0});
         catcher.Add<PoolColBall>();
     }
