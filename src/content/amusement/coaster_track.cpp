@@ -53,7 +53,8 @@ constexpr float kChainSpeed = 10;
 constexpr float kLaunchAcceleration = 4;
 constexpr float kBraking = 8;
 constexpr float kFallAcceleration = 8;  // Gravity, less what the wheels take.
-/// The last of the run is stretched over twice its time, so that the car creeps to rest.
+/// The last of the run is stretched over three times its time, so that the car creeps to rest and falls
+/// silent.
 constexpr float kCreepSeconds = 0.5f;
 
 constexpr float kHalfGauge = 0.62f;
@@ -172,11 +173,12 @@ BonePose CoasterStart() {
 }
 
 std::shared_ptr<const Clip> CoasterClip() {
-    const float run = Track().back().seconds, whole = run + kCreepSeconds;
+    const float run = Track().back().seconds, whole = run + 2 * kCreepSeconds;
     const auto sample = [=](float time, std::span<BonePose> bones) {
         const float left = (1 - time) * whole;
-        const float runLeft =
-            left < 2 * kCreepSeconds ? left * left / (4 * kCreepSeconds) : left - kCreepSeconds;
+        const float runLeft = left < 3 * kCreepSeconds
+                                  ? kCreepSeconds * std::pow(left / (3 * kCreepSeconds), 3.0f)
+                                  : left - 2 * kCreepSeconds;
         bones[0] = PoseAt(&TrackPoint::seconds, run - runLeft);
     };
     return std::make_shared<Clip>(Clip{.seconds = whole, .sample = sample});

@@ -48,7 +48,10 @@ constexpr Sign kSigns[] = {
      {"小さな惑星", "LITTLE PLANET"},
      {"リフトで上へ・オーリーで脱出", "Lift up, OLLIE off"}},
     {{54, -3, 30}, kTeal, {"ティーパーティー", "TEA PARTY"}, {"お皿の上で止まろう", "Stop on a saucer"}},
-    {{7.5f, -43, 170}, kOrange, {"ジャンプくま", "JUMPING BEAR"}, {"全速力で突っ込め", "Come at full speed"}},
+    {{7.5f, -43, 170},
+     kOrange,
+     {"ジャンプくま", "JUMPING BEAR"},
+     {"しゃがんで加速！", "Crouch for speed, and charge"}},
     {{9.5f, -1, 150}, kRed, {"ボクサーくま", "BOXING BEAR"}, {"パンチに注意", "Mind the gloves"}},
 };
 
@@ -156,7 +159,7 @@ void AddLamps(SceneObject& park) {
 }
 
 void AddPlants(SceneObject& park) {
-    constexpr float kSpacing = 7, kTreeRoom = 3.5f, kTreeShare = 0.42f;
+    constexpr float kSpacing = 7, kTreeRoom = 3.5f, kTreeShare = 0.3f;
     constexpr int kTreeDesigns = 7;
     const Vec2 reach = kIslandSize / 2.0f - kSpacing / 2;
     Random random(14);
@@ -165,7 +168,7 @@ void AddPlants(SceneObject& park) {
             const Vec3 at =
                 kIslandCentre + Vec3{x + random.Range(0.0f, 3.0f), 0, z + random.Range(0.0f, 3.0f)};
             const float room = DistanceToPaving(at);
-            if (room < 1.8f || IsTaken(at)) continue;
+            if (room < 2.3f || IsTaken(at)) continue;
             if (room < kTreeRoom) {
                 Show(Place(park, "flowers", at, x * z), FlowerBed).castsShadow = false;
             } else if (random.Value() < kTreeShare) {

@@ -44,7 +44,7 @@ void AddShore(SceneObject& park) {
 }
 
 void AddSkyline(SceneObject& park) {
-    constexpr int kTowers = 36, kDesigns = 9;
+    constexpr int kTowers = 30, kDesigns = 9;
     constexpr float kSpacing = 24;
     ShowFar(park.AddChild("mainland"), Mainland);
     for (const float side : {-1.0f, 1.0f}) {

@@ -46,7 +46,7 @@ void AddTornado(SceneObject& park) {
     SceneObject& funnel = fan.AddChild("funnel");
     KeepTurning(funnel, KanRot::kAboutY, 3);
     Show(funnel, TornadoFunnel,
-         MakeMaterial({.color = kWhite.WithAlpha(0.62f),
+         MakeMaterial({.color = kWhite.WithAlpha(0.5f),
                        .blend = Blend::Transparent,
                        .isLit = false,
                        .isDoubleSided = true}))
