@@ -19,6 +19,7 @@ struct MissionInfo {
 class DBMission {
 public:
     static constexpr int kMissionCount = 20;
+    static constexpr int kGroupSize = 5;     ///< So many share their surroundings.
     static constexpr int kRecordSlots = 25;  ///< The stored form has room for five more.
 
     DBMission();
@@ -30,6 +31,12 @@ public:
     /// Null when there is no such mission.
     const MissionInfo* GetMissionInfo(int id) const;
     bool IsCleared(int id) const;
+    /// Each opens when the one before it is cleared.
+    bool IsOpen(int id) const { return id == 0 || IsCleared(id - 1); }
+
+    /// The first three of a group are single lines; the last two are parks, worth riding with no clock.
+    static bool HasFreeRide(int id) { return id % kGroupSize >= kGroupSize - 2; }
+    static bool IsFinale(int id) { return id % kGroupSize == kGroupSize - 1; }
 
     /// Does not compare with the old record.
     void SaveRecord(int ind, int score);

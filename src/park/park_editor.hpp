@@ -92,6 +92,8 @@ public:
     void ChangeParkForReplay(const JibListForJson& jibListForJson);
     void HidePark();
     bool AppearPark();
+    /// Sets a park up only to be looked at, in a scene of its own: nothing is recorded or taken from stock.
+    void Exhibit(const JibListForJson& park);
     /// Saves what stands as the own park. Telling the player of a failure is up to the caller.
     [[nodiscard]] bool ReservePark();
 

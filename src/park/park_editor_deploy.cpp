@@ -1,4 +1,5 @@
 #include "engine/platform/log.hpp"
+#include "engine/scene/scene.hpp"
 #include "park/jib_list.hpp"
 #include "park/park_editor.hpp"
 #include "park/park_generator.hpp"
@@ -51,6 +52,17 @@ void ParkEditor::Deploy(const JibListForJson& park) {
     }
     FinishDeployment(park);
     if (isChanged) SaveOrTell();
+}
+
+void ParkEditor::Exhibit(const JibListForJson& park) {
+    for (const JJ& jj : park.parkInfo) {
+        const Template* prefab = jibList->GetPrefab(jj.a);
+        if (!prefab) continue;
+        SceneObject& object = GetScene().Instantiate(*prefab);
+        object.SetLocal(Bounded(PoseOf(jj, park.IsIntegerForm())));
+        toChangeTexEach(jj.a, object, MatIdsOf(jj));
+        LoadTextures(object);
+    }
 }
 
 bool ParkEditor::PlaceRecords(const JibListForJson& park, bool isIntegerForm, bool isLimited) {

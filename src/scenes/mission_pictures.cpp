@@ -5,6 +5,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
+#include "park/jib_list.hpp"
 #include "park/park_editor.hpp"
 #include "park/park_record.hpp"
 #include "scenes/park_objects.hpp"
@@ -17,33 +18,46 @@ constexpr int kWidth = 900, kHeight = 640;
 constexpr Color kSkyColor = Rgb(0xd5e8f7);
 constexpr float kHazeDistance = 6000;
 
-/// From where a park looks its best, and what of it fills the picture.
-struct Viewpoint {
-    Vec3 centre;
-    float radius;
-    float pitch, yaw;
-};
+/// By mission id, five to a row: the pitch and the heading from which a park looks its best.
+// clang-format off
+constexpr Vec2 kViews[DBMission::kMissionCount] = {
+    {20, 235}, {18, 245}, {20, 125}, {32, 235}, {24, 120},
+    {24, 160}, {26, 235}, {24, 250}, {30, 235}, {32, 235},
+    {20, 245}, {20, 250}, {20, 245}, {28, 145}, {28, 30},
+    {20, 120}, {20, 120}, {20, 125}, {24, 235}, {26, 235}};
+// clang-format on
 
-constexpr Viewpoint kViewpoints[DBMission::kMissionCount] = {
-    {{0, 0, 0}, 40, 25, 240},
-};
-
-void BuildPark(Scene& scene, int missionId) {
+void BuildPark(Scene& scene, int missionId, const JibListForJson& park) {
     ParkEditor& editor = AddParkEditor(scene);
     editor.skySunny.hazeDistance = editor.skyWhite.hazeDistance = kHazeDistance;
     editor.ShowSurroundings(missionId);
-    if (const auto park = JibListForJson::Parse(DB::instance().GetJsonMission(missionId))) editor.Exhibit(*park);
+    editor.Exhibit(park);
+}
+
+/// The ends of every object, along its own axes.
+std::vector<Vec3> OutlineOf(const JibListForJson& park) {
+    std::vector<Vec3> points;
+    for (const JJ& jj : park.parkInfo) {
+        const Bounds& bounds = FindJibDesign(jj.a)->bounds;
+        const Vec3 position = JibList::IntDivToVec(jj.px, jj.py, jj.pz, "p");
+        const Quat rotation = FromEuler(JibList::IntDivToVec(jj.rx, jj.ry, jj.rz, "r"));
+        const Vec3 scale = JibList::IntDivToVec(jj.sx, jj.sy, jj.sz, "s");
+        for (const Vec3& axis : {kRight, kUp, kForward, -kRight, -kForward}) {
+            points.push_back(position + rotation * ((bounds.Centre() + bounds.Size() * axis / 2.0f) * scale));
+        }
+    }
+    return points;
 }
 
 }  // namespace
 
 StudioShot MissionShot(int missionId) {
-    const Viewpoint& view = kViewpoints[missionId];
-    return {.build = [missionId](SceneObject& model) { BuildPark(model.GetScene(), missionId); },
+    const JibListForJson park = JibListForJson::Parse(DB::instance().GetJsonMission(missionId)).value();
+    return {.build = [missionId, park](SceneObject& model) { BuildPark(model.GetScene(), missionId, park); },
             .width = kWidth,
             .height = kHeight,
-            .viewAngles = {view.pitch, view.yaw, 0},
-            .focus = Bounds{view.centre - view.radius, view.centre + view.radius},
+            .viewAngles = Vec3(kViews[missionId], 0),
+            .focusPoints = OutlineOf(park),
             .background = kSkyColor};
 }
 

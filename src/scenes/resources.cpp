@@ -3,6 +3,7 @@
 #include "scenes/body_model.hpp"
 #include "scenes/jib_templates.hpp"
 #include "scenes/kit/trick_parts.hpp"
+#include "scenes/mission_pictures.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/screens/replay_screen.hpp"
 #include "scenes/screens/screens.hpp"
@@ -21,6 +22,7 @@ void RegisterResources() {
     RegisterParkCellTemplate();
     RegisterVisitorBarTemplate();
     RegisterVideoTiles();
+    RegisterMissionPictures();
     kit::RegisterTrickBarTemplate();
 }
 

@@ -74,7 +74,7 @@ void Skater::falled() {
 
 bool Skater::EndRunningMission() {
     MissionManager* missions = Missions();
-    if (!missions || !missions->IsRunInProgress()) return false;
+    if (!missions || missions->IsWait()) return false;
     missions->EndMission();
     return true;
 }

@@ -246,6 +246,7 @@ public:
     std::string GetParkJsonName() const;
     std::string GetParkJsonPath() const;
     Bytes GetParkJsonBytes() const;
+    std::string GetJsonMission(int missionId) const;
     /// Adds to the measure of the work that went into the own park.
     void SetParkMove(int num);
     int GetParkMove() const;

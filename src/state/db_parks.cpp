@@ -17,6 +17,11 @@ std::string DB::GetParkJsonName() const {
     return "pj_" + UserID + ".json";
 }
 
+std::string DB::GetJsonMission(int missionId) const {
+    const std::array groups{jsonMission0.parks, jsonMission1.parks, jsonMission2.parks, jsonMission3.parks};
+    return groups.at(missionId / DBMission::kGroupSize)[missionId % DBMission::kGroupSize];
+}
+
 std::string DB::GetParkJsonPath() const {
     return Device::Current().DataPath(GetParkJsonName());
 }

@@ -2,6 +2,7 @@
 
 #include "bots/mission_manager.hpp"
 #include "bots/skater_ai.hpp"
+#include "bots/ui_mission_park.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/platform/device.hpp"
@@ -84,7 +85,7 @@ void UIController::SetS(Skater& s) {
 void UIController::OnFrame() {
     if (!skater) return;
     if (Input::Current().WasPressed(Key::Escape) && !adReward->CloseVideo()) back();
-    if (skater && IsMenu() && !(missionManager && missionManager->IsRunInProgress())) HoldSkater();
+    if (skater && IsMenu() && (!missionManager || missionManager->IsWait())) HoldSkater();
 }
 
 void UIController::HoldSkater() {
@@ -103,7 +104,7 @@ void UIController::OpenSkate() {
     uiHeader->ShowHeader(false);
     BtnBack->SetActive(false);
     uiMainMenu->ShowBtns(false);
-    // TODO(UIMissionPark): close the mission list if it is open
+    if (uiMissionPark) uiMissionPark->ShowMissionParks(false);
     cameraController->SetSkatePosition();
     skater->MenuToSkate();
     if (parkEditor) DB::instance().SetWarps(parkEditor->GetAllWarps());

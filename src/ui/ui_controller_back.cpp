@@ -1,4 +1,6 @@
 #include "bots/mission_manager.hpp"
+#include "bots/ui_mission_park.hpp"
+#include "bots/ui_pop_mission_park.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
@@ -137,8 +139,9 @@ bool UIController::BackFromBattleCard() {
 }
 
 bool UIController::BackFromMissions() {
-    // TODO(UIMissionPark): if shown: close uiPopMisPark if that is open, or else hide the list and toMain()
-    return false;
+    if (!uiMissionPark || !uiMissionPark->IsActive()) return false;
+    uiPopMisPark->IsPop() ? uiPopMisPark->Close() : OpenMission(false);
+    return true;
 }
 
 bool UIController::BackFromParkBrowser() {

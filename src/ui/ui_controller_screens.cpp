@@ -1,3 +1,4 @@
+#include "bots/ui_mission_park.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/widgets/button.hpp"
 #include "replay/camera_controller.hpp"
@@ -65,7 +66,7 @@ void UIController::OpenEditPark(bool isOpen) {
 }
 
 void UIController::OpenMission(bool isOpen) {
-    // TODO(UIMissionPark): show or hide the list, activating its object first if need be
+    uiMissionPark->ShowMissionParks(isOpen);
     if (!isOpen) return toMain();
     cameraController->SetTabParkPosition();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/math/color.hpp"
 #include "engine/render/mesh.hpp"
@@ -20,6 +21,8 @@ struct StudioShot {
     Vec3 viewAngles{25, 35, 0};
     /// What must be in the picture; by default, all of the model.
     std::optional<Bounds> focus;
+    /// The same as points, for what lies loosely in its box.
+    std::vector<Vec3> focusPoints;
     Color background = kClear;
 };
 

@@ -76,7 +76,8 @@ DrawList ListFor(const StudioShot& shot, Scene& studio) {
                            .background = shot.background}};
     list.environment.sun.direction = list.view.rotation * kStudioSun;
     studio.Get<Stage>().Collect(list);
-    Frame(list.view, shot.focus ? Corners(*shot.focus) : ShownPoints(list));
+    const std::vector<Vec3> focus = shot.focus ? Corners(*shot.focus) : shot.focusPoints;
+    Frame(list.view, focus.empty() ? ShownPoints(list) : focus);
     return list;
 }
 

@@ -2,6 +2,7 @@
 #include "bots/mission_manager.hpp"
 #include "scenes/kit/follow.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/kit/trick_parts.hpp"
 #include "scenes/park_scene.hpp"
 #include "scenes/screens/screens.hpp"
 #include "state/db_trick.hpp"
@@ -93,7 +94,7 @@ void AddAward(Widget& screen, MissionManager& run) {
 
     Widget& table = Column(room, at::Fill(440 + kMargin, 0, 0, 0), 8);
     for (int slot = 0; slot < DBTrick::kSlots; ++slot) {
-        run.tableTricks.emplace_back(ROW);
+        run.tableTricks.emplace_back(TrickBar(table, Indexed("tableTricks", slot), at::Row(93)));
     }
 }
 

@@ -38,6 +38,10 @@ void AddScreens(ParkScene& park) {
     AddSettingsScreen(park);
     AddAdClip(park);
     if (park.kind == ParkKind::Solo) AddParkEditorScreen(park);
+    if (park.kind == ParkKind::Solo) {
+        AddMissionMap(park);
+        AddMissionRun(park);
+    }
 }
 
 }  // namespace tw

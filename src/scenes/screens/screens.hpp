@@ -22,6 +22,10 @@ void AddVisitorList(ParkScene& park);
 void AddOwnerCard(ParkScene& park);
 void AddExScreen(ParkScene& park);
 void AddSettingsScreen(ParkScene& park);
+/// The map and the card.
+void AddMissionMap(ParkScene& park);
+/// The clock, and the result, award and offer panels.
+void AddMissionRun(ParkScene& park);
 void AddDialog(ParkScene& park);
 void AddAdClip(ParkScene& park);
 void AddParkEditorScreen(ParkScene& park);
