@@ -14,22 +14,19 @@
 namespace tw {
 namespace {
 
-constexpr int kWidth = 900, kHeight = 640;
-constexpr Color kSkyColor = Rgb(0xd5e8f7);
-constexpr float kHazeDistance = 6000;
+constexpr int kWidth = 900, kHeight = 526;
 
 /// By mission id, five to a row: the pitch and the heading from which a park looks its best.
 // clang-format off
 constexpr Vec2 kViews[DBMission::kMissionCount] = {
-    {20, 235}, {18, 245}, {20, 125}, {32, 235}, {24, 120},
-    {24, 160}, {26, 235}, {24, 250}, {30, 235}, {32, 235},
-    {20, 245}, {20, 250}, {20, 245}, {28, 145}, {28, 30},
-    {20, 120}, {20, 120}, {20, 125}, {24, 235}, {26, 235}};
+    {10, 235}, {10, 250}, {10, 125}, {19, 240}, {17, 115},
+    {12, 165}, {12, 215}, {10, 258}, {15, 240}, {19, 245},
+    {12, 245}, {12, 250}, {13, 250}, {18, 150}, {18, 30},
+    {17, 245}, {17, 245}, {16, 250}, {15, 252}, {17, 250}};
 // clang-format on
 
 void BuildPark(Scene& scene, int missionId, const JibListForJson& park) {
     ParkEditor& editor = AddParkEditor(scene);
-    editor.skySunny.hazeDistance = editor.skyWhite.hazeDistance = kHazeDistance;
     editor.ShowSurroundings(missionId);
     editor.Exhibit(park);
 }
@@ -58,7 +55,7 @@ StudioShot MissionShot(int missionId) {
             .height = kHeight,
             .viewAngles = Vec3(kViews[missionId], 0),
             .focusPoints = OutlineOf(park),
-            .background = kSkyColor};
+            .isOutdoors = true};
 }
 
 void RegisterMissionPictures() {

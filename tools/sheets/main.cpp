@@ -6,6 +6,7 @@
 #include "sheets/clip_sheets.hpp"
 #include "sheets/featured_sheets.hpp"
 #include "sheets/look_sheets.hpp"
+#include "sheets/mission_sheet.hpp"
 #include "sheets/object_sheet.hpp"
 #include "sheets/opponent_faces.hpp"
 #include "sheets/park_sheets.hpp"
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     CLI::App* faces = app.add_subcommand("faces", "The face of every opponent on the roster");
     faces->add_option("folder", out, "Where they go: data/operator/tw-img-face-bot")->required();
     faces->callback([&] { DrawOpponentFaces(out); });
+
+    CLI::App* missions = app.add_subcommand("missions", "One picture of every mission's park");
+    missions->add_option("file", out, "The JPEG to write")->required();
+    missions->callback([&] { DrawMissionSheet(out); });
 
     ParkView view;
     std::string parkFile;

@@ -24,6 +24,8 @@ struct StudioShot {
     /// The same as points, for what lies loosely in its box.
     std::vector<Vec3> focusPoints;
     Color background = kClear;
+    /// A landscape: under the sun and the sky of its own scene, through a wide lens, out to the horizon.
+    bool isOutdoors = false;
 };
 
 }  // namespace tw

@@ -9,6 +9,7 @@ namespace tw {
 namespace {
 
 constexpr float kStudioFieldOfView = 24;
+constexpr float kOutdoorFieldOfView = 50, kHorizon = 4000;
 constexpr float kStudioShareFilled = 0.9f;
 /// As the camera sees it: over the photographer's left shoulder.
 constexpr Vec3 kStudioSun{-0.55f, 0.62f, -0.56f};
@@ -75,9 +76,15 @@ DrawList ListFor(const StudioShot& shot, Scene& studio) {
                            .pixelSize = Vec2(shot.width, shot.height),
                            .background = shot.background}};
     list.environment.sun.direction = list.view.rotation * kStudioSun;
+    if (shot.isOutdoors) {
+        list.view.fieldOfView = kOutdoorFieldOfView;
+        list.view.background.reset();
+        list.environment = studio.Get<Stage>().environment;
+    }
     studio.Get<Stage>().Collect(list);
     const std::vector<Vec3> focus = shot.focus ? Corners(*shot.focus) : shot.focusPoints;
     Frame(list.view, focus.empty() ? ShownPoints(list) : focus);
+    if (shot.isOutdoors) list.view.farClip = kHorizon;
     return list;
 }
 

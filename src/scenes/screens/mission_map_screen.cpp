@@ -115,7 +115,26 @@ void AddMap(ParkScene& park) {
 /// By mission id: what the park is about.
 const Words& Briefing(int id) {
     static const Words kBriefings[DBMission::kMissionCount] = {
-        {"", ""},
+        {"OLLIE を押してしゃがみ、バンクの上で離してジャンプ。", "Hold OLLIE to crouch, and let go at the top of the bank."},
+        {"ここでは押すたびに加速。低いパイプは乗るだけでグラインド。", "Every crouch speeds you up here. Roll on to the low pipe to grind it."},
+        {"レールに飛び乗り、その上でもう一度オーリー。着地までがコンボ。", "Jump on to the rail, and ollie again from it: all is one combo until you land."},
+        {"小さなパークを一周。平地よりセクションの上で跳ぶと高得点。", "A lap of the neighbourhood park. Tricks off ramps score more than on the flat."},
+        {"高さは得点。タワーから跳び、バスを越え、ゲートで頂上へ。", "Height is points. Leap off the tower, clear the buses, and take the gate back up."},
+        {"連続オーリーでスピードをつけて、バスを飛び越えよう。", "Ollie again and again to gather speed, then clear the buses."},
+        {"壁の手前でしゃがみ、リップで離す。往復するほど高く飛べます。", "Crouch before the wall and let go at the lip. Each air is higher than the last."},
+        {"レールで技をつなぎ、光るレールの先端で跳ぼう。", "Link tricks along the rail, then ollie off the very end of the glowing one."},
+        {"屋上から地上まで、レールを降りずにひとつのコンボで。", "From the rooftops to the street in one combo, without leaving the rails."},
+        {"摩天楼からダウンタウンへ。ボウルもバスジャンプも自由に。", "Down from the skyline to a bowl, a bus jump and a freight yard."},
+        {"レールの上で跳び続けて島へ。海に落ちたら終了です。", "Keep hopping along the rail to the island. The water ends the run."},
+        {"光るレールから沈没コンテナを越えて、沖の桟橋へ。", "Launch off the glowing rail, over the wreck and out to the far pier."},
+        {"トランポリンではコンボが切れません。次のレールを狙おう。", "A trampoline does not end a combo. Bounce on to the next rail."},
+        {"アーチのレールで往復するか、コンテナ船を渡るか。", "Round the harbour by its two arched rails, or straight across the freighter."},
+        {"灯台から島へ一直線。ゲートをくぐれば、もう一度。", "Straight down from the lighthouse to the island, and through the gate for more."},
+        {"一本の長い下りレール。落差が大きいほどコンボは伸びます。", "One long rail down. The farther a combo descends, the more it is worth."},
+        {"虹の階段を、レールからレールへ。", "Down the rainbow stairs, from rail to rail."},
+        {"リングをくぐって大ジャンプ。届かなければトランポリンへ。", "Through the rings and into the sky. The trampolines catch those who fall short."},
+        {"回るバーを飛び越えて、コンボを切らずに発射台へ。", "Jump the sweeping bar, and carry one combo all the way to the launch."},
+        {"風車をかわして空中パークへ。すべての技の見せどころ。", "Slip past the windmill to the park in the sky. Show all that you have."},
     };
     return kBriefings[id];
 }
@@ -129,9 +148,8 @@ Label& AddFigure(Widget& column, std::string name, Icon icon, Color tint, const 
 
 void AddCardPicture(Widget& sheet, UIPopMissionPark& ui) {
     Widget& frame = Group(sheet, "", at::TopLeft(kMargin, 130, 844, 600));
-    ui.imgThm = Thumbnail(frame, "imgThm", at::Fill(), icons::Ramp);
-    Label& briefing = Text(Plate(frame, at::BottomBand(14, 96, 14), Rounded(kGlassSkin, 18)), "txBriefing",
-                           at::Fill(22, 6, 22, 6), Wrapped(Sized(kBody, 28)));
+    ui.imgThm = Thumbnail(frame, "imgThm", at::TopBand(0, 494), icons::Ramp);
+    Label& briefing = Text(frame, "txBriefing", at::BottomBand(0, 92, 8), Left(Wrapped(Sized(kBody, 30))));
     briefing.Object().Add<Follow>([&briefing, &ui] {
         const Words& words = Briefing(ui.info->ID);
         briefing.SetText(Tr(words.japanese, words.english));
