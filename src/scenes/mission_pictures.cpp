@@ -1,11 +1,9 @@
 #include "scenes/mission_pictures.hpp"
 
-#include "content/jibs/jib_design.hpp"
 #include "engine/platform/text.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
-#include "park/jib_list.hpp"
 #include "park/park_editor.hpp"
 #include "park/park_record.hpp"
 #include "scenes/park_objects.hpp"
@@ -16,46 +14,36 @@ namespace {
 
 constexpr int kWidth = 900, kHeight = 526;
 
-/// By mission id, five to a row: the pitch and the heading from which a park looks its best.
-// clang-format off
-constexpr Vec2 kViews[DBMission::kMissionCount] = {
-    {10, 235}, {10, 250}, {10, 125}, {19, 240}, {17, 115},
-    {12, 165}, {12, 215}, {10, 258}, {15, 240}, {19, 245},
-    {12, 245}, {12, 250}, {13, 250}, {18, 150}, {18, 30},
-    {17, 245}, {17, 245}, {16, 250}, {15, 252}, {17, 250}};
-// clang-format on
+struct Viewpoint {
+    Vec3 from, toward;
+};
 
-void BuildPark(Scene& scene, int missionId, const JibListForJson& park) {
+/// By mission id: where a park looks its best.
+constexpr Viewpoint kViewpoints[DBMission::kMissionCount] = {
+    {{22, 6, -17}, {-2, 2, 0}},      {{28, 7, -14}, {-12, 1, 0}},       {{-39, 16, 38}, {41, 7, 0}},
+    {{74, 24, -20}, {-2, 0, 5}},     {{-343, 60, 152}, {-168, 14, 37}}, {{95, 12, 92}, {69, 2, 52}},
+    {{80, 14, 34}, {54, 3, 64}},     {{140, 10, 167}, {88, 5, 187}},    {{246, 36, 82}, {154, 4, 134}},
+    {{254, 62, 183}, {111, 0, 133}}, {{14, 8, -16}, {-34, 0, 0}},       {{-49, 13, -24}, {-105, 2, 0}},
+    {{-11, 17, -30}, {-82, 0, 0}},   {{53, 34, 30}, {-5, 0, -62}},      {{105, 62, -190}, {0, 0, -35}},
+    {{86, 48, -24}, {20, 24, 0}},    {{88, 31, -22}, {32, 13, 0}},      {{84, 31, -26}, {16, 13, 0}},
+    {{-4, 22, -34}, {-85, 2, 0}},    {{160, 30, -46}, {50, 4, 0}},
+};
+
+void BuildPark(Scene& scene, int missionId) {
     ParkEditor& editor = AddParkEditor(scene);
     editor.ShowSurroundings(missionId);
-    editor.Exhibit(park);
-}
-
-/// The ends of every object, along its own axes.
-std::vector<Vec3> OutlineOf(const JibListForJson& park) {
-    std::vector<Vec3> points;
-    for (const JJ& jj : park.parkInfo) {
-        const Bounds& bounds = FindJibDesign(jj.a)->bounds;
-        const Vec3 position = JibList::IntDivToVec(jj.px, jj.py, jj.pz, "p");
-        const Quat rotation = FromEuler(JibList::IntDivToVec(jj.rx, jj.ry, jj.rz, "r"));
-        const Vec3 scale = JibList::IntDivToVec(jj.sx, jj.sy, jj.sz, "s");
-        for (const Vec3& axis : {kRight, kUp, kForward, -kRight, -kForward}) {
-            points.push_back(position + rotation * ((bounds.Centre() + bounds.Size() * axis / 2.0f) * scale));
-        }
-    }
-    return points;
+    editor.Exhibit(JibListForJson::Parse(DB::instance().GetJsonMission(missionId)).value());
 }
 
 }  // namespace
 
 StudioShot MissionShot(int missionId) {
-    const JibListForJson park = JibListForJson::Parse(DB::instance().GetJsonMission(missionId)).value();
-    return {.build = [missionId, park](SceneObject& model) { BuildPark(model.GetScene(), missionId, park); },
+    const auto [from, toward] = kViewpoints[missionId];
+    return {.build = [missionId](SceneObject& model) { BuildPark(model.GetScene(), missionId); },
             .width = kWidth,
             .height = kHeight,
-            .viewAngles = Vec3(kViews[missionId], 0),
-            .focusPoints = OutlineOf(park),
-            .isOutdoors = true};
+            .viewAngles = ToEuler(LookRotation(toward - from)),
+            .standpoint = from};
 }
 
 void RegisterMissionPictures() {

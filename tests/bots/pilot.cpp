@@ -38,13 +38,20 @@ Pilot::Pilot(Driver& game, std::string_view route) : game_(game), skater_(game.O
         Leg leg;
         words >> leg.end.x >> leg.end.z;
         for (std::string word; words >> word;) {
-            if (word == "pop") leg.pops = true;
-            else if (word == "hop") leg.hops = true;
-            else if (word == "warp") leg.warps = true;
-            else if (word == "lap") lapStart_ = legs_.size();
-            else if (word.starts_with("vert=")) leg.popHeight = std::stof(word.substr(5));
-            else if (word.starts_with("max=")) leg.maxSpeed = std::stof(word.substr(4));
-            else throw std::invalid_argument("A route has no word " + word);
+            if (word == "pop")
+                leg.pops = true;
+            else if (word == "hop")
+                leg.hops = true;
+            else if (word == "warp")
+                leg.warps = true;
+            else if (word == "lap")
+                lapStart_ = legs_.size();
+            else if (word.starts_with("vert="))
+                leg.popHeight = std::stof(word.substr(5));
+            else if (word.starts_with("max="))
+                leg.maxSpeed = std::stof(word.substr(4));
+            else
+                throw std::invalid_argument("A route has no word " + word);
         }
         legs_.push_back(leg);
     }

@@ -24,12 +24,13 @@ void DrawMissionSheet(const std::string& path) {
 
     std::vector<Cell> cells;
     for (const MissionInfo& mission : DB::instance().dbMis.MissionInfoes) {
-        studio.GetScene().Get<Stage>().paintOverlay = [picture = Texture::Snapshot(MissionShot(mission.ID))](
-                                                          Overlay& overlay) {
-            overlay.Add({Vec2(0), overlay.Size()}, kWhite, picture);
-        };
-        cells.push_back({studio.Shoot(kZero, kZero, 1),
-                         fmt::format("{}: {} in {} s", mission.StrStage, mission.MissionScore, mission.TimeRemit)});
+        studio.GetScene().Get<Stage>().paintOverlay =
+            [picture = Texture::Snapshot(MissionShot(mission.ID))](Overlay& overlay) {
+                overlay.Add({Vec2(0), overlay.Size()}, kWhite, picture);
+            };
+        cells.push_back(
+            {studio.Shoot(kZero, kZero, 1),
+             fmt::format("{}: {} in {} s", mission.StrStage, mission.MissionScore, mission.TimeRemit)});
     }
     SaveSheet(cells, DBMission::kGroupSize, path);
 }

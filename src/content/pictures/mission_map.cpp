@@ -33,7 +33,10 @@ void PaintTown(Painter& p, Random& random) {
     for (float x = 30; x < kSize.x; x += random.Range(45.0f, 95.0f)) {
         const Vec2 foot{x, random.Range(168.0f, 192.0f)};
         p.Line({foot, foot - Vec2(0, 20)}).Stroke(Rgb(0x7a5230), 6);
-        p.Circle(foot - Vec2(0, 28), 16).Fill(Rgb(0x2f8f4e)).Circle(foot - Vec2(4, 33), 9).Fill(Rgb(0x48ab5d));
+        p.Circle(foot - Vec2(0, 28), 16)
+            .Fill(Rgb(0x2f8f4e))
+            .Circle(foot - Vec2(4, 33), 9)
+            .Fill(Rgb(0x48ab5d));
     }
 }
 
@@ -73,7 +76,10 @@ void PaintWhiteWorld(Painter& p, Random& random) {
     int cap = 0;
     for (float x = 14; x < kSize.x; x += random.Range(62.0f, 105.0f)) {
         const float top = random.Range(40.0f, 140.0f);
-        p.Rect({x, top}, {44, kBandHeight}).Fill(kWhite).Rect({x + 30, top}, {14, kBandHeight}).Fill(Rgb(0xe2dcf5));
+        p.Rect({x, top}, {44, kBandHeight})
+            .Fill(kWhite)
+            .Rect({x + 30, top}, {14, kBandHeight})
+            .Fill(Rgb(0xe2dcf5));
         p.Rect({x - 4, top - 8}, {52, 13}, 3).Fill(kCaps[cap++ % std::size(kCaps)]);
     }
     for (float x = 0; x < kSize.x + 60; x += 85) PaintCloud(p, {x, random.Range(178.0f, 192.0f)}, 30, kWhite);

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "engine/math/color.hpp"
 #include "engine/render/mesh.hpp"
@@ -21,11 +20,9 @@ struct StudioShot {
     Vec3 viewAngles{25, 35, 0};
     /// What must be in the picture; by default, all of the model.
     std::optional<Bounds> focus;
-    /// The same as points, for what lies loosely in its box.
-    std::vector<Vec3> focusPoints;
     Color background = kClear;
-    /// A landscape: under the sun and the sky of its own scene, through a wide lens, out to the horizon.
-    bool isOutdoors = false;
+    /// Makes it a landscape, seen from there: through a wide lens, under the sun and sky of its own scene.
+    std::optional<Vec3> standpoint;
 };
 
 }  // namespace tw

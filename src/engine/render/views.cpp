@@ -9,7 +9,7 @@ namespace tw {
 namespace {
 
 constexpr float kStudioFieldOfView = 24;
-constexpr float kOutdoorFieldOfView = 50, kHorizon = 4000;
+constexpr float kOutdoorFieldOfView = 50, kOutdoorNearClip = 1, kHorizon = 4000;
 constexpr float kStudioShareFilled = 0.9f;
 /// As the camera sees it: over the photographer's left shoulder.
 constexpr Vec3 kStudioSun{-0.55f, 0.62f, -0.56f};
@@ -57,6 +57,15 @@ void Frame(View& view, const std::vector<Vec3>& points) {
     view.farClip = (seen.high.z - depth) * 4 + 10;
 }
 
+void StandOutdoors(DrawList& list, Vec3 standpoint, const Stage& stage) {
+    list.view.position = standpoint;
+    list.view.fieldOfView = kOutdoorFieldOfView;
+    list.view.nearClip = kOutdoorNearClip;
+    list.view.farClip = kHorizon;
+    list.view.background.reset();
+    list.environment = stage.environment;
+}
+
 }  // namespace
 
 DrawList ListFor(const Camera& camera) {
@@ -76,15 +85,9 @@ DrawList ListFor(const StudioShot& shot, Scene& studio) {
                            .pixelSize = Vec2(shot.width, shot.height),
                            .background = shot.background}};
     list.environment.sun.direction = list.view.rotation * kStudioSun;
-    if (shot.isOutdoors) {
-        list.view.fieldOfView = kOutdoorFieldOfView;
-        list.view.background.reset();
-        list.environment = studio.Get<Stage>().environment;
-    }
+    if (shot.standpoint) StandOutdoors(list, *shot.standpoint, studio.Get<Stage>());
     studio.Get<Stage>().Collect(list);
-    const std::vector<Vec3> focus = shot.focus ? Corners(*shot.focus) : shot.focusPoints;
-    Frame(list.view, focus.empty() ? ShownPoints(list) : focus);
-    if (shot.isOutdoors) list.view.farClip = kHorizon;
+    if (!shot.standpoint) Frame(list.view, shot.focus ? Corners(*shot.focus) : ShownPoints(list));
     return list;
 }
 

@@ -75,11 +75,13 @@ Widget& AddMarker(Widget& map) {
 }
 
 void AddWorldNames(Widget& map) {
-    const Words names[] = {{"タウン", "TOWN"}, {"シティ", "CITY"}, {"シーサイド", "SEASIDE"}, {"スカイ", "SKY"}};
+    const Words names[] = {
+        {"タウン", "TOWN"}, {"シティ", "CITY"}, {"シーサイド", "SEASIDE"}, {"スカイ", "SKY"}};
     for (int world = 0; world < mission_map::kWorlds; ++world) {
         const float y = world * mission_map::kBandHeight + 12;
         const Place place = world % 2 == 0 ? at::TopLeft(12, y, 150, 44) : at::TopRight(12, y + 130, 150, 44);
-        Caption(Plate(map, place, Rounded(kGlassSkin)), at::Fill(14, 0, 14, 0), names[world], Sized(kTitle, 26));
+        Caption(Plate(map, place, Rounded(kGlassSkin)), at::Fill(14, 0, 14, 0), names[world],
+                Sized(kTitle, 26));
     }
 }
 
@@ -115,26 +117,45 @@ void AddMap(ParkScene& park) {
 /// By mission id: what the park is about.
 const Words& Briefing(int id) {
     static const Words kBriefings[DBMission::kMissionCount] = {
-        {"OLLIE を押してしゃがみ、バンクの上で離してジャンプ。", "Hold OLLIE to crouch, and let go at the top of the bank."},
-        {"ここでは押すたびに加速。低いパイプは乗るだけでグラインド。", "Every crouch speeds you up here. Roll on to the low pipe to grind it."},
-        {"レールに飛び乗り、その上でもう一度オーリー。着地までがコンボ。", "Jump on to the rail, and ollie again from it: all is one combo until you land."},
-        {"小さなパークを一周。平地よりセクションの上で跳ぶと高得点。", "A lap of the neighbourhood park. Tricks off ramps score more than on the flat."},
-        {"高さは得点。タワーから跳び、バスを越え、ゲートで頂上へ。", "Height is points. Leap off the tower, clear the buses, and take the gate back up."},
-        {"連続オーリーでスピードをつけて、バスを飛び越えよう。", "Ollie again and again to gather speed, then clear the buses."},
-        {"壁の手前でしゃがみ、リップで離す。往復するほど高く飛べます。", "Crouch before the wall and let go at the lip. Each air is higher than the last."},
-        {"レールで技をつなぎ、光るレールの先端で跳ぼう。", "Link tricks along the rail, then ollie off the very end of the glowing one."},
-        {"屋上から地上まで、レールを降りずにひとつのコンボで。", "From the rooftops to the street in one combo, without leaving the rails."},
-        {"摩天楼からダウンタウンへ。ボウルもバスジャンプも自由に。", "Down from the skyline to a bowl, a bus jump and a freight yard."},
-        {"レールの上で跳び続けて島へ。海に落ちたら終了です。", "Keep hopping along the rail to the island. The water ends the run."},
-        {"光るレールから沈没コンテナを越えて、沖の桟橋へ。", "Launch off the glowing rail, over the wreck and out to the far pier."},
-        {"トランポリンではコンボが切れません。次のレールを狙おう。", "A trampoline does not end a combo. Bounce on to the next rail."},
-        {"アーチのレールで往復するか、コンテナ船を渡るか。", "Round the harbour by its two arched rails, or straight across the freighter."},
-        {"灯台から島へ一直線。ゲートをくぐれば、もう一度。", "Straight down from the lighthouse to the island, and through the gate for more."},
-        {"一本の長い下りレール。落差が大きいほどコンボは伸びます。", "One long rail down. The farther a combo descends, the more it is worth."},
+        {"OLLIE を押してしゃがみ、バンクの上で離してジャンプ。",
+         "Hold OLLIE to crouch, and let go at the top of the bank."},
+        {"ここでは押すたびに加速。低いパイプは乗るだけでグラインド。",
+         "Every crouch speeds you up here. Roll on to the low pipe to grind it."},
+        {"レールに飛び乗り、その上でもう一度オーリー。着地までがコンボ。",
+         "Jump on to the rail, and ollie again from it: all is one combo until you land."},
+        {"小さなパークを一周。平地よりセクションの上で跳ぶと高得点。",
+         "A lap of the neighbourhood park. Tricks off ramps score more than on the flat."},
+        {"高さは得点。タワーから跳び、バスを越え、ゲートで頂上へ。",
+         "Height is points. Leap off the tower, clear the buses, and take the gate back up."},
+        {"連続オーリーでスピードをつけて、バスを飛び越えよう。",
+         "Ollie again and again to gather speed, then clear the buses."},
+        {"壁の手前でしゃがみ、リップで離す。往復するほど高く飛べます。",
+         "Crouch before the wall and let go at the lip. Each air is higher than the last."},
+        {"レールで技をつなぎ、光るレールの先端で跳ぼう。",
+         "Link tricks along the rail, then ollie off the very end of the glowing one."},
+        {"屋上から地上まで、レールを降りずにひとつのコンボで。",
+         "From the rooftops to the street in one combo, without leaving the rails."},
+        {"摩天楼からダウンタウンへ。ボウルもバスジャンプも自由に。",
+         "Down from the skyline to a bowl, a bus jump and a freight yard."},
+        {"レールの上で跳び続けて島へ。海に落ちたら終了です。",
+         "Keep hopping along the rail to the island. The water ends the run."},
+        {"光るレールから沈没コンテナを越えて、沖の桟橋へ。",
+         "Launch off the glowing rail, over the wreck and out to the far pier."},
+        {"トランポリンではコンボが切れません。次のレールを狙おう。",
+         "A trampoline does not end a combo. Bounce on to the next rail."},
+        {"アーチのレールで往復するか、コンテナ船を渡るか。",
+         "Round the harbour by its two arched rails, or straight across the freighter."},
+        {"灯台から島へ一直線。ゲートをくぐれば、もう一度。",
+         "Straight down from the lighthouse to the island, and through the gate for more."},
+        {"一本の長い下りレール。落差が大きいほどコンボは伸びます。",
+         "One long rail down. The farther a combo descends, the more it is worth."},
         {"虹の階段を、レールからレールへ。", "Down the rainbow stairs, from rail to rail."},
-        {"リングをくぐって大ジャンプ。届かなければトランポリンへ。", "Through the rings and into the sky. The trampolines catch those who fall short."},
-        {"回るバーを飛び越えて、コンボを切らずに発射台へ。", "Jump the sweeping bar, and carry one combo all the way to the launch."},
-        {"風車をかわして空中パークへ。すべての技の見せどころ。", "Slip past the windmill to the park in the sky. Show all that you have."},
+        {"リングをくぐって大ジャンプ。届かなければトランポリンへ。",
+         "Through the rings and into the sky. The trampolines catch those who fall short."},
+        {"回るバーを飛び越えて、コンボを切らずに発射台へ。",
+         "Jump the sweeping bar, and carry one combo all the way to the launch."},
+        {"風車をかわして空中パークへ。すべての技の見せどころ。",
+         "Slip past the windmill to the park in the sky. Show all that you have."},
     };
     return kBriefings[id];
 }
@@ -168,7 +189,8 @@ void AddCardButtons(Widget& column, UIPopMissionPark& ui) {
     ui.btnGoMis = PrimaryButton(column, "btnGoMis", kFoot, start, icons::Flag);
 
     ui.goDoubleBtn = Group(column, "goDoubleBtn", kFoot);
-    ui.btnDblFree = SecondaryButton(*ui.goDoubleBtn, "btnDblFree", at::LeftBand(0, 256), {"フリー", "FREE RIDE"});
+    ui.btnDblFree =
+        SecondaryButton(*ui.goDoubleBtn, "btnDblFree", at::LeftBand(0, 256), {"フリー", "FREE RIDE"});
     ui.btnDblMis = PrimaryButton(*ui.goDoubleBtn, "btnDblMis", at::RightBand(0, 256), start);
 
     ui.goNoPark = Plate(column, kFoot, Rounded(kWellSkin, 28), "goNoPark");

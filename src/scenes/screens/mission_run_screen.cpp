@@ -53,7 +53,8 @@ void AddResult(Widget& screen, MissionManager& run) {
     run.txMisScore =
         Text(sheet, "txMisScore", at::TopRight(kMargin, 122, 280, 76), Left(Tinted(kTitle, kMuted)));
     Panel& meter = Meter(sheet, "", at::TopBand(226, 28, kMargin));
-    Panel& best = Plate(sheet, at::TopRight(24, -24, 280, 56), {.fill = kGold, .radius = 10, .slant = kSlant});
+    Panel& best =
+        Plate(sheet, at::TopRight(24, -24, 280, 56), {.fill = kGold, .radius = 10, .slant = kSlant});
     Caption(best, at::Fill(), {"記録更新！", "NEW RECORD!"}, Tinted(Sized(kTitle, 32), kInk));
     run.btnNext = Hidden(Bind(
         PrimaryButton(sheet, "btnNext", at::BottomBand(kMargin, 108, 160), {"次へ", "NEXT"}), Key::Enter));
@@ -107,11 +108,15 @@ void AddOffer(Widget& screen, MissionManager& run) {
         label.SetText(text);
         return label;
     };
-    run.goTxToJa = say("goTxToJa", "スコアが足りませんか？\n強いトリックほど高得点が狙えます。\n新しいトリックを手に入れましょう！");
-    run.goTxToEn = say("goTxToEn", "Short of points?\nStronger tricks score far more.\nWould you like to draw a new one?");
-    run.btnToNo = SecondaryButton(sheet, "btnToNo", at::BottomLeft(kMargin, kMargin, 450, 108), {"あとで", "NOT NOW"});
-    run.btnToYes =
-        PrimaryButton(sheet, "btnToYes", at::BottomRight(kMargin, kMargin, 450, 108), {"手に入れる", "GET TRICKS"});
+    run.goTxToJa =
+        say("goTxToJa",
+            "スコアが足りませんか？\n強いトリックほど高得点が狙えます。\n新しいトリックを手に入れましょう！");
+    run.goTxToEn = say(
+        "goTxToEn", "Short of points?\nStronger tricks score far more.\nWould you like to draw a new one?");
+    run.btnToNo =
+        SecondaryButton(sheet, "btnToNo", at::BottomLeft(kMargin, kMargin, 450, 108), {"あとで", "NOT NOW"});
+    run.btnToYes = PrimaryButton(sheet, "btnToYes", at::BottomRight(kMargin, kMargin, 450, 108),
+                                 {"手に入れる", "GET TRICKS"});
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ void AddScreens(ParkScene& park) {
     AddExScreen(park);
     AddSettingsScreen(park);
     AddAdClip(park);
-    if (park.kind == ParkKind::Solo) AddParkEditorScreen(park);
     if (park.kind == ParkKind::Solo) {
+        AddParkEditorScreen(park);
         AddMissionMap(park);
         AddMissionRun(park);
     }
