@@ -30,7 +30,7 @@ constexpr Attempt kAttempts[] = {
      "48 -1.5, 38 -8"},
     {4, kFirstDraws, "-7 2 lap pop, -138 2 hop, -171.4 2 pop, -343 2 hop, -360 2 max=12, -370 2 warp"},
     {5, kTwoStars, "69 74 hop, 69 69.4 pop, 69 -65 hop"},
-    {6, kTwoStars, "43 64 vert=4.6 lap, 75 64 vert=4.6"},
+    {6, kTwoStars, "47.5 64 vert=4.5 lap, 70.5 64 vert=4.5"},
     {7, kTwoStars, "179 187 pop, 114 187 hop, 103 187 pop, -62 187 max=9"},
     {8, kTwoStars, "214 125.5 lap pop, 55 125.5 hop pop, -2 125.5 max=11, -12 125.5 warp"},
     {9, kTwoStars, "208 133 lap pop, 29 133 hop pop, -27 133 max=11, -36 133 warp"},
@@ -43,12 +43,12 @@ constexpr Attempt kAttempts[] = {
      "15 -10 lap pop, 15 -112 hop pop, 15 -150, 7 -160 max=13, -15 -160 hop, "
      "-25 -150 max=12, -25 -120 pop, -25 -18 hop pop, -25 16, -17 26 max=13, 5 26 hop, "
      "15 16 max=12"},
-    {14, kThreeStars, "0 146 lap pop, 0 26 hop pop, 0 -44 pop max=21, 0 -135 max=11, 0 -141 warp"},
+    {14, kThreeStars, "0 146 lap pop, 0 26 hop pop, 0 -44 pop, 0 -135 max=11, 0 -141 warp"},
     {15, kFourStars, "72 0 pop, -52 0 hop pop, -148 0 max=9"},
     {16, kFourStars,
      "74 0 pop, 50.5 0 hop pop, 27.5 0 hop pop, 2.5 0 hop pop, -24.5 0 hop pop, "
      "-53.5 0 hop pop, -128 0 max=9"},
-    {17, kFourStars, "72 0 lap pop, 0 0 hop, -7 0 pop, -208 0 max=11, -218 0 warp"},
+    {17, kFourStars, "72 0 lap pop, 0 0 hop, -7 0 pop, -198 0 hop, -210 0 max=11, -218 0 warp"},
     {18, kFourStars,
      "70 0 lap pop, -47 0 hop pop, -130 0 hop, -142 0 pop, -312 0 hop, -320 0 max=12, "
      "-324 0 warp"},
