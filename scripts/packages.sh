@@ -1,7 +1,7 @@
 # Sourced by play.sh and test.sh: the Debian 12 packages that they need, and how to get them.
 
 GAME_PACKAGES=(
-    g++ cmake ninja-build pkg-config ca-certificates
+    g++ cmake ninja-build pkg-config ca-certificates xdg-utils
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libbullet-dev libglm-dev libmeshoptimizer-dev libopenal-dev
     libfreetype-dev fonts-mplus fonts-vlgothic libcairo2-dev libjpeg62-turbo-dev libpng-dev
