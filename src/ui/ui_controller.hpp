@@ -118,7 +118,9 @@ public:
     /// Park 0 is the own, 1 another player's, 3 a mission's. `isMyMul`: the own park, picked as a shared
     /// room.
     void GoOtherPark(int parkId, bool isMyMul);
-    /// To the own park, after recording the visit or giving up the mission.
+    /// Records the visit, or gives up the mission. Answers whether there was either.
+    bool EndStay();
+    /// To the own park, after that.
     void GoHome();
     void DisconnectMultiplay();
     bool IsInRoom() const;

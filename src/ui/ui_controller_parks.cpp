@@ -51,7 +51,7 @@ void UIController::GoOtherPark(int parkId, bool isMyMul) {
     if (parkId == kOwnPark && !isMyMul) PutBots(kBotsAtHome);
 }
 
-void UIController::GoHome() {
+bool UIController::EndStay() {
     DB& db = DB::instance();
     if (db.gameMode == GameMode::OTHERPARK) {
         connect->SaveVisit();
@@ -60,9 +60,13 @@ void UIController::GoHome() {
         db.CurrentMissionId = -1;
         missionManager->CurrentPhase = MissionManager::PhaseMission::NONE;
     } else {
-        return;
+        return false;
     }
-    GoOtherPark(kOwnPark, false);
+    return true;
+}
+
+void UIController::GoHome() {
+    if (EndStay()) GoOtherPark(kOwnPark, false);
 }
 
 void UIController::AlignRoom(bool isMyMul) {

@@ -106,8 +106,8 @@ void UIPopGoPark::Visit(const std::string& owner) {
     Connect& connect = *uiController->connect;
     if (!uiController->parkEditor->CanShowPark(db.dbJib.GetJsonPark(kOtherPark))) return;
 
-    // The visitor list is reached without the last visit having been written.
-    if (db.gameMode == DB::GameMode::OTHERPARK) connect.SaveVisit();
+    // The visitor list leads here straight from another visit, or from a mission.
+    uiController->EndStay();
     db.CurrentParkOwnerName = owner;
     connect.ClearVisitCache();
     connect.Visit(kExForComing);
@@ -119,9 +119,8 @@ void UIPopGoPark::Visit(const std::string& owner) {
 void UIPopGoPark::GoToOwnPark() {
     DB& db = DB::instance();
     if (db.gameMode == DB::GameMode::OTHERPARK) {
-        const auto goHome = [this, &db] {
-            uiController->connect->SaveVisit();
-            db.CurrentParkOwnerName = db.UserID;
+        const auto goHome = [this] {
+            uiController->EndStay();
             uiController->connect->ClearVisitCache();
             RunAction(ActChangePark);
             uiController->GoOtherPark(kOwnPark, true);

@@ -28,7 +28,7 @@ void AddFigure(Widget& sheet, UIPopGoPark& ui) {
     ui.skaterEdit = AddPreviewFigure(figure);
 
     SceneObject& lens = stand.AddChild("OwnerCamera");
-    lens.SetLocalPosition({4.4f, 1.3f, 0});
+    lens.SetLocalPosition({4.4f, 1.3f, -0.1f});
     lens.SetLocalEulerAngles({4.8f, 270, 0});
     Camera& camera = lens.Add<Camera>();
     camera.fieldOfView = 28;
