@@ -16,6 +16,12 @@ public:
     explicit GameProcess(const std::string& server)
         : ChildProcess({BuiltProgram("tarnwick-drive"), "--realtime", "--server", server, "-"}) {}
 
+    /// One that runs as fast as it can, and only while it has commands: for players who take turns.
+    static GameProcess Unpaced(const std::string& server) {
+        return GameProcess(
+            std::vector<std::string>{ProgramBeside("tarnwick-drive"), "--server", server, "-"});
+    }
+
     /// Runs the commands to their end and returns the state; throws what the game said if one fails.
     Json Do(const std::string& commands = "") {
         Tell(commands + "\nstate\n");
@@ -27,6 +33,9 @@ public:
         const std::string opening = R"({"time")";
         return Json::Parse(opening + Await(opening));
     }
+
+private:
+    explicit GameProcess(std::vector<std::string> command) : ChildProcess(std::move(command)) {}
 };
 
 }  // namespace tw

@@ -77,14 +77,14 @@ TEST_P(LayoutTest, SoDoesTheReplayScreen) {
 
 TEST_P(LayoutTest, TheParkBrowserAndTheVisitorListFit) {
     Db().IsAllowMO = -1;
-    for (const char* script : {"tap BtnMenu\n tap btnGoOther\n wait 0.5", "tap thmPark[0]",
-                               "key escape\n tap btnTabNew\n wait 0.5", "tap btnTabToll",
-                               "key escape\n tap btnVisitor"}) {
+    for (const char* script :
+         {"tap BtnMenu\n tap btnGoOther\n wait 0.5", "tap thmPark[0]",
+          "key escape\n tap btnTabNew\n wait 0.5", "tap btnTabToll", "key escape\n tap btnVisitor"}) {
         ExpectSoundLayoutAfter(script);
     }
     Db().SetLastRelease();
-    Db().Visitors.emplace_back(std::string(32, 'a'), "ABCDEFGHIJKL", std::string(Wear::kDefaultText), "", 12345,
-                               Db().GetUtcTime(false).ToNumber(), false);
+    Db().Visitors.emplace_back(std::string(32, 'a'), "ABCDEFGHIJKL", std::string(Wear::kDefaultText), "",
+                               12345, Db().GetUtcTime(false).ToNumber(), false);
     ExpectSoundLayoutAfter("key escape\n tap btnVisitor");
     ExpectSoundLayoutAfter("tap VisitorBar[0]");
 }

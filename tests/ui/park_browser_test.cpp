@@ -6,10 +6,10 @@
 
 #include "engine/image/image.hpp"
 #include "engine/platform/game_data.hpp"
-#include "net/cloud/featured_parks.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/widgets/picture.hpp"
 #include "engine/widgets/scroll_view.hpp"
+#include "net/cloud/featured_parks.hpp"
 #include "online/connect.hpp"
 #include "park/park_editor.hpp"
 #include "service/service.hpp"
@@ -33,7 +33,7 @@ struct ClockedService {
     std::atomic<std::int64_t> nowMs = DateTime::FromNumber(kNoon)->UnixMilliseconds();
     std::optional<service::Service> service{
         std::in_place, service::ServiceSettings{.dataFolder = folder.Path("service"),
- .operatorFolder = game_data::Path(cloud::kOperatorFolder),
+                                                .operatorFolder = game_data::Path(cloud::kOperatorFolder),
                                                 .rates = service::Rates::Unbounded(),
                                                 .clockMs = [this] { return nowMs.load(); }}};
 };
@@ -82,11 +82,13 @@ TEST_F(ParkBrowser, EveryFeaturedParkHasAPictureAndItsOwnerLandsTricksInIt) {
         ScrollToFeatured(i);
         game.Run(fmt::format("tap thmPark[{}]\n tap btnGoPark\n until camera SKATE 1\n wait 0.5", i));
         EXPECT_EQ(Db().CurrentParkOwnerName, park.OwnerName);
-        game.Run("expect mode OTHERPARK\n expect objects >20\n expect objects <201\n expect skaters.length 2");
+        game.Run(
+            "expect mode OTHERPARK\n expect objects >20\n expect objects <201\n expect skaters.length 2");
         EXPECT_EQ(Db().Skaters[1]->skedi->numCurrentPerson, Wear::FromText(park.OwnerWear).Persons);
 
         int landed = 0;
-        for (int seconds = 0; landed < 2 && seconds < 120; seconds += 5) landed += WatchBots(game, 5)[0].landed;
+        for (int seconds = 0; landed < 2 && seconds < 120; seconds += 5)
+            landed += WatchBots(game, 5)[0].landed;
         EXPECT_GE(landed, 2);
     }
     EXPECT_EQ(game.Errors(), 0);
@@ -167,7 +169,8 @@ TEST_F(VisitorList, ShowsALastCalendarMonthOnceTheParkIsPublished) {
     game.Restart();
     AddVisit(kAnn, 20260228120100000, false);
     AddVisit(kBob, 20260228115900000, true);
-    game.Run("tap BtnMenu\n tap btnVisitor\n expect texts.txCloseA ~release\n expect widgets.VisitorBar[0] false");
+    game.Run(
+        "tap BtnMenu\n tap btnVisitor\n expect texts.txCloseA ~release\n expect widgets.VisitorBar[0] false");
 
     Db().SetLastRelease();
     game.Run(R"(
@@ -187,7 +190,8 @@ TEST_F(VisitorList, ALatePictureStaysOffTheNextCardAndALeftVisitIsWritten) {
     Db().SetLastRelease();
     AddVisit(kAnn, kNoon, true);
     AddVisit(kBob, kNoon, true);
-    for (const std::string& owner : {kAnn, kBob}) Card().ShowPopup(true, owner, "", kSomeWear, kSomeTricks, nullptr);
+    for (const std::string& owner : {kAnn, kBob})
+        Card().ShowPopup(true, owner, "", kSomeWear, kSomeTricks, nullptr);
     game.Wait(0.2);
     EXPECT_FALSE(Card().imgPark->texture);
     Card().ToPopClose();
@@ -195,9 +199,11 @@ TEST_F(VisitorList, ALatePictureStaysOffTheNextCardAndALeftVisitIsWritten) {
     game.Run("tap BtnMenu\n tap btnVisitor\n tap VisitorBar[0]\n wait 0.2");
     EXPECT_TRUE(Card().imgPark->texture);
     game.Run("tap btnGoPark\n until camera SKATE 1");
-    game.Run("tap BtnMenu\n tap btnVisitor\n tap VisitorBar[1]\n tap btnGoPark\n until camera SKATE 1\n wait 0.1");
+    game.Run(
+        "tap BtnMenu\n tap btnVisitor\n tap VisitorBar[1]\n tap btnGoPark\n until camera SKATE 1\n wait 0.1");
     EXPECT_EQ(Db().CurrentParkOwnerName, kBob);
-    EXPECT_THAT(CloudPlayer(service->Address(), kAnn).Read({cloud::table::kVisit, kAnn}).rows, testing::SizeIs(1));
+    EXPECT_THAT(CloudPlayer(service->Address(), kAnn).Read({cloud::table::kVisit, kAnn}).rows,
+                testing::SizeIs(1));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/platform/files.hpp"
 #include "net/cloud/featured_parks.hpp"
 #include "net/cloud/names.hpp"
+#include "sheets/opponent_faces.hpp"
 #include "sheets/park_sheets.hpp"
 #include "sheets/studio.hpp"
 
@@ -27,6 +28,10 @@ std::string BucketFolder(const std::string& folder, std::string_view bucket) {
 void DrawFeaturedParks(const std::string& folder, const std::string& sheetPath) {
     const std::vector<cloud::Row> parks =
         cloud::ParseFeaturedParks(files::Read(fmt::format("{}/{}", folder, cloud::kFeaturedParksFile)));
+    std::vector<Sitter> owners;
+    for (const cloud::Row& park : parks) owners.push_back({park.Text("OwnerName"), park.Text("OwnerWear")});
+    DrawFaces(BucketFolder(folder, cloud::bucket::kImgFace), owners);
+
     std::vector<Cell> cells;
     for (const cloud::Row& park : parks) {
         const std::string owner = park.Text("OwnerName");
