@@ -18,8 +18,7 @@ public:
 
     /// One that runs as fast as it can, and only while it has commands: for players who take turns.
     static GameProcess Unpaced(const std::string& server) {
-        return GameProcess(
-            std::vector<std::string>{ProgramBeside("tarnwick-drive"), "--server", server, "-"});
+        return GameProcess(std::vector<std::string>{BuiltProgram("tarnwick-drive"), "--server", server, "-"});
     }
 
     /// Runs the commands to their end and returns the state; throws what the game said if one fails.
