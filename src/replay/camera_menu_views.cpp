@@ -5,6 +5,7 @@
 #include "replay/camera_controller.hpp"
 #include "skater/skater.hpp"
 #include "skater/skater_state.hpp"
+#include "state/db.hpp"
 
 namespace tw {
 namespace {
@@ -22,6 +23,7 @@ constexpr Vec3 kDecksOffset{0.1f, -0.4f, 0.7f};
 
 constexpr float kTrickPitch = 9;
 constexpr float kTrickAside = 2;
+constexpr float kTabletTrickAside = 1.6f;  ///< Or its narrow screen would cut off the widest tricks.
 constexpr float kParkPitch = -30;
 constexpr float kTurnPixelsPerDegree = 5;
 
@@ -56,7 +58,7 @@ void CameraController::SetTabTrickPosition() {
     Object().SetPosition(Beside(*menuLocator_, kTrickOffset));
     Object().LookAt(skater->Object().Position());
     SetPitch(kTrickPitch);
-    Object().Move(Object().Right() * kTrickAside);
+    Object().Move(Object().Right() * (DB::instance().IsPad ? kTabletTrickAside : kTrickAside));
 }
 
 void CameraController::SetTabParkPosition() {

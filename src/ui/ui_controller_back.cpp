@@ -53,6 +53,7 @@ void UIController::back() {
 
     if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
     if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture) return;
+    if (!skater) return;  // For a moment after a room is lost.
     for (const auto backFrom : kFromTheTop) {
         if ((this->*backFrom)()) return;
     }

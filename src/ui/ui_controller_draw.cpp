@@ -1,7 +1,8 @@
 #include <fmt/core.h>
 
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "engine/scene/scene_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "park/park_editor.hpp"
 #include "replay/camera_controller.hpp"
 #include "skater/game_sound.hpp"
@@ -33,6 +34,18 @@ std::string DrawQuestion(int len, int cost) {
         len == 1 ? "a trick" : "11 tricks", len == 1 ? 10 : cost);
 }
 
+Vec3 GroundBelow(Scene& scene, Vec3 position) {
+    const RayHit hit = scene.Get<Physics>().Raycast(position, -kUp);
+    return hit ? hit.point : position;
+}
+
+/// The stage stands in the park, and is the player's alone.
+void ShowBots(bool isShown) {
+    for (const Handle<Skater>& each : DB::instance().Skaters) {
+        if (each && each->IsAi) each->Object().SetActive(isShown);
+    }
+}
+
 }  // namespace
 
 void UIController::ShowGacha() {
@@ -51,15 +64,20 @@ void UIController::StartGacha(int len, int cost) {
 }
 
 void UIController::BeginDrawShow(int len) {
+    const DB::GameMode modeBefore = DB::instance().gameMode;
     GoHome();
     dialog->RemoveDialog();
     OpenEditTrick(false);
     OpenSkate();
     skaterPosBack = skater->Object().Position();
+    // A park is entered from high above, where the menu would hold the skater after the show.
+    if (DB::instance().gameMode != modeBefore) skaterPosBack = GroundBelow(GetScene(), skaterPosBack);
     ShowSkateUI(false);
     uiGacha->LengthGacha = len;
     if (parkEditor) parkEditor->HidePark();
     if (goRides) goRides->SetActive(false);
+    PauseBots(true);
+    ShowBots(false);
     skater->StandAt(kDrawStage);
     cameraController->SetGachaPosition();
     if (skater->sound) skater->sound->StartGacha();
@@ -69,6 +87,7 @@ void UIController::EndGacha() {
     if (skater->sound) skater->sound->EndGacha();
     skater->Object().SetPosition(skaterPosBack);
     skater->Rigi->SetVelocity(kZero);
+    ShowBots(true);
     OpenMenu();
     uiMainMenu->ShowBtns(false);
     OpenEditTrick(true);

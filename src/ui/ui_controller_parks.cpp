@@ -89,6 +89,11 @@ void UIController::DisconnectMultiplay() {
     const Vec3 position = skater ? skater->Object().Position() : kZero;
     progressManager->LeftRooms();
     progressManager->CreateSkater(position, false);
+    // A new skater draws the camera to the main menu's view.
+    if (!IsTrickShow()) return;
+    LookToLight();
+    skater->IdleOnMenu();
+    cameraController->SetTabTrickPosition();
 }
 
 void UIController::switchBots() {
@@ -110,6 +115,7 @@ void UIController::OpenOtherPark() {
 }
 
 void UIController::SetParkList() {
+    uiMainMenu->ShowBtns(false);
     uiOtherPark->Object().SetActive(true);
     uiOtherPark->ShowOtherParks(true);
     cameraController->SetTabParkPosition();
@@ -120,6 +126,8 @@ bool UIController::IsOnOtherList() const {
 }
 
 void UIController::ConfirmMO(Callback actYes, Callback actNo) {
+    // The back key closes a question unanswered, and must then find a screen to go back from.
+    if (IsMenu()) uiMainMenu->ShowBtns(true);
     dialog->Ask(Tr("OtherParkでのマルチプレイを\n許可しますか？\n(設定で後から変更出来ます)",
                    "Do you allow \n multiplayer in OtherParks?\n(You can change it later in Settings)"),
                 std::move(actYes), std::move(actNo));

@@ -156,6 +156,11 @@ void DrawLookSheets(const std::string& folder) {
     }
     fitting.Save(folder + "/poses.jpg");
 
+    // Where joints bend furthest, skin would first show through cloth.
+    for (const char* clip : {"Cannonball", "Benihana", "ChristAir", "SuperDude", "Running", "AmuseMove"})
+        ShootOutfits(fitting, clip, kHeels);
+    fitting.Save(folder + "/hard_poses.jpg");
+
     ShootOutfits(fitting, "Pose", kToes);
     for (const int body : {0, 1}) ShootHeads(fitting, body, kFront);
     ShootTops(fitting, 0, kFront, 0);

@@ -2,6 +2,7 @@
 
 #include "content/surroundings/surroundings.hpp"
 #include "engine/physics/collision_mesh.hpp"
+#include "engine/render/stage.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
 #include "park/rides/scenery_motion.hpp"
@@ -54,6 +55,9 @@ void AddAmusementPark(ParkScene& park) {
     amusement::AddCarryingRides(root);
     amusement::AddPlaythings(root);
     park.rides = &root;
+
+    // Visitors come in along -z, so the sun stands on the other side here to light their faces.
+    park.scene.Get<Stage>().environment.sun.direction.x *= -1;
 
     // The trick draw hides the park and rolls far beyond it, on this.
     constexpr Vec3 kFloorSize{2 * kGroundHalfSize, 20, 2 * kGroundHalfSize};
