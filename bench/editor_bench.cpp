@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "frame_meter.hpp"
 #include "support/editor_hands.hpp"
 
 namespace tw {
@@ -21,26 +22,15 @@ void DragInFullPark(benchmark::State& state, bool isDrawn) {
     const Vec3 grip = hands.Tip(kRight), start = hands.Selected().Position();
     hands.Down(hands.PixelOf(grip));
     float phase = 0;
-    for ([[maybe_unused]] auto _ : state)
-        hands.Slide(hands.PixelOf(grip + kRight * (11 + 10 * std::sin(phase += 0.05f))));
+    MeterFrames(state, [&] { hands.Slide(hands.PixelOf(grip + kRight * (11 + 10 * std::sin(phase += 0.05f)))); });
     if (hands.Selected().Position() == start) state.SkipWithError("The handle was missed");
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK_CAPTURE(DragInFullPark, Rules, false)
-    ->Arg(40)
-    ->Iterations(120)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Arg(40)->Apply(Frames<240>);
 BENCHMARK_CAPTURE(DragInFullPark, Drawn, true)
     ->Arg(40)
-    ->Arg(140)
-    ->Iterations(120)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Arg(140)->Apply(Frames<240>);
 
 }  // namespace
 }  // namespace tw

@@ -1,12 +1,17 @@
-// The real game at 1280 x 720 with every frame drawn. Each should reach 60 fps, with no frame over 50 ms.
+// The real game at 1280 x 720, with shadows and sound, and every frame drawn to completion.
+// Each should reach 60 fps, with no frame over 50 ms.
+
+#include <fmt/core.h>
 
 #include "frame_meter.hpp"
 #include "full_park.hpp"
+#include "ways.hpp"
 
 namespace tw {
 namespace {
 
-constexpr int kFrames = 150;
+constexpr int kFrames = 200;
+constexpr int kBattleParks = 4;
 
 /// Pushes on in wide curves, and pops a trick every two seconds.
 void Ride(benchmark::State& state, Driver& game) {
@@ -18,22 +23,62 @@ void Ride(benchmark::State& state, Driver& game) {
         if (frame % 120 == 115) return game.Send(KeyEvent{Key::Space, false});
         game.Frame();
     });
+    state.counters["skaters"] = DB::instance().Skaters.size();
     if (game.Errors() > 0) state.SkipWithError("Errors were logged");
 }
 
+/// Up to the last second before the start.
+void EnterBattle(Driver& game, int park) {
+    for (;; game.Run(kLeaveBattle)) {
+        DB::instance().CurrentRankHistory = "3,3,3,3,3,3,3,3,3,3";
+        DB::instance().CountBattle = 0;
+        game.Run(kToBattle);
+        if (DB::instance().NumParkBattle == park) break;
+    }
+    game.Run("until texts.txCountDown 1 70");
+}
+
 void DrawFirstPark(benchmark::State& state) {
-    Driver game({.drawsEveryFrame = true});
+    Driver game({.drawsEveryFrame = true, .recordsSound = true});
     Ride(state, game);
 }
 BENCHMARK(DrawFirstPark)->Apply(Frames<kFrames>);
 
+/// From the start on, in each of the parks.
+void DrawBattle(benchmark::State& state) {
+    Driver game({.recordsSound = true});
+    EnterBattle(game, static_cast<int>(state.range(0)));
+    game.Run("draw on\n until texts.txCountDown GO! 2");
+    Ride(state, game);
+}
+BENCHMARK(DrawBattle)->DenseRange(0, kBattleParks - 1)->Apply(Frames<kFrames>);
+
+/// More than the game ever asks: ten skaters among 200 objects out of the whole catalogue.
 void DrawCrowdedPark(benchmark::State& state) {
-    Driver game({.isOffline = true, .drawsEveryFrame = true});
+    Driver game({.isOffline = true, .recordsSound = true});
     CrowdFullPark(game);
-    game.Wait(0.5);
+    game.Run("draw on\n wait 1");
     Ride(state, game);
 }
 BENCHMARK(DrawCrowdedPark)->Apply(Frames<kFrames>);
+
+void DrawAmusementPark(benchmark::State& state) {
+    Driver game({.recordsSound = true});
+    DB::instance().IsAllowMO = -1;
+    game.Run(kToAmusementPark);
+    game.Run("draw on\n wait 0.5");
+    Ride(state, game);
+}
+BENCHMARK(DrawAmusementPark)->Apply(Frames<kFrames>);
+
+/// One simulated second of a battle, without drawing. It should take at most 10 ms of CPU.
+void SecondOfABattle(benchmark::State& state) {
+    Driver game;
+    EnterBattle(game, static_cast<int>(state.range(0)));
+    game.Run("until texts.txCountDown GO! 2\n stick push 0.2 1");
+    for ([[maybe_unused]] auto _ : state) game.Wait(1);
+}
+BENCHMARK(SecondOfABattle)->DenseRange(0, kBattleParks - 1)->Iterations(55)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/runtime.hpp"
+#include "frame_meter.hpp"
 
 namespace tw {
 namespace {
@@ -84,18 +85,12 @@ void DrawBusyPark(benchmark::State& state) {
     camera.SetPose({0, 2.2f, -4}, FromEuler({10, 0, 0}));
     runtime.Frame(1.0 / 60);
 
-    for (auto _ : state) {
+    MeterFrames(state, [&] {
         camera.TurnAround(kZero, kUp, 0.2f);
         runtime.Frame(1.0 / 60);
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    });
 }
-BENCHMARK(DrawBusyPark)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Iterations(120);
+BENCHMARK(DrawBusyPark)->Apply(Frames<300>);
 
 }  // namespace
 }  // namespace tw

@@ -7,6 +7,7 @@
 
 #include "drive/driver.hpp"
 #include "engine/platform/text.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/runtime.hpp"
 
 namespace tw {
@@ -138,6 +139,12 @@ void PrintState(Driver& driver, Arguments& args) {
     std::fflush(stdout);
 }
 
+void Draw(Driver&, Arguments& args) {
+    const std::string word = args.Word();
+    if (word != "on" && word != "off") throw DriveError("drawing is on or off");
+    Renderer::Current().SetPace(word == "on" ? Renderer::Pace::EveryFrame : Renderer::Pace::CapturesOnly);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Driver&, Arguments&);
@@ -170,6 +177,7 @@ constexpr Command kCommands[] = {
     {"place", Place},
     {"meet", [](Driver& driver, Arguments& args) { driver.Meet(args.Word()); }},
     {"monkey", [](Driver& driver, Arguments& args) { driver.Monkey(args.Number()); }},
+    {"draw", Draw},
     {"state", PrintState},
     {"expect", Expect},
     {"until", Until},

@@ -20,6 +20,10 @@ auto Kind(const Piece& piece, int coarseness) {
                       IsMirrored(piece.matrix), coarseness);
 }
 
+Batch BatchFor(const Piece& piece, int coarseness, const Grain& grain) {
+    return {.isMirrored = IsMirrored(piece.matrix), .coarseness = coarseness, .pixel = grain.At(glm::distance(piece.bounds.Centre(), grain.eye))};
+}
+
 float FarEnd(const Bounds& bounds, Vec3 eye) {
     return glm::distance(bounds.Centre(), eye) + glm::length(bounds.Size()) / 2;
 }
@@ -51,7 +55,7 @@ std::vector<Batch> BatchFrontToBack(std::span<const Piece* const> pieces, const 
     for (const Piece* piece : SortedBy(pieces, turn)) {
         const int coarseness = CoarsenessFor(*piece, grain);
         const auto [entry, isNew] = batchOfKind.try_emplace(Kind(*piece, coarseness), batches.size());
-        if (isNew) batches.push_back({.isMirrored = IsMirrored(piece->matrix), .coarseness = coarseness});
+        if (isNew) batches.push_back(BatchFor(*piece, coarseness, grain));
         batches[entry->second].pieces.push_back(piece);
     }
     return batches;
@@ -71,7 +75,7 @@ std::vector<Batch> BatchBackToFront(std::span<const Piece* const> pieces, const 
         const int coarseness = CoarsenessFor(*piece, grain);
         if (batches.empty() ||
             Kind(batches.back().First(), batches.back().coarseness) != Kind(*piece, coarseness)) {
-            batches.push_back({.isMirrored = IsMirrored(piece->matrix), .coarseness = coarseness});
+            batches.push_back(BatchFor(*piece, coarseness, grain));
         }
         batches.back().pieces.push_back(piece);
     }

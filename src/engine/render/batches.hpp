@@ -13,6 +13,8 @@ struct Batch {
     /// Their matrices turn them inside out, so the other winding is the front.
     bool isMirrored = false;
     int coarseness = 0;
+    /// The size of a pixel at the middle of the first piece, in metres.
+    float pixel = 0;
 
     const Piece& First() const { return *pieces.front(); }
 };

@@ -104,7 +104,7 @@ int CoarsenessFor(const Piece& piece, const Grain& grain) {
     const float scale = std::sqrt(
         std::max({glm::dot(piece.matrix[0], piece.matrix[0]), glm::dot(piece.matrix[1], piece.matrix[1]),
                   glm::dot(piece.matrix[2], piece.matrix[2])}));
-    const float tolerated = kToleratedPixels * (grain.metres + grain.perMetre * distance);
+    const float tolerated = kToleratedPixels * grain.At(distance);
     int coarseness = 0;
     for (float error = kFinestError * scale; error <= tolerated && coarseness < kCoarsest;
          error *= kErrorGrowth)

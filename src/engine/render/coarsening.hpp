@@ -14,6 +14,8 @@ struct Grain {
     float perMetre = 0;
 
     static Grain Of(const View& view);
+
+    float At(float distance) const { return metres + perMetre * distance; }
 };
 
 /// 0 from inside.

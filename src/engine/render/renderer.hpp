@@ -26,6 +26,7 @@ public:
 
     /// The surface must outlive the Runtime. It is left alone until something is to be drawn.
     void Attach(Surface& surface, Pace pace = Pace::EveryFrame);
+    void SetPace(Pace pace) { pace_ = pace; }
 
     /// In pixels: the surface's, or else the one that was set.
     Vec2 ScreenSize() const;

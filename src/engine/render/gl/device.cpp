@@ -15,6 +15,11 @@ constexpr float kLeastGloss = 0.2f;
 constexpr size_t kMostTrianglesInHand = 8000;
 constexpr size_t kMostQuadsAtOnce = 4096;
 
+/// How much of a figure a texture spans: about once round it.
+constexpr float kFigureTextureMetres = 1.4f;
+constexpr float kLeastFigureTexels = 200;
+constexpr float kMostFigureTexels = 4096;
+
 struct Instance {
     glm::mat3x4 rows;
     Pixel tint;
@@ -38,6 +43,14 @@ unsigned FeaturesFor(const Piece& piece, Shading shading) {
     if (shading == Shading::Shadowed && piece.receivesShadow && !material.isOnTop) features |= kShadowed;
     if (material.gloss >= kLeastGloss) features |= kGlossy;
     return features | kLit;
+}
+
+/// Clothes are painted for close-ups. Ten outfits at that size would be a quarter of all memory.
+int NeededSide(const Batch& batch) {
+    const Piece& piece = batch.First();
+    if (piece.firstBone < 0 || batch.pixel <= 0) return Textures::kWhole;
+    const float pixels = kFigureTextureMetres * glm::length(Vec3(piece.matrix[1])) / batch.pixel;
+    return static_cast<int>(std::clamp(pixels, kLeastFigureTexels, kMostFigureTexels));
 }
 
 void SetBones(const Program& program, std::span<const Mat4> bones) {
@@ -94,7 +107,7 @@ void Device::Draw(std::span<const Batch> batches, std::span<const Mat4> bones, S
         const Mesh& mesh = **piece.mesh;
         const unsigned features = FeaturesFor(piece, shading);
         const Program& program = programs.Use(features);
-        SetMaterial(program, *piece.material, features);
+        SetMaterial(program, batch, features);
         if (features & kSkinned) SetBones(program, bones.subspan(piece.firstBone, mesh.bindPoses.size()));
         glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
 
@@ -151,7 +164,8 @@ void Device::SendQuads(std::span<const SpriteVertex> corners) {
 
 void Device::BeginFrame(bool isInHurry) {
     meshes_.BeginFrame(isInHurry);
-    textures.Sweep();
+    textures.BeginFrame(isInHurry);
+    programs.BeginFrame();
 }
 
 void Device::SendInstances(std::span<const Batch> batches) {
@@ -162,11 +176,12 @@ void Device::SendInstances(std::span<const Batch> batches) {
     Fill(GL_ARRAY_BUFFER, instances_, instances, GL_STREAM_DRAW);
 }
 
-void Device::SetMaterial(const Program& program, const Material& material, unsigned features) {
+void Device::SetMaterial(const Program& program, const Batch& batch, unsigned features) {
+    const Material& material = *batch.First().material;
     Switch(GL_CULL_FACE, !material.isDoubleSided);
     Switch(GL_BLEND, material.blend > Blend::Cutout);
     if (features & kTextured) {
-        textures.Bind(kMainUnit, material.texture);
+        textures.Bind(kMainUnit, material.texture, NeededSide(batch));
         const Vec4 tiling = Textures::Tiling(*material.texture, material.tiling, material.offset);
         glUniform4fv(program.tiling, 1, &tiling.x);
         glUniform1f(program.worldSized, material.isWorldSized ? 1 : 0);

@@ -35,7 +35,7 @@ public:
 private:
     void SendQuads(std::span<const SpriteVertex> corners);
     void SendInstances(std::span<const Batch> batches);
-    void SetMaterial(const Program& program, const Material& material, unsigned features);
+    void SetMaterial(const Program& program, const Batch& batch, unsigned features);
 
     Meshes meshes_;
     BufferName instances_;

@@ -48,6 +48,11 @@ void AddShader(GLuint program, GLenum stage, const std::string& preamble) {
 
 void Link(GLuint program) {
     glLinkProgram(program);
+    // While they are attached, GL keeps all that it made of their source.
+    GLuint shaders[2] = {};
+    glGetAttachedShaders(program, std::size(shaders), nullptr, shaders);
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
+
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (isLinked) return;
@@ -68,6 +73,10 @@ const Program& Programs::Use(unsigned features) {
     const Program& program = found->second;
     if (std::exchange(inUse_, program.name) != program.name) glUseProgram(program.name);
     return program;
+}
+
+void Programs::BeginFrame() {
+    if (std::exchange(countAtRelease_, programs_.size()) != programs_.size()) glReleaseShaderCompiler();
 }
 
 void Programs::SetView(const ViewUniforms& view) {

@@ -37,6 +37,8 @@ public:
     ~Programs();
 
     const Program& Use(unsigned features);
+    /// Lets go of the compiler, and its megabytes, after a frame that has used it.
+    void BeginFrame();
     /// For all programs, until the next call.
     void SetView(const ViewUniforms& view);
 
@@ -46,6 +48,7 @@ private:
     Quality quality_;
     std::map<unsigned, Program> programs_;
     GLuint inUse_ = 0;
+    size_t countAtRelease_ = 0;
     BufferName view_;
 };
 

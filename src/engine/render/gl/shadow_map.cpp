@@ -9,6 +9,8 @@ namespace {
 constexpr float kSmallestFarCaster = 1.6f;
 
 constexpr int kQuarterTexels = kFarShadowTexels / 2;
+/// It divides the side of every square.
+constexpr int kBlankRows = 64;
 
 /// Pushes casters back by so many texels of their slope, so that they do not shade themselves.
 constexpr float kSlopeBias = 1.4f;
@@ -109,10 +111,11 @@ void ShadowMap::Clear(const Square& square) {
         glScissor(square.x, square.y, square.texels, square.texels);
         return glClear(GL_DEPTH_BUFFER_BIT);
     }
-    // Software clears a part of a map by drawing over it, at twenty times the cost of a copy.
-    blank_.resize(kQuarterTexels * kQuarterTexels, std::numeric_limits<std::uint16_t>::max());
+    // Software clears a part of a map by drawing over it, at several times the cost of a copy.
+    blank_.resize(kQuarterTexels * kBlankRows, std::numeric_limits<std::uint16_t>::max());
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, square.x, square.y, square.texels, square.texels, GL_DEPTH_COMPONENT,
+    for (int y = square.y; y < square.y + square.texels; y += kBlankRows)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, square.x, y, square.texels, kBlankRows, GL_DEPTH_COMPONENT,
                     GL_UNSIGNED_SHORT, blank_.data());
 }
 

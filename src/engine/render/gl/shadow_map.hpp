@@ -37,7 +37,7 @@ private:
     Device& device_;
     TextureName depth_;
     FramebufferName framebuffer_;
-    /// A square with nothing in it, for a software renderer.
+    /// A strip with nothing in it, for a software renderer.
     std::vector<std::uint16_t> blank_;
     ShadowPlan plan_;
     std::array<size_t, 4> farFingerprints_{};

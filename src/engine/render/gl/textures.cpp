@@ -16,6 +16,33 @@ void Premultiply(Image& image) {
     }
 }
 
+/// The next smaller mipmap of a premultiplied picture. GL could make it, but in software only by
+/// compiling shaders for it, at every start.
+Image Halved(const Image& image) {
+    Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = y * image.height / half.height, bottom = std::min(top + 1, image.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = x * image.width / half.width, right = std::min(left + 1, image.width - 1);
+            const Pixel a = image.At(left, top), b = image.At(right, top), c = image.At(left, bottom), d = image.At(right, bottom);
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+int LongerSide(const Image& image) {
+    return std::max(image.width, image.height);
+}
+
+void SendLevel(int level, const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
 }  // namespace
 
 void SetSampling(GLenum shrinkFilter, GLenum wrap) {
@@ -24,34 +51,43 @@ void SetSampling(GLenum shrinkFilter, GLenum wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
 }
 
-GLuint Textures::Bind(TextureUnit unit, const TexturePtr& texture) {
+GLuint Textures::Bind(TextureUnit unit, const TexturePtr& texture, int neededSide) {
     Upload* upload = uploads_.Find(*texture);
     if (!upload) upload = &uploads_.Put(texture, {});
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, upload->name);
-    if (std::exchange(upload->revision, texture->Revision()) != texture->Revision()) Send(*texture);
+    const bool isStale = std::exchange(upload->revision, texture->Revision()) != texture->Revision();
+    if (isStale || (upload->side < neededSide && enlargementsLeft_-- > 0)) upload->side = Send(*texture, neededSide);
     return upload->name;
+}
+
+void Textures::BeginFrame(bool isInHurry) {
+    uploads_.Sweep();
+    enlargementsLeft_ = isInHurry ? 1 : std::numeric_limits<int>::max();
 }
 
 Vec4 Textures::Tiling(const Texture& texture, Vec2 tiling, Vec2 offset) {
     return texture.IsTarget() ? Vec4(tiling.x, -tiling.y, offset.x, 1 - offset.y) : Vec4(tiling, offset);
 }
 
-void Textures::Send(const Texture& texture) const {
+int Textures::Send(const Texture& texture, int neededSide) const {
     Image image;
     Guarded(
         [&] { image = texture.IsTarget() ? Image(texture.Width(), texture.Height()) : texture.Pixels(); });
     if (image.IsEmpty()) image = Image(1, 1);
     Premultiply(image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
 
+    // The filter first: by it GL judges whether to make room for mipmaps.
     const auto [repeats, hasMipmaps] = texture.GetSampling();
     SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (!hasMipmaps) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    int side = kWhole;
+    while (hasMipmaps && LongerSide(image) / 2 >= neededSide) side = LongerSide(image = Halved(image));
+    SendLevel(0, image);
+    if (!hasMipmaps) return side;
+    for (int level = 1; LongerSide(image) > 1; ++level) SendLevel(level, image = Halved(image));
     if (quality_.anisotropy > 1)
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, quality_.anisotropy);
+    return side;
 }
 
 }  // namespace tw::gl

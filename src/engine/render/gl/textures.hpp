@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/render/gl/objects.hpp"
 #include "engine/render/gl/quality.hpp"
 #include "engine/render/gl/shaders.hpp"
@@ -15,9 +17,13 @@ class Textures {
 public:
     explicit Textures(const Quality& quality) : quality_(quality) {}
 
-    GLuint Bind(TextureUnit unit, const TexturePtr& texture);
+    static constexpr int kWhole = std::numeric_limits<int>::max();
+
+    /// Mipmaps that are larger than it takes to have `neededSide` are left out until they are needed.
+    GLuint Bind(TextureUnit unit, const TexturePtr& texture, int neededSide = kWhole);
     bool Has(const Texture& texture) { return uploads_.Find(texture) != nullptr; }
-    void Sweep() { uploads_.Sweep(); }
+    /// In a hurry, only one texture gets its larger mipmaps in the frame.
+    void BeginFrame(bool isInHurry);
 
     /// Scale and offset for the shaders' `uTiling`; what GL has drawn lies bottom up.
     static Vec4 Tiling(const Texture& texture, Vec2 tiling = {1, 1}, Vec2 offset = {0, 0});
@@ -26,12 +32,15 @@ private:
     struct Upload {
         TextureName name;
         int revision = -1;
+        int side = 0;
     };
 
-    void Send(const Texture& texture) const;
+    /// Answers with the side that was sent, or kWhole.
+    int Send(const Texture& texture, int neededSide) const;
 
     Quality quality_;
     Copies<Texture, Upload> uploads_;
+    int enlargementsLeft_ = 0;
 };
 
 }  // namespace tw::gl
