@@ -22,15 +22,13 @@ void DragInFullPark(benchmark::State& state, bool isDrawn) {
     const Vec3 grip = hands.Tip(kRight), start = hands.Selected().Position();
     hands.Down(hands.PixelOf(grip));
     float phase = 0;
-    MeterFrames(state, [&] { hands.Slide(hands.PixelOf(grip + kRight * (11 + 10 * std::sin(phase += 0.05f)))); });
+    MeterFrames(state,
+                [&] { hands.Slide(hands.PixelOf(grip + kRight * (11 + 10 * std::sin(phase += 0.05f)))); });
     if (hands.Selected().Position() == start) state.SkipWithError("The handle was missed");
 }
 
-BENCHMARK_CAPTURE(DragInFullPark, Rules, false)
-    ->Arg(40)->Apply(Frames<240>);
-BENCHMARK_CAPTURE(DragInFullPark, Drawn, true)
-    ->Arg(40)
-    ->Arg(140)->Apply(Frames<240>);
+BENCHMARK_CAPTURE(DragInFullPark, Rules, false)->Arg(40)->Apply(Frames<240>);
+BENCHMARK_CAPTURE(DragInFullPark, Drawn, true)->Arg(40)->Arg(140)->Apply(Frames<240>);
 
 }  // namespace
 }  // namespace tw

@@ -1,16 +1,14 @@
 // The real game at 1280 x 720, with shadows and sound, and every frame drawn to completion.
 // Each should reach 60 fps, with no frame over 50 ms.
 
-#include <fmt/core.h>
-
 #include "frame_meter.hpp"
 #include "full_park.hpp"
-#include "ways.hpp"
+#include "support/park_visit.hpp"
 
 namespace tw {
 namespace {
 
-constexpr int kFrames = 200;
+constexpr int kFrames = 600;
 constexpr int kBattleParks = 4;
 
 /// Pushes on in wide curves, and pops a trick every two seconds.
@@ -29,10 +27,12 @@ void Ride(benchmark::State& state, Driver& game) {
 
 /// Up to the last second before the start.
 void EnterBattle(Driver& game, int park) {
-    for (;; game.Run(kLeaveBattle)) {
+    for (;; game.Run("key escape\n tap btnYes\n until scene SoloPark 1")) {
         DB::instance().CurrentRankHistory = "3,3,3,3,3,3,3,3,3,3";
         DB::instance().CountBattle = 0;
-        game.Run(kToBattle);
+        game.Run(
+            "tap BtnMenu\n tap btnGoOnline\n tap btnBattle\n until scene BattlePark 1\n until skaters ~own "
+            "1");
         if (DB::instance().NumParkBattle == park) break;
     }
     game.Run("until texts.txCountDown 1 70");
@@ -63,11 +63,9 @@ void DrawCrowdedPark(benchmark::State& state) {
 BENCHMARK(DrawCrowdedPark)->Apply(Frames<kFrames>);
 
 void DrawAmusementPark(benchmark::State& state) {
-    Driver game({.recordsSound = true});
-    DB::instance().IsAllowMO = -1;
-    game.Run(kToAmusementPark);
-    game.Run("draw on\n wait 0.5");
-    Ride(state, game);
+    ParkVisit visit({.recordsSound = true});
+    visit.game.Run("draw on\n wait 0.5");
+    Ride(state, visit.game);
 }
 BENCHMARK(DrawAmusementPark)->Apply(Frames<kFrames>);
 
@@ -78,7 +76,11 @@ void SecondOfABattle(benchmark::State& state) {
     game.Run("until texts.txCountDown GO! 2\n stick push 0.2 1");
     for ([[maybe_unused]] auto _ : state) game.Wait(1);
 }
-BENCHMARK(SecondOfABattle)->DenseRange(0, kBattleParks - 1)->Iterations(55)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SecondOfABattle)
+    ->DenseRange(0, kBattleParks - 1)
+    ->Iterations(55)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw

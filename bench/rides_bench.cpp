@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/render/camera.hpp"
-#include "engine/render/draw_list.hpp"
-#include "engine/render/stage.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/time.hpp"
+#include "frame_meter.hpp"
 #include "support/park_visit.hpp"
 
 namespace tw {
@@ -32,36 +30,15 @@ void AmusementLoad(benchmark::State& state) {
 }
 BENCHMARK(AmusementLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-double TrianglesInView(Scene& scene) {
-    const SceneObject& eye = Camera::Main(scene)->Object();
-    DrawList list;
-    list.view.position = eye.Position();
-    list.view.rotation = eye.Rotation();
-    list.view.pixelSize = {1280, 720};
-    scene.Get<Stage>().Collect(list);
-    const Frustum frustum(list.view.Matrix());
-    double indices = 0;
-    for (const Piece& piece : list.pieces) {
-        if (frustum.Touches(piece.bounds)) indices += (*piece.mesh)->subMeshes[piece.subMesh].count;
-    }
-    return indices / 3;
-}
-
 void AmusementDraw(benchmark::State& state, Vec3 place) {
     ParkVisit visit({.drawsEveryFrame = true});
     visit.game.Place(place, 180, 0);
     visit.game.Wait(0.3);
-    for (auto _ : state) visit.game.Frame();
-    state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
-    state.counters["triangles"] = TrianglesInView(visit.game.CurrentScene());
+    MeterFrames(state, [&] { visit.game.Frame(); });
 }
-
-void AsFrames(benchmark::internal::Benchmark* bench) {
-    bench->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(60);
-}
-BENCHMARK_CAPTURE(AmusementDraw, Entrance, kEntrance)->Apply(AsFrames);
-BENCHMARK_CAPTURE(AmusementDraw, Avenue, Vec3(0, 0, -25))->Apply(AsFrames);
-BENCHMARK_CAPTURE(AmusementDraw, BallPool, kInThePool)->Apply(AsFrames);
+BENCHMARK_CAPTURE(AmusementDraw, Entrance, kEntrance)->Apply(Frames<150>);
+BENCHMARK_CAPTURE(AmusementDraw, Avenue, Vec3(0, 0, -25))->Apply(Frames<150>);
+BENCHMARK_CAPTURE(AmusementDraw, BallPool, kInThePool)->Apply(Frames<150>);
 
 }  // namespace
 }  // namespace tw

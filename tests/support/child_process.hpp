@@ -53,6 +53,8 @@ public:
         close(input_);
     }
 
+    pid_t Id() const { return id_; }
+
     void Tell(const std::string& text) { send(input_, text.data(), text.size(), MSG_NOSIGNAL); }
 
     /// Waits for a line that holds `marker`, and returns what follows it.

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/host/heap.hpp"
+
 namespace tw {
 namespace {
 
@@ -46,6 +48,7 @@ Window::~Window() {
 }
 
 void Window::Open() {
+    PrepareHeapForDrawing();
     if (settings_.isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -11,6 +11,13 @@
 // The things in the solver's world. Each enters it when it is made and leaves it when it ends.
 namespace tw::physics {
 
+/// Enough for ten ragdolls. Bullet's own pools take 4 MiB; what does not fit comes from the heap.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return pools;
+}
+
 struct Solver::World {
     /// Obstacles are given their velocities by hand, which holds over sub-steps.
     struct Dynamics final : btDiscreteDynamicsWorld {
@@ -27,7 +34,7 @@ struct Solver::World {
     /// Bullet searches all pairs for each body that leaves; this makes a mass exit quick.
     void ForgetPairs();
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

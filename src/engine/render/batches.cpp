@@ -21,7 +21,9 @@ auto Kind(const Piece& piece, int coarseness) {
 }
 
 Batch BatchFor(const Piece& piece, int coarseness, const Grain& grain) {
-    return {.isMirrored = IsMirrored(piece.matrix), .coarseness = coarseness, .pixel = grain.At(glm::distance(piece.bounds.Centre(), grain.eye))};
+    return {.isMirrored = IsMirrored(piece.matrix),
+            .coarseness = coarseness,
+            .pixel = grain.At(glm::distance(piece.bounds.Centre(), grain.eye))};
 }
 
 float FarEnd(const Bounds& bounds, Vec3 eye) {

@@ -1,9 +1,5 @@
 #include "engine/render/gl/device.hpp"
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include <glm/mat3x4.hpp>
 #include <glm/matrix.hpp>
 
@@ -68,19 +64,9 @@ void FeedInstances(GLuint buffer, size_t first) {
     Feed(kTint, 4, GL_UNSIGNED_BYTE, sizeof(Instance), start + offsetof(Instance, tint));
 }
 
-/// A software renderer takes and frees megabytes in every frame. Were they handed back to the
-/// system each time, the page faults would cost a third as much again as the drawing.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-#endif
-}
-
 }  // namespace
 
 Device::Device() {
-    if (quality.isSoftware) KeepFreedMemory();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

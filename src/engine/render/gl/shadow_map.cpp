@@ -115,8 +115,8 @@ void ShadowMap::Clear(const Square& square) {
     blank_.resize(kQuarterTexels * kBlankRows, std::numeric_limits<std::uint16_t>::max());
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     for (int y = square.y; y < square.y + square.texels; y += kBlankRows)
-    glTexSubImage2D(GL_TEXTURE_2D, 0, square.x, y, square.texels, kBlankRows, GL_DEPTH_COMPONENT,
-                    GL_UNSIGNED_SHORT, blank_.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, square.x, y, square.texels, kBlankRows, GL_DEPTH_COMPONENT,
+                        GL_UNSIGNED_SHORT, blank_.data());
 }
 
 void ShadowMap::Draw(const DrawList& list, const Square& square) {

@@ -24,7 +24,8 @@ Image Halved(const Image& image) {
         const int top = y * image.height / half.height, bottom = std::min(top + 1, image.height - 1);
         for (int x = 0; x < half.width; ++x) {
             const int left = x * image.width / half.width, right = std::min(left + 1, image.width - 1);
-            const Pixel a = image.At(left, top), b = image.At(right, top), c = image.At(left, bottom), d = image.At(right, bottom);
+            const Pixel a = image.At(left, top), b = image.At(right, top), c = image.At(left, bottom),
+                        d = image.At(right, bottom);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
                 return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
             };
@@ -57,7 +58,8 @@ GLuint Textures::Bind(TextureUnit unit, const TexturePtr& texture, int neededSid
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, upload->name);
     const bool isStale = std::exchange(upload->revision, texture->Revision()) != texture->Revision();
-    if (isStale || (upload->side < neededSide && enlargementsLeft_-- > 0)) upload->side = Send(*texture, neededSide);
+    if (isStale || (upload->side < neededSide && enlargementsLeft_-- > 0))
+        upload->side = Send(*texture, neededSide);
     return upload->name;
 }
 
