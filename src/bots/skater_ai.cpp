@@ -96,6 +96,8 @@ void SkaterAI::BrakeUntilSlow() {
 }
 
 void SkaterAI::Approach() {
+    // A pop that ends on a rail, which the skater then rolls off, has no landing to choose the next target.
+    if (targetType == TargetType::NONE) GetTarget();
     if (targetType == TargetType::GRIND) updateRailApproach();
     if (targetType == TargetType::AIR) updateRampApproach();
     if (targetType == TargetType::NOJIB) updateNojibApproach();
