@@ -62,7 +62,10 @@ void SkaterAI::TakeBearings() {
 }
 
 void SkaterAI::WatchForStuck() {
-    if (skater->Speed() >= kCreepingSpeed) {
+    // Between two walls each turn about shoves it on, so it shakes on the spot without ever being slow.
+    const bool isCornered = timeCornered_ > 0;
+    if (isCornered) timeCornered_ -= kStepSeconds;
+    if (skater->Speed() >= kCreepingSpeed && !isCornered) {
         if (cntStopping > 0) cntStopping -= kStepSeconds;
         return;
     }
@@ -97,7 +100,7 @@ void SkaterAI::BrakeUntilSlow() {
 
 void SkaterAI::Approach() {
     // A pop that ends on a rail, which the skater then rolls off, has no landing to choose the next target.
-    if (targetType == TargetType::NONE) GetTarget();
+    if (targetType == TargetType::NONE && skater->skst->IsIn(State::IDLE)) GetTarget();
     if (targetType == TargetType::GRIND) updateRailApproach();
     if (targetType == TargetType::AIR) updateRampApproach();
     if (targetType == TargetType::NOJIB) updateNojibApproach();

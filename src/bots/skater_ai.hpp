@@ -131,6 +131,7 @@ private:
 
     Handle<SceneObject> obstacle_;  ///< What the probe last met.
     float cntStopping = 0;          ///< Seconds spent nearly still.
+    float timeCornered_ = 0;        ///< For so long yet, its last turn about counts as standing still.
     int cntCrouch = 0;              ///< Steps spent crouching.
     int respawns_ = 0;
     bool flgResetApproach = false;  ///< It missed this rail, and swings out to line up again.

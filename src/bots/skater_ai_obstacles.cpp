@@ -103,12 +103,13 @@ void SkaterAI::SteerAlongWall() {
 }
 
 void SkaterAI::TurnBackIfCornered() {
-    constexpr float kRadius = 0.5f, kReach = 1, kShove = 20000;
+    constexpr float kRadius = 0.5f, kReach = 1, kShove = 20000, kCorneredSeconds = 0.2f;
 
     if (!GetScene().Get<Physics>().SphereCast(traPos + kUp - traFor / 3.0f, kRadius, traFor, kReach)) return;
     skater->Rigi->AddForce(-traFor * kShove);
     Object().SetRotation(AngleAxis(180, kUp) * Object().Rotation());
     skater->yy += 180;
+    timeCornered_ = kCorneredSeconds;
     TakeBearings();
 }
 

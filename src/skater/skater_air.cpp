@@ -77,10 +77,10 @@ void Skater::onAirRotation(float dis) {
     ResumePausedTrick();
     RotateInAir();
     DisHigh = dis;
+    FallIfLyingStill();
     if (Flips(spinType)) {
         MeasureFlipHeight();
     } else {
-        FallIfLyingStill();
         LevelForLanding();
     }
     DriftBackOverRamp();
@@ -133,7 +133,10 @@ void Skater::MeasureFlipHeight() {
 /// On its side on the ground, it is touched by no sensor, and too slow to be eased upright.
 void Skater::FallIfLyingStill() {
     if (Speed() > kLevelMinSpeed || !Cast(colMain->WorldCentre(), -kUp, kRestingReach)) return;
-    if (surface::IsSolid(*hit_.object) && !surface::IsJumpPad(*hit_.object)) TouchBalance();
+    if (!surface::IsSolid(*hit_.object) || surface::IsJumpPad(*hit_.object)) return;
+    TouchBalance();
+    // Pitch and roll can each be too small for a fall, and together too large for a landing.
+    if (!onRagdoll) toHorizontalGround(hit_.normal);
 }
 
 /// Eases the skater toward the surface on its path, or upright while there is none.

@@ -86,6 +86,28 @@ TEST_F(ComputerSkater, LandsOrFallsAtEveryTilt) {
     }
 }
 
+TEST_F(ComputerSkater, LandsWhenItRestsAskewButNotFarEnoughOverToFall) {
+    Skater& bot = Enter({RecordAt(5)}, {0, 0.22f, -200}, 0);
+    bot.Tra->SetEulerAngles({-40, 0, 56});
+    bot.skst->ToState(SkaterState::State::AIR, true);
+    game.Wait(1.5);
+    EXPECT_FALSE(bot.skst->IsAirborne());
+}
+
+TEST_F(ComputerSkater, ChoosesATargetWhenAPopEndsWithoutALanding) {
+    Skater& bot = Enter({RecordAt(5)}, {0, 0, -40}, 10);
+    for (int frame = 0; frame < 600 && bot.skai->Aim() != Aim::NONE; ++frame) game.Frame();
+    ASSERT_EQ(bot.skai->Aim(), Aim::NONE);
+
+    // As if it had come down on a rail and rolled off its end.
+    bot.spinType = Skater::SpinType::NONE;
+    bot.Tra->SetPose({50, 0, 50}, {});
+    bot.Rigi->SetVelocity(kForward * 8.0f);
+    bot.skst->ToState(SkaterState::State::IDLE, true);
+    game.Wait(0.1);
+    EXPECT_EQ(bot.skai->Aim(), Aim::AIR);
+}
+
 TEST_F(ComputerSkater, StandsStillBehindTheMenuAndDropsInAfterIt) {
     const Skater& bot = Enter({RecordAt(5)}, {0, 0, -200}, 10);
     game.Run("tap BtnMenu\nwait 0.2");
@@ -105,6 +127,21 @@ TEST_F(ComputerSkater, IsDroppedInAnewWhenItCannotMove) {
     }
     EXPECT_EQ(bot.skai->Respawns(), 1);
     EXPECT_GT(bot.Tra->Position().z, -100);
+}
+
+TEST_F(ComputerSkater, IsDroppedInAnewWhenItKeepsTurningAboutBetweenTwoWalls) {
+    JJ ramp = RecordAt(5, 3), behind = RecordAt(2), ahead = RecordAt(2);
+    ramp.pz = 4000;
+    ahead.pz = 660;
+    behind.pz = -660;
+    behind.sy = ahead.sy = 400;
+    Skater& bot = Enter({ramp, behind, ahead}, {3, 0, 0}, 0);
+    for (int frame = 0; frame < 240 && bot.skai->Respawns() == 0; ++frame) {
+        // Too fast to count as standing, and too slow to try a pop.
+        bot.Rigi->SetVelocity(bot.Tra->Forward() * 3.3f);
+        game.Frame();
+    }
+    EXPECT_EQ(bot.skai->Respawns(), 1);
 }
 
 }  // namespace
