@@ -36,10 +36,10 @@ void PictureController::TakePark() {
 
 void PictureController::TakeFace() {
     log::Info("CAPTURE Face");
-    StartRoutine(Capture(kFacesPerScreenHeight, kFacePixels,
-                         [](const Bytes& jpeg) {
+    StartRoutine(Capture(kFacesPerScreenHeight, kFacePixels, [](const Bytes& jpeg) {
         log::Info("NOT Metal");  // The renderer is OpenGL on every device.
-        DB::instance().connect->SaveThumbnail("f_", jpeg, {}); }));
+        DB::instance().connect->SaveThumbnail("f_", jpeg, {});
+    }));
 }
 
 void PictureController::TakeVideo(Callback actFailed) {
