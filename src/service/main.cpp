@@ -55,6 +55,11 @@ void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {
     flags.add_option("--operator-data", settings.operatorFolder, "Folder of the featured parks and faces");
     flags.add_option("--threads", settings.threads, "Threads that serve HTTP")->check(CLI::Range(1, 256));
     flags.add_flag("--behind-proxy", settings.behindProxy, "Take senders' addresses from X-Forwarded-For");
+    flags
+        .add_option_function<int>(
+            "--room-timeout", [&](int seconds) { settings.rooms.timeout = std::chrono::seconds(seconds); },
+            "Seconds of silence after which a player has left the room")
+        ->check(CLI::Range(1, 3600));
     flags.add_flag_callback(
         "--no-rate-limits", [&] { LiftLimits(settings); }, "For measuring only");
 }

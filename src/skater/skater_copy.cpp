@@ -85,8 +85,8 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
                                const std::string& c, int index, int p, bool isai) {
     DB& db = DB::instance();
     const bool isWellFormed = Wear::Parse(wear) && peer::IsLine(dname, peer::kLongestName) &&
-                              peer::IsUserId(uname) && peer::IsClassLetter(c) && index >= 0 &&
-                              index <= kHighestIndex;
+                              peer::IsUserId(uname) && (isai || !uname.empty()) && peer::IsClassLetter(c) &&
+                              index >= 0 && index <= kHighestIndex;
     if (!isWellFormed) return;
     log::Info("receiveEditSkater(){} dname:{} index:{} pid:{} isai:{}", Object().name, dname, index, p,
               isai ? "True" : "False");
@@ -98,6 +98,9 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     if (!isTrue || db.IndexOf(*this) >= 0) return;
 
     List(*this, index);
+    // It goes with its player. Sooner, it would leave a hole that stops the ranking, and make way for
+    // another.
+    netView->outlivesWithdrawal = !isai;
     SetOtherPeer();
     if (battleManager && RoomsLink::Client().IsMaster()) battleManager->progressManager->AddPlayerCount(1);
 

@@ -162,6 +162,8 @@ void ProgressManager::OnMasterClientSwitched() {
     for (const Handle<Skater>& each : DB::instance().Skaters) {
         if (!each->IsAi) continue;
         each->ReStartAsBot();
+        // Whoever joined while the old master was already silent has not been told who this is.
+        each->SyncMineSkater();
         if (battleManager->IsFinished) each->skai->ToPause(false);
     }
     battleManager->TakeOver();

@@ -4,7 +4,6 @@
 
 #include "drive/driver.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/scene/time.hpp"
 #include "net/rooms/room_client.hpp"
 #include "online/rooms/net_view.hpp"
 #include "online/word_filter.hpp"
@@ -67,7 +66,7 @@ TEST_F(RoomManners, NonsenseIsDropped) {
     JoinTheGamesRoom();
     for (const Values& identity :
          {Identity("7,7"), Identity(kWear, std::string(200, 'x')), Identity(kWear, "a\nb"),
-          Identity(kWear, "Eve", "../x"), Identity(kWear, "Eve", "eve", "Z"),
+          Identity(kWear, "Eve", "../x"), Identity(kWear, "Nobody", ""), Identity(kWear, "Eve", "eve", "Z"),
           Identity(kWear, "Eve", "eve", "G", -1), Identity(kWear, "Eve", "eve", "G", 0, 1),
           Identity(kWear, "Eve", "eve", "G", 0, kStranger, true)}) {
         stranger.SendCall(view, "receiveEditSkater", identity);
@@ -91,6 +90,15 @@ TEST_F(RoomManners, NonsenseIsDropped) {
         kWear);
     EXPECT_EQ(DB::instance().Skaters[1]->TrickInfoOnAir, nullptr);
 
+    // A skater cannot be traded for another.
+    const int second = NewSkater();
+    stranger.DestroyObject(view);
+    NewSkater();  // Takes the number that has come free, which could not serve as a marker.
+    Send({});
+    Send({{"receiveEditSkater", Identity(kWear, "Mallory")}}, second);
+    game.Run("expect skaters.length 2\nexpect skaters.1.name Eve");
+    EXPECT_EQ(DB::instance().Skaters.size(), 2u);
+
     // What was never listed goes with its owner too.
     stranger.Disconnect();
     Until([this] { return game.CurrentScene().FindAllWithTag("Skater").size() == 1; });
@@ -100,8 +108,7 @@ TEST_F(RoomManners, OnlyTheMasterStartsABattleAndOnlyTheOwnerScores) {
     // Game time runs ahead of the stranger, so the room must not fill meanwhile.
     game.Run(
         "tap BtnMenu\ntap btnGoOnline\ntap btnBattle\ntap btnYes\nuntil scene BattlePark 1\nuntil skaters "
-        "~own 1");
-    Time::SetScale(0);
+        "~own 1\ntimescale 0");
     JoinTheGamesRoom();
     Send({{"receiveEditSkater", Identity()}, {"receiveScore", {-5.f}}, {"receiveScore", {3e38f}}});
     Send({{"prepareBattle", {}}, {"startBattle", {}}, {"receiveScore", {500.f}}},
@@ -109,6 +116,34 @@ TEST_F(RoomManners, OnlyTheMasterStartsABattleAndOnlyTheOwnerScores) {
     game.Run("expect skaters ~Eve\nexpect widgets.btnLeave true\nexpect errors 0");
     for (const Json skaters = game.Value("skaters"); const Json& skater : skaters.Items())
         EXPECT_EQ(skater["total"].AsDouble(), 0);
+}
+
+TEST_F(RoomManners, ANewMasterIntroducesTheOpponentsToWhoeverTheOldOneMissed) {
+    const std::string room = "battle_N_p1_x";
+    stranger.Connect("1.95");
+    Until([this] { return stranger.Connected(); });
+    stranger.CreateRoom(room, {.keepObjects = true});
+    Until([this] { return stranger.InRoom(); });
+    const int opponent = stranger.CreateRoomObject("SkaterPeer", {}, {0, 0, 0, 1});
+    game.Run(
+        "tap BtnMenu\ntap btnGoOnline\ntap btnBattle\ntap btnYes\nuntil scene BattlePark 1\nuntil skaters "
+        "~own 1\ntimescale 0");
+    Until([this] { return stranger.Room().players.size() == 2; });
+    Send({{"receiveEditSkater", Identity(kWear, "Bot", "bot", "G", 0, 1, true)}}, opponent);
+
+    struct : rooms::RoomListener {
+        void OnCall(const rooms::Call& call) override {
+            if (call.name == "receiveEditSkater") introduced = call.view;
+        }
+        int introduced = 0;
+    } heard;
+    rooms::RoomClient late{rooms::ClientSettings::ForAddress(server.address), heard};
+    late.Connect("1.95");
+    Until([&] { return late.Poll(), late.Connected(); });
+    late.JoinRoom(room);
+    Until([&] { return late.Poll(), late.InRoom(); });
+    stranger.Disconnect();
+    Until([&] { return late.Poll(), heard.introduced == opponent; });
 }
 
 TEST_F(RoomManners, ChatIsFilteredBothWays) {

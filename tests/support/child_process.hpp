@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -56,6 +57,12 @@ public:
     pid_t Id() const { return id_; }
 
     void Tell(const std::string& text) { send(input_, text.data(), text.size(), MSG_NOSIGNAL); }
+
+    /// Whether it has said something that has not been read, or has ended.
+    bool HasSpoken() const {
+        pollfd output{output_, POLLIN, 0};
+        return poll(&output, 1, 0) > 0;
+    }
 
     /// Waits for a line that holds `marker`, and returns what follows it.
     std::string Await(const std::string& marker) {

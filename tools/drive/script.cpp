@@ -9,6 +9,7 @@
 #include "engine/platform/text.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/runtime.hpp"
+#include "engine/scene/time.hpp"
 
 namespace tw {
 namespace {
@@ -173,6 +174,7 @@ constexpr Command kCommands[] = {
     {"type", [](Driver& driver, Arguments& args) { driver.Send(TextEvent{args.Text()}); }},
     {"pause", [](Driver&, Arguments&) { Runtime::Current().SetPaused(true); }},
     {"resume", [](Driver&, Arguments&) { Runtime::Current().SetPaused(false); }},
+    {"timescale", [](Driver&, Arguments& args) { Time::SetScale(std::max(args.Number(), 0.f)); }},
     {"restart", [](Driver& driver, Arguments&) { driver.Restart(); }},
     {"place", Place},
     {"meet", [](Driver& driver, Arguments& args) { driver.Meet(args.Word()); }},

@@ -98,6 +98,8 @@ struct Transport::Impl {
                                          ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
             events.push_back({Kind::Connected, id != 0 ? id : Adopt(event.peer)});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            // On a lossy line one ping, resent ever more slowly, can go unanswered for the whole timeout.
+            if (const auto link = links.find(id); link != links.end()) link->second.lastHeard = Clock::now();
             const ENetPacket& packet = *event.packet;
             events.push_back({Kind::Received, id, {packet.data, packet.data + packet.dataLength}});
             enet_packet_destroy(event.packet);

@@ -25,6 +25,9 @@ public:
 /// component is created. On an object that was made locally it is this device's, and sends nothing.
 class NetView : public Component {
 public:
+    /// A copy with this set is not destroyed at its owner's word. Whoever sets it removes the copy.
+    bool outlivesWithdrawal = false;
+
     /// 0 for a local object.
     int ViewId() const { return viewId_; }
     /// The number of the player who drives it, which is the master for an object of the room.

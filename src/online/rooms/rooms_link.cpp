@@ -115,7 +115,8 @@ void RoomsLink::OnObjectCreated(const rooms::NetObject& object) {
 }
 
 void RoomsLink::OnObjectDestroyed(int viewId) {
-    if (NetView* view = Release(viewId)) view->Object().Destroy();
+    NetView* view = Release(viewId);
+    if (view && !view->outlivesWithdrawal) view->Object().Destroy();
 }
 
 void RoomsLink::OnCall(const rooms::Call& call) {

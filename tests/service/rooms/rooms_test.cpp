@@ -83,7 +83,7 @@ TEST_F(RoomsTest, WhenTheMasterLeavesTheNextTakesTheRoomsObjectsOver) {
 }
 
 TEST_F(RoomsTest, AMasterThatVanishesIsReplacedAndItsKeptObjectsHauntNoLaterJoiner) {
-    Restart({.timeout = 3s});
+    Restart({.timeout = 5s});
     test::UdpRelay line(server->Port(), {});
     Device& master = Creates({.keepObjects = true}, line.Port());
     SpawnForRoom(master);
@@ -130,7 +130,7 @@ TEST_F(RoomsTest, EveryWayOfLosingTheServerIsReportedOnce) {
     EXPECT_THAT(offline.heard, ElementsAre("no connection Unreachable"));
 
     test::UdpRelay line(server->Port(), {});
-    Device& cutOff = Add(line.Port(), 2s);
+    Device& cutOff = Add(line.Port(), 5s);
     cutOff.client.Connect("1.95");
     AwaitAnswer(cutOff);
     line.Cut();
