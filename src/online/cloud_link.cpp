@@ -8,7 +8,7 @@
 namespace tw {
 namespace {
 
-/// How long the end of the game may be put off for the sake of a last write.
+/// How long the end of the game, or its pause, may be put off for the sake of a last write.
 constexpr std::chrono::milliseconds kFarewell{500};
 
 }  // namespace
@@ -30,6 +30,11 @@ void CloudLink::OnNetwork() {
     if (waitsForAnswers_) client_.Wait();
     // The answers behind one that throws are handed out in the next frame.
     Guarded([this] { client_.Poll(); });
+}
+
+void CloudLink::OnPause(bool isPaused) {
+    // No frame moves the transfers on from here, and the visit that the scene has just saved is among them.
+    if (isPaused) client_.Wait(kFarewell);
 }
 
 cloud::Client::Done Outcome(Callback actSuccess, Callback actFailed) {

@@ -21,6 +21,7 @@ public:
     static cloud::Client& Client();
 
     void OnNetwork() override;
+    void OnPause(bool isPaused) override;
     bool IsAwaitingAnswer() const override { return client_.Busy(); }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "net/cloud/names.hpp"
 #include "net/cloud/table_schema.hpp"
+#include "online/peer_limits.hpp"
 
 namespace tw {
 namespace {
@@ -101,6 +102,14 @@ bool IsComplete(const Record& record) {
     }
 }
 
+/// A stranger's text that goes on the screen is made one short line, which its label can hold.
+std::string AsShown(std::string_view attribute, std::string text) {
+    constexpr std::size_t kLongestDetail = 400;
+    if (attribute == "Detail") return peer::AsLine(text, kLongestDetail);
+    const bool isCaption = attribute.ends_with("DisplayName") || attribute == "MakeDate";
+    return isCaption ? peer::AsLine(text, peer::kLongestName) : text;
+}
+
 }  // namespace
 
 std::string DayKey(DateTime utc) {
@@ -124,7 +133,7 @@ std::vector<Record> ReadRecords(const std::vector<cloud::Row>& rows) {
             if constexpr (std::is_integral_v<T>) {
                 value = static_cast<T>(row.Number(name));
             } else {
-                value = row.Text(name);
+                value = AsShown(name, row.Text(name));
             }
         });
         if (!cloud::FindSchema(table)->FaultOf(row) && IsComplete(record))

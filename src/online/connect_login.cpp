@@ -9,6 +9,7 @@
 #include "online/connect.hpp"
 #include "online/connect_local.hpp"
 #include "online/connect_tables.hpp"
+#include "online/connect_time.hpp"
 #include "state/db.hpp"
 #include "state/saved_field.hpp"
 #include "ui/ui_controller.hpp"
@@ -20,6 +21,9 @@ namespace {
 constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kShortestName = 5;
 constexpr float kMostExtraLetters = 3;
+
+/// A server that has let one request run out is not given a second whole time-out to hold up the start.
+constexpr float kPatienceWithSilentServerSeconds = 1;
 
 template <class Fraction>
 std::string DrawCharacters(int count, std::string_view alphabet, Fraction fraction) {
@@ -105,7 +109,11 @@ void Connect::LogInStoredPlayer() {
     ClaimUserId();
     db.DateLastLogin = StoredLoginDate();
     if (db.IsParkOpen) {
-        connectTables->getVisit(WhileAlive([this] { FinishLoginWithVisits(); }));
+        const Callback finish = WhileAlive([this] {
+            if (!isSuccessLogin) FinishLoginWithVisits();
+        });
+        connectTables->getVisit(finish);
+        if (connectTime->isServerSilent) CallLater("stopWaiting", kPatienceWithSilentServerSeconds, finish);
     } else {
         connectLocal->UpdateLoginData();
         FinishLogin();

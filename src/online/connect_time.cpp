@@ -28,6 +28,7 @@ std::optional<double> ReadMilliseconds(std::string_view payload) {
 
 void ConnectTime::GetUtcTime(Callback actSuccess, Callback actFailed) {
     CloudLink::Client().GetUtcTime(WhileAlive([=, this](const cloud::Client::Answer& answer) {
+        isServerSilent = answer.status == 0;
         if (!answer.Ok()) log::Info("The server's time is not to be had: {}", answer.error);
         TakeAnswer(answer.Ok() ? answer.body : "", actSuccess, actFailed);
     }));

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -132,6 +133,19 @@ TEST_F(SharingTest, APublishedParkIsFoundAndVisitedAndPaysItsOwnerOnce) {
         EXPECT_EQ(a.db.CurrentEx, 32);
         EXPECT_EQ(a.db.Visitors.at(0).Ex, 31);
     }
+}
+
+TEST_F(SharingTest, AVisitLeavesAsTheGameGoesToTheBackground) {
+    OnlineRun b = Play("b");
+    b.Wait(10);
+    b.db.gameMode = DB::GameMode::OTHERPARK;
+    b.db.CurrentParkOwnerName = kAnn;
+    b.connect->Visit(1);
+    b.Run("pause");
+    const auto isWritten = [&] { return !OperatorReads(cloud::table::kVisit).rows.empty(); };
+    for (int look = 0; look < 100 && !isWritten(); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(isWritten());
 }
 
 TEST_F(SharingTest, AVideoIsFoundAndWatchedAndItsViewsAreReadOnce) {
@@ -287,8 +301,8 @@ TEST_F(SharingTest, AGiftRestoresOnlyARealParkAndKeepsTheOldOne) {
     EXPECT_TRUE(Device::Current().IsQuitRequested());
 }
 
-TEST_F(SharingTest, MalformedRowsAreSkipped) {
-    const cloud::Row good = ParkRow(kAnn, kNoon);
+TEST_F(SharingTest, MalformedRowsAreSkippedAndANameIsOneShortLine) {
+    const cloud::Row good = ParkRow(kAnn, kNoon).Set("OwnerDisplayName", "A\n" + std::string(400, 'W'));
     std::vector<std::string> rows{
         EncodeRow(good),
         cloud::EncodeRow({{"Day", "20260401"}, {"ReleaseDate", kNoon}, {"OwnerName", kBob}})};
@@ -303,7 +317,8 @@ TEST_F(SharingTest, MalformedRowsAreSkipped) {
     OnlineRun b = Play("b", server.Address());
     b.connect->GetOtherUsers(true, b.MakeSlots(1), ok, failed);
     b.Settle();
-    EXPECT_THAT(b.db.ListParkInfoNew, ElementsAre(testing::Field(&CloudParkNew::OwnerName, kAnn)));
+    ASSERT_THAT(b.db.ListParkInfoNew, ElementsAre(testing::Field(&CloudParkNew::OwnerName, kAnn)));
+    EXPECT_EQ(b.db.ListParkInfoNew[0].OwnerDisplayName, "A " + std::string(38, 'W'));
 }
 
 TEST_F(SharingTest, AgainstRubbishTheLoginSucceedsAndEveryRequestFails) {

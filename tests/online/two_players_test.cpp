@@ -91,7 +91,7 @@ const std::string kAskForGift = R"(
     tap btnCompensation
     until widgets.btnOk true 10)";
 
-// These games outrun the server's clock, so the visit stays "since the last login" for every login here.
+// A visit and the next login can fall into one second here, and then the login after that counts it too.
 // That it pays only once is shown in sharing_test.cpp, which sets the clock.
 TEST(TwoPlayers, ShareAParkAndAVideoByTapsAloneAndAGiftIsCreditedOnce) {
     const TempDir folder;

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "content/amusement/site.hpp"
@@ -109,6 +110,34 @@ TEST_F(RidesTest, TheMenuTakesTheSkaterOffASeatAndLeadsHome) {
     game.Run("key escape");
     ExpectBackOnTheBoard();
     game.Run("tap BtnMenu\nwait 1\ntap btnGoMy\nuntil scene SoloPark 2\nwait 1\nexpect mode MYPARK");
+}
+
+TEST_F(RidesTest, TheWayHomeIsOpenFromEveryRide) {
+    const std::pair<const char*, std::function<Vec3()>> rides[] = {
+        {"cart", [] { return kKartSite; }},
+        {"gondola", [&] { return Named("gondola4").FindInChildren<Gondora>()->Object().Position(); }},
+        {"ship",
+         [&] { return (The<RideShip>().TraR->Position() + The<RideShip>().TraL->Position()) / 2.0f + kUp; }},
+        {"carousel", [] { return kCarouselSite + Vec3(-5, 1, 5); }},
+        {"saucer", [&] { return Named("saucer0").Position() + Vec3(1.5f, 0.5f, 0); }},
+        {"lift", [] { return kSlideLiftSite + kUp * 2.0f; }},
+        {"pool", [] { return PoolColBall::kCentre; }},
+        {"globe", [&] { return Named("globe").Position() + kUp * 7.0f; }},
+        {"tornado", [] { return kTornadoSite + Vec3(2, 0, 0); }},
+        {"hill", [] { return kHillSite + kUp * 4.0f; }},
+        {"boxing bear", [] { return kBoxingBearSite + Vec3(-1.5f, 0, -1.5f); }},
+    };
+    for (const auto& [name, seat] : rides) {
+        SCOPED_TRACE(name);
+        const Vec3 at = seat();
+        game.Run(fmt::format("place {} {} {} 0 0\nwait 1", at.x, at.y, at.z));
+        // The menu does not open during a fall.
+        ASSERT_TRUE(Until(10, [&] { return !Rider().skst->IsIn(SkaterState::State::FALLOVER); }));
+        game.Run("tap BtnMenu\nwait 1\ntap btnGoMy\nuntil scene SoloPark 2\nwait 2\nexpect mode MYPARK");
+        ExpectBackOnTheBoard();
+        OpenTheTab(game);
+        game.Run("tap btnAmusementPark\nuntil scene AmusementPark 1\nwait 0.2");
+    }
 }
 
 TEST_F(RidesTest, TheWheelCarriesItsPassengerToTheTopInAGlassCabin) {

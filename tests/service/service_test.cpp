@@ -206,6 +206,14 @@ TEST_F(ServiceTest, ARowExpiresWhenItSaysButNeverOutlivesItsTable) {
     EXPECT_THAT(ann->Read({kVisit, kAnn}).rows, IsEmpty()) << "Expired rows were hidden, but kept";
 }
 
+TEST_F(ServiceTest, ARowFromTheFutureIsKeptUnderThePresentTime) {
+    for (const std::int64_t stamp : {99991231235959999, kNoon + 3000})
+        ASSERT_TRUE(bob->Put(kVisit, VisitRow(kAnn, kBob, stamp)).Ok());
+    std::vector<std::int64_t> stamps;
+    for (const Row& visit : ann->Read({kVisit, kAnn}).rows) stamps.push_back(visit.Number("VisitDate"));
+    EXPECT_THAT(stamps, testing::ElementsAre(kNoon + 1, kNoon));
+}
+
 TEST_F(ServiceTest, AWaitingGiftComesFirstAndCannotBeWoundBack) {
     ASSERT_TRUE(ann->Put(kCompensation, Gift(ann10, 0, -1)).Ok());
     OperatorPuts(kCompensation, Gift(ann10, 50, 0));

@@ -35,7 +35,7 @@ constexpr Words kRideTheLift{"リフトで上へ", "Ride the lift up"};
 
 constexpr Sign kSigns[] = {
     {{33, 12.5f, 70}, kRed, {"ロケットコースター", "ROCKET COASTER"}, kOllieOff},
-    {{-27, -77.5f, 250}, kOrange, {"ゴーカート", "GO-KARTS"}, kOllieOff},
+    {{-19.5f, -76.5f, 250}, kOrange, {"ゴーカート", "GO-KARTS"}, kOllieOff},
     {{-8.5f, -80, 190}, kPink, {"観覧車", "BIG WHEEL"}, {"ゴンドラに乗ろう", "Roll into a gondola"}},
     {{-19.5f, -25, 200}, kTeal, {"海賊船", "PIRATE SHIP"}, {"桟橋から乗り込もう", "Board from the jetty"}},
     {{20, -19.5f, 160}, kRed, {"メリーゴーランド", "CAROUSEL"}, {"くるくる回ろう", "Round and round"}},

@@ -87,7 +87,7 @@ void Api::GrantGift(const std::string& shortId, int x, const std::string& parkJs
             objects_.Put(theOperator, cloud::bucket::kJsonPark, "pj_" + shortId + ".json", parkJson);
         }
         tables_.Put(theOperator, cloud::table::kCompensation,
-                    {{"UserName", shortId}, {"X", x}, {"Progress", progress}}, Now());
+                    {{"UserName", shortId}, {"X", x}, {"Progress", progress}}, settings_.clockMs());
     } catch (const Refusal& refusal) {
         throw std::runtime_error(refusal.reason);
     }
@@ -120,10 +120,11 @@ Response Api::Route(const Request& request) {
     if (path.size() == 3 && path[0] == "objects") return RouteObjects(request, caller);
     Require((path.size() == 2 || path.size() == 3) && path[0] == "tables", Status::NotFound,
             "No such address");
-    return RouteTables(request, caller, nowMs / 1000);
+    return RouteTables(request, caller, nowMs);
 }
 
-Response Api::RouteTables(const Request& request, const Caller& caller, Seconds now) {
+Response Api::RouteTables(const Request& request, const Caller& caller, std::int64_t nowMs) {
+    const Seconds now = nowMs / 1000;
     const std::string& table = request.path[1];
     if (request.path.size() == 3) {
         RequireMethod(request, "GET");
@@ -137,7 +138,7 @@ Response Api::RouteTables(const Request& request, const Caller& caller, Seconds 
         tables_.Update(caller, table, RowOf(request), now);
     } else {
         RequireMethod(request, "PUT");
-        tables_.Put(caller, table, RowOf(request), now);
+        tables_.Put(caller, table, RowOf(request), nowMs);
     }
     return {Status::Done};
 }

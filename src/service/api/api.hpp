@@ -33,7 +33,7 @@ public:
 private:
     void SeedFeaturedParks();
     Response Route(const Request& request);
-    Response RouteTables(const Request& request, const Caller& caller, Seconds now);
+    Response RouteTables(const Request& request, const Caller& caller, std::int64_t nowMs);
     Response RouteObjects(const Request& request, const Caller& caller);
     Seconds Now() const { return settings_.clockMs() / 1000; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/date_time.hpp"
 #include "net/cloud/table_schema.hpp"
 #include "service/http/message.hpp"
 
@@ -11,6 +12,9 @@ namespace {
 using cloud::Readers;
 using cloud::Row;
 using cloud::TableSchema;
+
+constexpr int kRedatingAttempts = 20;
+constexpr const char* kKeyTaken = "Another player's row has this key";
 
 const TableSchema& SchemaOf(std::string_view table) {
     const TableSchema* schema = cloud::FindSchema(table);
@@ -39,19 +43,39 @@ StoredRow ToStored(const TableSchema& schema, const Row& row, Seconds now) {
     return {KeyOf(schema, row), row.Text(schema.author), ExpiryOf(schema, row, now), cloud::EncodeRow(row)};
 }
 
+std::int64_t StampOf(std::int64_t unixMs) {
+    return DateTime::FromUnixMilliseconds(static_cast<double>(unixMs)).ToNumber();
+}
+
+/// Such a row would head its list, and count as new at every reading, until its time had come.
+/// The one range key that is not a time stamp is an amount, and far smaller than any.
+bool IsDatedAhead(const TableSchema& schema, const Row& row, std::int64_t nowMs) {
+    return row.Number(schema.rangeKey) > StampOf(nowMs);
+}
+
 std::int64_t ProgressOf(const std::string& encodedGift) {
     return cloud::DecodeRow(encodedGift).value().Number("Progress");
 }
 
 }  // namespace
 
-void Tables::Put(const Caller& caller, std::string_view table, const Row& row, Seconds now) {
+void Tables::Put(const Caller& caller, std::string_view table, const Row& row, std::int64_t nowMs) {
+    const Seconds now = nowMs / 1000;
     const TableSchema& schema = SchemaOf(table);
     CheckForm(schema, row);
     if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
+    if (!caller.isOperator && IsDatedAhead(schema, row, nowMs)) return PutDatedNow(schema, row, nowMs);
     const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
-    Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict,
-            "Another player's row has this key");
+    Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict, kKeyTaken);
+}
+
+void Tables::PutDatedNow(const TableSchema& schema, Row row, std::int64_t nowMs) {
+    const Seconds now = nowMs / 1000;
+    for (int attempt = 0; attempt < kRedatingAttempts; ++attempt) {
+        row.Set(schema.rangeKey, StampOf(nowMs + attempt));
+        if (storage_.PutRow(ToStored(schema, row, now), Replace::None, now)) return;
+    }
+    throw Refusal{Status::Conflict, kKeyTaken};
 }
 
 void Tables::Update(const Caller& caller, std::string_view table, const Row& changes, Seconds now) {

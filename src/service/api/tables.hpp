@@ -18,7 +18,8 @@ public:
 
     explicit Tables(Storage& storage) : storage_(storage) {}
 
-    void Put(const Caller& caller, std::string_view table, const cloud::Row& row, Seconds now);
+    /// A player's row that is dated in the future is kept under the present time.
+    void Put(const Caller& caller, std::string_view table, const cloud::Row& row, std::int64_t nowMs);
 
     /// Only featured parks are updated: their owners keep them current, the operator decides which exist.
     void Update(const Caller& caller, std::string_view table, const cloud::Row& changes, Seconds now);
@@ -33,6 +34,8 @@ public:
     void Seed(std::string_view table, const cloud::Row& row, Seconds now);
 
 private:
+    /// Not refused, because a device with a fast clock means no harm. It takes the first free millisecond.
+    void PutDatedNow(const cloud::TableSchema& schema, cloud::Row row, std::int64_t nowMs);
     void CheckPlayersRow(const Caller& caller, const cloud::TableSchema& schema, const cloud::Row& row,
                          Seconds now);
     void CheckPlayersGiftRow(const cloud::Row& row, Seconds now);
