@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config ca-certificates xdg-utils
-    libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libdecor-0-plugin-1-cairo
     libbullet-dev libglm-dev libmeshoptimizer-dev libopenal-dev
     libfreetype-dev fonts-mplus fonts-vlgothic libcairo2-dev libjpeg62-turbo-dev libpng-dev
     libssl-dev nlohmann-json3-dev libenet-dev libcurl4-openssl-dev libmicrohttpd-dev

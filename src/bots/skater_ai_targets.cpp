@@ -57,10 +57,6 @@ const RampKind* FindRampKind(int id) {
     return kind == std::end(kRampKinds) ? nullptr : kind;
 }
 
-bool IsBattle() {
-    return DB::instance().gameMode == DB::GameMode::BATTLE;
-}
-
 bool IsRail(const SceneObject& entry) {
     return entry.name.starts_with("col");
 }
@@ -111,7 +107,7 @@ void SkaterAI::setJibs() {
     for (const std::string_view tag : {surface::kJib, surface::kJibChild}) {
         for (SceneObject* object : GetScene().FindAllWithTag(tag)) {
             const Vec3 position = glm::abs(object->Position());
-            if (IsBattle() && std::max(position.x, position.z) > kArenaHalfSize) continue;
+            if (DB::instance().IsBattle() && std::max(position.x, position.z) > kArenaHalfSize) continue;
             ListTargetsOf(*object, jibs);
         }
     }
@@ -123,7 +119,7 @@ std::optional<SkaterAI::Candidate> SkaterAI::Weigh(SceneObject& entry) const {
     const bool isRail = IsRail(entry);
     if (entry.Position().y - traPos.y > (isRail ? kHighestRail : kHighestRamp)) return std::nullopt;
     if (isRail && entry.Parent()->EulerAngles().x >= 1) return std::nullopt;
-    if (IsBattle() && IsShunnedInBattle(entry)) return std::nullopt;
+    if (DB::instance().IsBattle() && IsShunnedInBattle(entry)) return std::nullopt;
 
     const Vec3 toEntry = (isRail ? NearEnd(entry, traPos) : entry.Position()) - traPos;
     const float offLine = AngleBetween(isRail ? RidingDirection(entry, traPos) : entry.Forward(), toEntry);

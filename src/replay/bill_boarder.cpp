@@ -12,15 +12,11 @@ namespace {
 
 constexpr float kEase = 0.05f;
 
-bool IsBattle() {
-    return DB::instance().gameMode == DB::GameMode::BATTLE;
-}
-
 /// With ten skaters about, a battle's labels are smaller and the distant ones hidden.
 float SizeAt(float distance) {
     constexpr float kLargestInBattle = 2.2f, kLargerOutside = 1.8f;
     const float size = distance / 30 + 0.2f;
-    if (!IsBattle()) return size * kLargerOutside;
+    if (!DB::instance().IsBattle()) return size * kLargerOutside;
     return size > kLargestInBattle ? 0 : size;
 }
 
@@ -51,7 +47,7 @@ float BillBoarder::HeightAboveSkater(float size) const {
     using enum SkaterState::State;
     const bool isLow = skater && skater->skst && skater->skst->IsIn(CROUCH, OLLIE);
     const float head = isLow ? 1.4f : 1.7f;
-    const float clearance = IsBattle() ? 0.1f : 0.2f;
+    const float clearance = DB::instance().IsBattle() ? 0.1f : 0.2f;
     return head + clearance + (IsRankNumber ? size / 1.5f + 0.05f : size / 5);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/text.hpp"
 #include "replay/recording.hpp"
 #include "state/db.hpp"
+#include "ui/trick_display.hpp"
 
 namespace tw {
 namespace {
@@ -48,10 +49,6 @@ const Value* TakeAt(const Channel<Value>& channel, size_t& cursor, int frame) {
     return isNow ? &channel.events[cursor++].value : nullptr;
 }
 
-std::string NameOf(const TrickInfo& trick) {
-    return trick.Type == TrickInfo::TrickType::NOLLIE ? "NOLLIE " + trick.Name : trick.Name;
-}
-
 std::string Line(const std::vector<std::string>& names) {
     std::string line = text::Join(names, " - ");
     for (const auto& [repeated, once] : kRepeats) line = text::ReplaceAll(line, repeated, once);
@@ -79,7 +76,7 @@ void Summarise(const Recording& recording, const DB& db, InfoMyVideo& info) {
         }
         const int* id = TakeAt(recording.tricks, nextTrick, frame);
         if (const TrickInfo* trick = id ? db.dbTrick.GetTrickInfo(*id) : nullptr) {
-            name = NameOf(*trick);
+            name = FullNameOf(*trick);
             merit.CountTrick(trick->ID);
         }
         const int* smooth =

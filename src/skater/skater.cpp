@@ -41,10 +41,6 @@ struct Kick {
 };
 constexpr Kick kKicks[] = {{5, 6}, {11, 10}};
 
-bool IsBattle() {
-    return DB::instance().gameMode == DB::GameMode::BATTLE;
-}
-
 void SwitchSensor(SceneObject& sensor, bool isOn) {
     sensor.Get<Collider>().SetEnabled(isOn);
     sensor.SetActive(isOn);
@@ -67,7 +63,7 @@ void Skater::StartSkater() {
     skrep = root.Get<SkaterReplay>();
     skrep->Init();
 
-    if (IsBattle()) battleManager = GetScene().Find("Attach")->Find<BattleManager>();
+    if (DB::instance().IsBattle()) battleManager = GetScene().Find("Attach")->Find<BattleManager>();
     if (IsAi) StartAsBot();
 
     if (db.LoginCount == 1 && !IsAi && db.PhaseOnlyFlontFlip == 0) db.PhaseOnlyFlontFlip = 1;
@@ -77,7 +73,7 @@ void Skater::StartAsBot() {
     SetMySkater();
     skai = Object().Get<SkaterAI>();
     skai->Init();
-    if (IsBattle()) return StartAsOpponent();
+    if (DB::instance().IsBattle()) return StartAsOpponent();
 
     ShowLabels(false);
     if (DB::instance().gameMode == DB::GameMode::MYPARK) skai->SetAvatarRandom();
@@ -118,7 +114,7 @@ void Skater::SetMySkater() {
     SetEnabled(true);
 
     txmRank->text.clear();
-    if (!IsBattle()) txmName->color = kNameColor;
+    if (!DB::instance().IsBattle()) txmName->color = kNameColor;
     if (IsAi) return;
 
     DressAsPlayer();
@@ -132,7 +128,7 @@ void Skater::DressAsPlayer() {
     txmName->text = db.UserDisplayName;
     skedi->SetAllTex(db.Textures);
     UserWear = db.StrWear;
-    if (IsBattle()) return;
+    if (DB::instance().IsBattle()) return;
 
     uiController->SetSelector();
     ShowLabels(false);
@@ -147,7 +143,7 @@ void Skater::SetOtherPeer() {
     SwitchPhisicsAndColliders(false);
     CenterOfBalance->SetActive(true);
     SetEnabled(false);
-    if (IsBattle()) return;
+    if (DB::instance().IsBattle()) return;
 
     // Chat and names that arrive on the copy are shown on the player's screens.
     for (const Handle<Skater>& other : DB::instance().Skaters) {

@@ -21,10 +21,6 @@ constexpr float kNoResponseSeconds = 60;
 constexpr int kFramesPerSpinnerStep = 6;
 constexpr float kSpinnerStepDegrees = 30;
 
-bool IsBattle() {
-    return DB::instance().gameMode == DB::GameMode::BATTLE;
-}
-
 bool HasFailed(const ReviewPrompt::Operation& operation) {
     if (operation.errorCode != 0) log::Error("レビュー依頼エラー {}", operation.errorCode);
     return operation.errorCode != 0;
@@ -47,7 +43,7 @@ void UIDialog::OnStart() {
     btnYes->onTap.Set(*this, [this] { Answer(ActYes); });
     btnNo->onTap.Set(*this, [this] { Answer(ActNo); });
     btnOk->onTap.Set(*this, &UIDialog::Acknowledge);
-    if (goCoin && !IsBattle()) WireCoinPanel();
+    if (goCoin && !DB::instance().IsBattle()) WireCoinPanel();
 }
 
 void UIDialog::WireCoinPanel() {
@@ -114,7 +110,7 @@ void UIDialog::RemoveDialog() {
     goDialog->SetActive(false);
     goLoadRot->SetActive(false);
     if (goCoin) goCoin->SetActive(false);
-    if (!IsBattle()) uiController->uiHeader->ShowOver(false);
+    if (!DB::instance().IsBattle()) uiController->uiHeader->ShowOver(false);
 }
 
 void UIDialog::RemoveDialogWithoutLoad() {
@@ -126,7 +122,7 @@ void UIDialog::RemoveDialogLoading() {
 }
 
 bool UIDialog::IsDialogActive() const {
-    return goDialog->IsActive() || (!IsBattle() && goCoin && goCoin->IsActive());
+    return goDialog->IsActive() || (!DB::instance().IsBattle() && goCoin && goCoin->IsActive());
 }
 
 bool UIDialog::IsLoading() const {
@@ -175,7 +171,9 @@ void UIDialog::Acknowledge() {
 }
 
 void UIDialog::HideOverlayUnlessNeeded() {
-    if (IsBattle() || (goCoin && goCoin->IsActive()) || uiController->uiEx->Object().IsActive()) return;
+    if (DB::instance().IsBattle() || (goCoin && goCoin->IsActive()) ||
+        uiController->uiEx->Object().IsActive())
+        return;
     uiController->uiHeader->ShowOver(false);
 }
 

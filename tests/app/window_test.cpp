@@ -1,4 +1,4 @@
-// The shipped program itself, in a real window on a display of its own.
+// The game as it is installed, in a real window on a display of its own.
 
 #include <chrono>
 #include <thread>
@@ -7,8 +7,8 @@
 
 #include "engine/image/image.hpp"
 #include "engine/platform/files.hpp"
-#include "support/built_program.hpp"
 #include "support/child_process.hpp"
+#include "support/installation.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tw {
@@ -21,12 +21,13 @@ protected:
     /// On a machine that has no sound device.
     Words GameCommand(const std::string& display, const std::string& flag = "--verbose") const {
         return {"env",
+                "--chdir=/",
                 "-u",
                 "WAYLAND_DISPLAY",
                 "DISPLAY=" + display,
                 "ALSOFT_DRIVERS=none",
                 "LANGUAGE=en",
-                BuiltProgram("tarnwick"),
+                installed.Path("bin/tarnwick"),
                 "--data",
                 folder.Path("data"),
                 "--size",
@@ -34,6 +35,7 @@ protected:
                 flag};
     }
 
+    Installation installed;
     TempDir folder;
 };
 

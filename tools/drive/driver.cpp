@@ -1,10 +1,10 @@
 #include "drive/driver.hpp"
 
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 
 #include "app/game.hpp"
+#include "common/data_folder_holder.hpp"
 #include "engine/host/frame_pacer.hpp"
 #include "engine/host/window.hpp"
 #include "engine/input/input.hpp"
@@ -17,32 +17,10 @@
 namespace tw {
 namespace {
 
-namespace fs = std::filesystem;
-
 /// Above any that a script's `touch` is likely to use.
 constexpr int kFirstWidgetFinger = 1000;
 /// Where the clock of a repeatable run begins.
 constexpr std::string_view kFirstMoment = "2026-04-01 12:00:00";
-
-/// The folder that was asked for, or else a temporary one.
-class DataFolderHolder {
-public:
-    explicit DataFolderHolder(std::string wanted) : path_(std::move(wanted)), isTemporary_(path_.empty()) {
-        if (!isTemporary_) return;
-        path_ = fs::temp_directory_path() / "tarnwick-drive-XXXXXX";
-        if (!::mkdtemp(path_.data())) throw DriveError("cannot make " + path_);
-    }
-    ~DataFolderHolder() {
-        std::error_code ignored;
-        if (isTemporary_) fs::remove_all(path_, ignored);
-    }
-
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-    bool isTemporary_;
-};
 
 }  // namespace
 

@@ -6,9 +6,9 @@
 #include "engine/render/stage.hpp"
 #include "scenes/mission_pictures.hpp"
 #include "scenes/scenes.hpp"
+#include "sheets/scratch_device.hpp"
 #include "sheets/studio.hpp"
 #include "state/db.hpp"
-#include "support/fresh_device.hpp"
 
 namespace tw::sheets {
 namespace {
@@ -18,7 +18,7 @@ constexpr int kWidth = 405, kHeight = 237;
 }  // namespace
 
 void DrawMissionSheet(const std::string& path) {
-    const FreshDevice device;
+    const ScratchDevice device;
     Studio studio(kWidth, kHeight);
     RegisterResources();
 

@@ -14,9 +14,9 @@
 #include "park/park_generator.hpp"
 #include "scenes/park_objects.hpp"
 #include "scenes/scenes.hpp"
+#include "sheets/scratch_device.hpp"
 #include "sheets/studio.hpp"
 #include "state/db.hpp"
-#include "support/fresh_device.hpp"
 
 namespace tw::sheets {
 namespace {
@@ -81,7 +81,7 @@ std::pair<Vec3, Vec3> Extent(const std::vector<SceneObject*>& objects) {
 }  // namespace
 
 void DrawPark(const std::string& park, const ParkView& view, const std::string& path) {
-    const FreshDevice device;
+    const ScratchDevice device;
     Studio studio(kWidth, kHeight);
     ParkEditor& editor = SetStage(studio, view.missionId);
     Build(editor, park);
@@ -106,7 +106,7 @@ void DrawPark(const std::string& park, const ParkView& view, const std::string& 
 }
 
 Image ParkThumbnail(const std::string& park) {
-    const FreshDevice device;
+    const ScratchDevice device;
     Studio studio(kThumbnailSide, kThumbnailSide);
     Build(SetStage(studio, -1), park);
     Camera& camera = *Camera::Main(studio.GetScene());

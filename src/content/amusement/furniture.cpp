@@ -119,8 +119,9 @@ void StartGantry(MeshBuilder& mesh) {
         Pennant(mesh, {x, 6.2f, 0}, 2, kYellow);
     }
     for (int i = 0; i < 2 * kChecks; ++i) {
-        const float x = i % kChecks - kChecks / 2, y = 4 + i / kChecks;
-        Cloth(mesh.Paint((i + i / kChecks) % 2 == 0 ? kWhite : kSoot),
+        const int column = i % kChecks - kChecks / 2, row = i / kChecks;
+        const float x = column, y = 4 + row;
+        Cloth(mesh.Paint((i + row) % 2 == 0 ? kWhite : kSoot),
               {{x, y, 0}, {x, y + 1, 0}, {x + 1, y + 1, 0}, {x + 1, y, 0}});
     }
 }

@@ -70,7 +70,7 @@ void Ring(MeshBuilder& mesh, Vec3 centre, float outer, float inner, float level)
 
 Image PaintPavers() {
     constexpr int kSide = 256, kRows = 4;
-    constexpr float kStone = kSide / kRows;
+    constexpr float kStone = float{kSide} / kRows;
     Painter painter(kSide, kSide, Rgb(0xd6d0cc));
     for (int row = 0; row < kRows; ++row) {
         for (int column = -1; column < kRows; ++column) {

@@ -36,7 +36,8 @@ void AddDrums(Draft& draft) {
 void AddPallets(Draft& draft) {
     for (int i = 0; i < 6; ++i) {
         const std::uint32_t color = i == 2 ? 0x5f93c9 : i % 3 ? 0xe0b677 : kWood;
-        MeshBuilder& wood = draft.Painted(color).Push(Vec3(0, i / 2 * 0.2f, i % 2 ? 1 : -1),
+        const int tier = i / 2;
+        MeshBuilder& wood = draft.Painted(color).Push(Vec3(0, tier * 0.2f, i % 2 ? 1 : -1),
                                                       Vec3(0, i < 4 ? i * 2 - 3 : 0, 0));
         for (const float x : {-0.72f, 0.0f, 0.72f}) wood.Box({x, 0.08f, 0}, {0.14f, 0.16f, 1.92f});
         for (const float z : Spread(-0.86f, 0.86f, 6)) wood.Box({0, 0.18f, z}, {1.6f, 0.04f, 0.24f});

@@ -48,8 +48,8 @@ void ParkingLines(Painter& painter) {
 }
 
 void CourtLines(Painter& painter) {
-    painter.Circle(Vec2(kSide / 2), 110).Fill(Rgb(0xf28f5a), kWhite, 5);
-    painter.Line({{0, kSide / 2}, {kSide, kSide / 2}}).Stroke(kWhite, 5);
+    painter.Circle(Vec2(kSide / 2.f), 110).Fill(Rgb(0xf28f5a), kWhite, 5);
+    painter.Line({{0, kSide / 2.f}, {kSide, kSide / 2.f}}).Stroke(kWhite, 5);
 }
 
 void Daisies(Painter& painter) {

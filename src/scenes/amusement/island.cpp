@@ -50,7 +50,8 @@ void AddSkyline(SceneObject& park) {
     for (const float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < kTowers; ++i) {
             const int design = i % kDesigns;
-            const Vec3 at((i - kTowers / 2) * kSpacing, 0, side * (kMainlandDistance + 25));
+            const int place = i - kTowers / 2;
+            const Vec3 at(place * kSpacing, 0, side * (kMainlandDistance + 25));
             SceneObject& tower = park.AddChild("tower" + std::to_string(design), at);
             tower.Add<RdmBldPSR>();
             ShowFar(tower, [design](MeshBuilder& mesh) {
