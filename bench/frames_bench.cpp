@@ -8,7 +8,7 @@
 namespace tw {
 namespace {
 
-constexpr int kFrames = 600;
+constexpr int kFrames = 480;
 constexpr int kBattleParks = 4;
 
 /// Pushes on in wide curves, and pops a trick every two seconds.

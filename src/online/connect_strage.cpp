@@ -37,8 +37,7 @@ std::string_view BucketOf(PicType picType, const std::string& fileName) {
 }
 
 TexturePtr Decode(const std::string& file) {
-    std::optional<Image> picture = DecodeImage(AsBytes(file), kLargestPictureSide);
-    return picture ? Texture::FromImage(std::move(*picture), kDecal) : nullptr;
+    return Texture::FromFile(file, kLargestPictureSide, kDecal);
 }
 
 template <class Record, class Name>

@@ -17,6 +17,17 @@ TexturePtr Texture::Painted(std::function<Image()> paint, Sampling sampling) {
     return texture;
 }
 
+TexturePtr Texture::FromFile(std::string file, int largestSide, Sampling sampling) {
+    const std::optional<Image> image = DecodeImage(AsBytes(file), largestSide);
+    if (!image) return nullptr;
+    TexturePtr texture = Painted(
+        [file = std::move(file), largestSide] { return DecodeImage(AsBytes(file), largestSide).value(); },
+        sampling);
+    texture->image_.width = image->width;
+    texture->image_.height = image->height;
+    return texture;
+}
+
 TexturePtr Texture::Target(int width, int height) {
     TexturePtr texture = FromImage({}, kFlatPicture);
     texture->image_.width = std::max(width, 1);

@@ -31,8 +31,12 @@ public:
 
     static TexturePtr FromImage(Image image, Sampling sampling = {});
 
-    /// `paint` runs when the texture is first drawn, so a run that draws nothing never pays for it.
+    /// `paint` runs when the GPU needs the texture, so a run that draws nothing never pays for it.
+    /// It may run again, and has to paint the same.
     static TexturePtr Painted(std::function<Image()> paint, Sampling sampling = {});
+
+    /// A JPEG or PNG, which is kept as such and decoded for the GPU. Null if DecodeImage refuses it.
+    static TexturePtr FromFile(std::string file, int largestSide, Sampling sampling = {});
 
     /// What a Camera draws into.
     static TexturePtr Target(int width, int height);

@@ -124,6 +124,28 @@ TEST_F(Drawing, AWorldSizedTextureIsPaintedOnceWhenDrawnAndDoesNotStretch) {
     EXPECT_EQ(paintings, 1);
 }
 
+TEST_F(Drawing, ATextureThatWasLetGoForOthersComesBack) {
+    int paintings = 0;
+    const TexturePtr first = Texture::Painted([&paintings] {
+        ++paintings;
+        return Image(4, 4, kRed);
+    });
+    const MaterialPtr material = Unlit(kWhite);
+    Lay(kZero, kOne, material);
+    material->texture = first;
+    EXPECT_TRUE(Is(SeenAt(kZero), kRed));
+
+    std::vector<TexturePtr> others;
+    while (others.size() < 10) {
+        material->texture =
+            others.emplace_back(Texture::Painted([] { return Image(2048, 2048, kBlue); }, kFlatPicture));
+        EXPECT_TRUE(Is(SeenAt(kZero), kBlue));
+    }
+    material->texture = first;
+    EXPECT_TRUE(Is(SeenAt(kZero), kRed));
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(Drawing, TheOverlayIsClippedAndShowsASnapshotTheRightWayUp) {
     const auto build = [](SceneObject& model) {
         model.AddChild("far", kForward).Add<MeshRenderer>(Tile(), Unlit(kRed));

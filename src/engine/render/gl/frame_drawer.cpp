@@ -15,6 +15,7 @@ namespace {
 constexpr int kSnapshotsPerFrame = 1;
 /// Targets are small, so every device can afford smooth edges in them.
 constexpr int kTargetSamples = 4;
+constexpr long kFramesToKeepTargetCanvas = 3;
 constexpr Color kNoCamera = Rgb(0x10182b);
 
 const Canvas& Sized(std::optional<Canvas>& canvas, Vec2 size, int samples) {
@@ -51,6 +52,7 @@ void FrameDrawer::Draw(Scene& scene, Vec2 screenSize, bool isInHurry) {
     device_.BeginFrame(isInHurry);
     Overlay overlay(screenSize);
     if (const auto& paint = scene.Get<Stage>().paintOverlay) Guarded([&] { paint(overlay); });
+    if (++framesWithoutTargets_ > kFramesToKeepTargetCanvas) targetCanvas_.reset();
     FillTargets(scene, overlay, isInHurry);
     DrawWorld(scene, screenSize, isInHurry);
     DrawOverlay(overlay);
@@ -74,6 +76,7 @@ void FrameDrawer::FillTargets(Scene& scene, const Overlay& overlay, bool isInHur
 }
 
 void FrameDrawer::DrawInto(const TexturePtr& target, const DrawList& list) {
+    framesWithoutTargets_ = 0;
     const Canvas& canvas = Sized(targetCanvas_, list.view.pixelSize, kTargetSamples);
     world_.Draw(list, canvas, Shading::Unshadowed);
     canvas.CopyTo(device_.textures.Bind(kMainUnit, target));

@@ -29,6 +29,7 @@ private:
     Device device_;
     WorldDrawer world_{device_};
     std::optional<Canvas> screenCanvas_, targetCanvas_;
+    long framesWithoutTargets_ = 0;
 };
 
 }  // namespace tw::gl

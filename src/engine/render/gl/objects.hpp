@@ -68,6 +68,11 @@ public:
         std::erase_if(entries_, [](const auto& entry) { return entry.second.original.expired(); });
     }
 
+    template <class Visit>
+    void ForEach(Visit visit) {
+        for (auto& [original, entry] : entries_) visit(entry.copy);
+    }
+
 private:
     struct Entry {
         std::weak_ptr<const Original> original;

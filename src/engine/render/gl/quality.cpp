@@ -19,9 +19,9 @@ bool Says(GLenum about, std::string_view word) {
 }  // namespace
 
 Quality Quality::OfCurrentContext() {
-    if (std::ranges::any_of(kSoftwareRenderers,
-                            [](std::string_view name) { return Says(GL_RENDERER, name); })) {
-        return {.isSoftware = true, .samples = 0, .hasWideShadowFilter = false};
+    const auto isNamed = [](std::string_view name) { return Says(GL_RENDERER, name); };
+    if (std::ranges::any_of(kSoftwareRenderers, isNamed)) {
+        return {.isSoftware = true, .samples = 0, .hasWideShadowFilter = false, .textureBytes = 28 << 20};
     }
     return {.anisotropy = Says(GL_EXTENSIONS, "texture_filter_anisotropic") ? kAnisotropy : 1};
 }

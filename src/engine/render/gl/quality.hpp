@@ -9,6 +9,8 @@ struct Quality {
     int samples = 4;
     float anisotropy = 1;
     bool hasWideShadowFilter = true;
+    /// Beyond this, textures that have not been seen for the longest are let go.
+    int textureBytes = 128 << 20;
 
     static Quality OfCurrentContext();
 };

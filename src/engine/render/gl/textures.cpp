@@ -57,13 +57,17 @@ GLuint Textures::Bind(TextureUnit unit, const TexturePtr& texture, int neededSid
     if (!upload) upload = &uploads_.Put(texture, {});
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, upload->name);
+    upload->lastFrame = frame_;
     const bool isStale = std::exchange(upload->revision, texture->Revision()) != texture->Revision();
-    if (isStale || (upload->side < neededSide && enlargementsLeft_-- > 0))
-        upload->side = Send(*texture, neededSide);
+    if (isStale || (upload->side < neededSide && enlargementsLeft_-- > 0)) {
+        MakeRoom();
+        Send(*texture, neededSide, *upload);
+    }
     return upload->name;
 }
 
 void Textures::BeginFrame(bool isInHurry) {
+    ++frame_;
     uploads_.Sweep();
     enlargementsLeft_ = isInHurry ? 1 : std::numeric_limits<int>::max();
 }
@@ -72,7 +76,21 @@ Vec4 Textures::Tiling(const Texture& texture, Vec2 tiling, Vec2 offset) {
     return texture.IsTarget() ? Vec4(tiling.x, -tiling.y, offset.x, 1 - offset.y) : Vec4(tiling, offset);
 }
 
-int Textures::Send(const Texture& texture, int neededSide) const {
+void Textures::MakeRoom() {
+    long bytes = 0;
+    std::vector<Upload*> unseen;
+    uploads_.ForEach([&](Upload& upload) {
+        bytes += upload.bytes;
+        if (upload.bytes > 0 && upload.lastFrame < frame_ - 1) unseen.push_back(&upload);
+    });
+    std::ranges::sort(unseen, {}, &Upload::lastFrame);
+    for (Upload* upload : unseen) {
+        if (bytes <= quality_.textureBytes) return;
+        bytes -= std::exchange(*upload, {}).bytes;
+    }
+}
+
+void Textures::Send(const Texture& texture, int neededSide, Upload& upload) const {
     Image image;
     Guarded(
         [&] { image = texture.IsTarget() ? Image(texture.Width(), texture.Height()) : texture.Pixels(); });
@@ -82,14 +100,15 @@ int Textures::Send(const Texture& texture, int neededSide) const {
     // The filter first: by it GL judges whether to make room for mipmaps.
     const auto [repeats, hasMipmaps] = texture.GetSampling();
     SetSampling(hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    int side = kWhole;
-    while (hasMipmaps && LongerSide(image) / 2 >= neededSide) side = LongerSide(image = Halved(image));
+    upload.side = kWhole;
+    while (hasMipmaps && LongerSide(image) / 2 >= neededSide) upload.side = LongerSide(image = Halved(image));
+    if (!texture.IsTarget())
+        upload.bytes = std::ssize(image.pixels) * long{sizeof(Pixel)} * (hasMipmaps ? 4 : 3) / 3;
     SendLevel(0, image);
-    if (!hasMipmaps) return side;
+    if (!hasMipmaps) return;
     for (int level = 1; LongerSide(image) > 1; ++level) SendLevel(level, image = Halved(image));
     if (quality_.anisotropy > 1)
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, quality_.anisotropy);
-    return side;
 }
 
 }  // namespace tw::gl

@@ -12,7 +12,7 @@ namespace tw::gl {
 /// Sets the filters and the wrapping of the bound texture.
 void SetSampling(GLenum shrinkFilter, GLenum wrap);
 
-/// The textures on the GPU. Each is painted and sent there when it is first bound.
+/// The textures on the GPU. Each is painted and sent there when it is bound and is not there.
 class Textures {
 public:
     explicit Textures(const Quality& quality) : quality_(quality) {}
@@ -32,15 +32,20 @@ private:
     struct Upload {
         TextureName name;
         int revision = -1;
+        /// The longer side that was sent, or kWhole.
         int side = 0;
+        /// 0 for a target, which cannot be sent again.
+        long bytes = 0;
+        long lastFrame = 0;
     };
 
-    /// Answers with the side that was sent, or kWhole.
-    int Send(const Texture& texture, int neededSide) const;
+    void Send(const Texture& texture, int neededSide, Upload& upload) const;
+    void MakeRoom();
 
     Quality quality_;
     Copies<Texture, Upload> uploads_;
     int enlargementsLeft_ = 0;
+    long frame_ = 0;
 };
 
 }  // namespace tw::gl
