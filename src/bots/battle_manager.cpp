@@ -111,6 +111,8 @@ void BattleManager::PrepareBattle() {
     CallPhase();
 
     log::Info("prepareBattle");
+    // Nobody needs telling any more that the battle waits for ten.
+    progressManager->uiController->CancelCall("putExplain");
     progressManager->uiController->ShowSkateUI(false);
     PauseBots();
     OwnSkater().sound->EndWait();

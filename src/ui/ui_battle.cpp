@@ -125,7 +125,8 @@ void UIBattle::LoadEntryThumbnail() {
 }
 
 void UIBattle::ShowEntryList(bool isshow) {
-    if (isshow && dialog->IsDialogActive()) {
+    // Also when hiding: a device that hears of the start late never shows the list.
+    if (dialog->IsDialogActive()) {
         dialog->RemoveDialog();
         dialog->EnableExtJoy(true);
     }

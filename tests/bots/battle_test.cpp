@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bots/battle_manager.hpp"
 #include "bots/skater_ai.hpp"
 #include "bots/time_manager.hpp"
 #include "drive/driver.hpp"
@@ -78,6 +79,16 @@ TEST_F(Battle, ANewcomerWinsIsPaidAndKeepsTheClass) {
         expect texts.txClass G
         expect errors 0)");
     EXPECT_EQ(DB::instance().GetLastRank(), 1);
+}
+
+TEST_F(Battle, ANewcomerWhoHearsOfTheStartLateRidesWithNoDialogInTheWay) {
+    for (const char* untilStart : {"until skaters ~own 1", "until dialog ~10 3"}) {
+        game.Run(std::string(
+                     "tap BtnMenu\ntap btnGoOnline\ntap btnBattle\ntap btnYes\nuntil scene BattlePark 1\n") +
+                 untilStart);
+        game.CurrentScene().FindComponent<BattleManager>()->StartBattle();
+        game.Run("wait 4\nexpect widgets.btnOllie true\npause\nresume\nuntil scene SoloPark 1");
+    }
 }
 
 class BattlePark : public Battle, public testing::WithParamInterface<int> {};

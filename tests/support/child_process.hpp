@@ -71,7 +71,11 @@ public:
             const std::size_t at = c == '\n' ? seen.find(marker) : std::string::npos;
             if (at != std::string::npos) return seen.substr(at + marker.size());
         }
-        throw std::runtime_error("The program ended without saying '" + marker + "':\n" + seen);
+        siginfo_t end{};
+        waitid(P_PID, id_, &end, WEXITED | WNOWAIT);
+        throw std::runtime_error(
+            std::string("The program ended with ") + (end.si_code == CLD_EXITED ? "code " : "signal ") +
+            std::to_string(end.si_status) + " without saying '" + marker + "':\n" + seen);
     }
 
     /// Waits for the end, and says whether it was a success.
