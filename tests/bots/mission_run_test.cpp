@@ -106,6 +106,12 @@ TEST_F(MissionRun, DroppingOffTheWhiteWorldEndsIt) {
     ExpectMapAfterResult();
 }
 
+TEST_F(MissionRun, TheSweepingBarShovesWhoeverStandsInItsWay) {
+    game.OpenCard(18);
+    StartClock(18);
+    game.Run("place -60 0.1 7 270 0\nuntil skater.x >-56 10\nexpect skater.y >-0.5");
+}
+
 TEST_F(MissionRun, OneWhoEndsOnARailStillGetsTheMenu) {
     game.OpenCard(13);
     StartClock(13);

@@ -74,9 +74,10 @@ void AddStripedBar(SceneObject& object, const std::string& key, Vec3 size) {
     object.Add<BoxCollider>(size);
     ShowNear(object, key, [size](MeshBuilder& mesh) {
         constexpr int kStripes = 13;
+        constexpr Color kDarkStripe = Rgb(0x3a3660);  // A white one would be lost against this sky.
         const float width = size.x / kStripes;
         for (int i = 0; i < kStripes; ++i) {
-            mesh.Paint(i % 2 == 0 ? kDanger : kWhite)
+            mesh.Paint(i % 2 == 0 ? kDanger : kDarkStripe)
                 .Box(kRight * (width * (i + 0.5f) - size.x / 2), {width, size.y, size.z});
         }
     });

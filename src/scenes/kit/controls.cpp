@@ -104,9 +104,13 @@ Slider& SliderBar(Widget& parent, std::string name, const Place& place, float mi
     slider.minValue = minValue;
     slider.maxValue = maxValue;
     slider.track = Rounded(kGlassSkin);
-    slider.filled = {.fill = kAccent, .radius = Skin::kRound};
+    slider.trackWidth = 22;
+    slider.filled = {};  // They all turn a camera, and rest in mid-range.
+    slider.knobSize = 68;
     slider.knob = {.fill = kWhite,
                    .radius = Skin::kRound,
+                   .border = kAccent,
+                   .borderWidth = 8,
                    .shadow = kInk.WithAlpha(0.5f),
                    .shadowBlur = 10,
                    .shadowDrop = 4};

@@ -56,12 +56,16 @@ void FillTwoLines(UITrickBar& bar, float height) {
     bar.txIconType = AddTypeBadge(bar, at::Left(22 * unit, 0, 72 * unit, 72 * unit));
     bar.txTrickName =
         Text(row, "txTrickName", at::Fill(left, 12 * unit, right, 52 * unit), Left(type(kHeading, 33)));
+    // The ollie has nothing under its name.
+    bar.txTrickName->Object().Add<Follow>([&bar, top = bar.txTrickName->position.y, unit] {
+        bar.txTrickName->position.y = top + (TrickOn(bar) ? 0 : 20 * unit);
+    });
     bar.txStar =
-        Text(row, "txStar", at::BottomLeft(left, 14 * unit, 170 * unit, 34 * unit), Left(type(kBody, 24)));
+        Text(row, "txStar", at::BottomLeft(left, 14 * unit, 126 * unit, 34 * unit), Left(type(kBody, 24)));
     bar.txScoreAdd =
-        Text(row, "txScoreAdd", at::BottomLeft(left + 176 * unit, 14 * unit, 88 * unit, 34 * unit),
+        Text(row, "txScoreAdd", at::BottomLeft(left + 130 * unit, 14 * unit, 88 * unit, 34 * unit),
              Left(type(kHeading, 27)));
-    AddProgress(bar, at::Fill(left + 272 * unit, 71 * unit, right, 25 * unit));
+    AddProgress(bar, at::Fill(left + 220 * unit, 71 * unit, right, 25 * unit));
     bar.txScore =
         Text(row, "txScore", at::Right(22 * unit, 0, 108 * unit, 60 * unit), Right(type(kTitle, 42)));
 }

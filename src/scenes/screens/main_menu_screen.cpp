@@ -32,8 +32,7 @@ void AddRoutes(Widget& menu, UIMainMenu& ui, ParkKind kind) {
         AddTile(block, "btnEditSkater", at::TopLeft(0, 52, 200, 200), icons::Shirt, {"スケーター", "SKATER"});
     ui.btnEditTrick =
         AddTile(block, "btnEditTrick", at::TopLeft(220, 52, 200, 200), icons::Ollie, {"トリック", "TRICK"});
-    ui.btnEditPark =
-        AddTile(block, "btnEditPark", at::TopLeft(440, 52, 200, 200), icons::Ramp, {"パーク", "PARK"});
+    ui.btnEditPark = AddTile(block, "btnEditPark", at::TopLeft(440, 52, 200, 200), icons::Ramp, "EDIT PARK");
 
     AddHeading(block, 288, {"滑りに行く", "GO SKATE"});
     constexpr Place kFirst = at::TopLeft(0, 340, 310, 240), kSecond = at::TopLeft(330, 340, 310, 240);

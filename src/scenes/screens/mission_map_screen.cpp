@@ -122,7 +122,7 @@ const Words& Briefing(int id) {
         {"ここでは押すたびに加速。低いパイプは乗るだけでグラインド。",
          "Every crouch speeds you up here. Roll on to the low pipe to grind it."},
         {"レールに飛び乗り、その上でもう一度オーリー。着地までがコンボ。",
-         "Jump on to the rail, and ollie again from it: all is one combo until you land."},
+         "Jump on to the rail and ollie off it again: it is all one combo until you land."},
         {"小さなパークを一周。平地よりセクションの上で跳ぶと高得点。",
          "A lap of the neighbourhood park. Tricks off ramps score more than on the flat."},
         {"高さは得点。タワーから跳び、バスを越え、ゲートで頂上へ。",
@@ -155,7 +155,7 @@ const Words& Briefing(int id) {
         {"回るバーを飛び越えて、コンボを切らずに発射台へ。",
          "Jump the sweeping bar, and carry one combo all the way to the launch."},
         {"風車をかわして空中パークへ。すべての技の見せどころ。",
-         "Slip past the windmill to the park in the sky. Show all that you have."},
+         "Slip past the windmill to the park in the sky. Give it everything you have."},
     };
     return kBriefings[id];
 }

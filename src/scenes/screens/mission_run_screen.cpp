@@ -14,27 +14,31 @@ namespace {
 
 using namespace kit;
 
-constexpr TextStyle kVerdict = Outlined(Sized(kDisplay, 150));
+constexpr TextStyle kVerdict = Outlined(Sized(kDisplay, 140));
+
+/// The result stands beside the skater, who has the middle of the screen.
+constexpr float kResultX = 530, kResultWidth = 780;
 
 void AddClock(Widget& screen, MissionManager& run) {
-    Panel& timer = Hidden(Plate(screen, at::TopLeft(kMargin, 20, 480, 104), kGlassSkin, "goTimer"));
+    Panel& timer = Hidden(Plate(screen, at::TopLeft(kMargin, 20, 480, 96), kGlassSkin, "goTimer"));
     timer.entrance = SlideFrom(0, -120);
     run.goTimer = timer;
     Symbol(timer, at::Left(22, 0, 60, 60), icons::Clock, kAccent);
     run.txLastSec = Text(timer, "txLastSec", at::LeftBand(88, 160), Sized(kDisplay, 76));
-    Caption(timer, at::TopRight(26, 12, 200, 32), {"目標スコア", "TARGET"}, Right(kSmall));
-    Label& target = Text(timer, "txTarget", at::BottomRight(26, 10, 200, 52), Right(Sized(kTitle, 44)));
+    Caption(timer, at::TopRight(26, 9, 200, 32), {"目標スコア", "TARGET"}, Right(kSmall));
+    Label& target = Text(timer, "txTarget", at::BottomRight(26, 6, 200, 52), Right(Sized(kTitle, 44)));
     target.Object().Add<Follow>([&target, &run] { target.SetNumber(run.info->MissionScore); });
 
     // The rules write it in black and in red.
     TextStyle count = Outlined(Sized(kDisplay, 220));
     count.outline = kWhite;
-    run.txCountDown = Hidden(Text(screen, "txCountDown", at::Top(0, 120, 1000, 280), count));
+    run.txCountDown = Hidden(Text(screen, "txCountDown", at::Top(0, 90, 1000, 280), count));
     run.txCountDown->entrance = kPunch;
 }
 
-Label& AddVerdict(Widget& panel, std::string name, const Words& words, Color color) {
-    Label& verdict = Hidden(Caption(panel, at::Centre(0, -250, 1200, 200), words, Tinted(kVerdict, color)));
+Label& AddVerdict(Widget& panel, std::string name, Vec2 centre, const Words& words, Color color) {
+    const Place place = at::Centre(centre.x, centre.y, kResultWidth, 200);
+    Label& verdict = Hidden(Caption(panel, place, words, Tinted(kVerdict, color)));
     verdict.Object().name = std::move(name);
     verdict.entrance = kPunch;
     return verdict;
@@ -43,15 +47,15 @@ Label& AddVerdict(Widget& panel, std::string name, const Words& words, Color col
 void AddResult(Widget& screen, MissionManager& run) {
     Widget& panel = Hidden(Group(screen, "goFinish"));
     run.goFinish = panel;
-    run.goTxFinish = AddVerdict(panel, "goTxFinish", "FINISH!", kWhite);
-    run.goTxSuccess = AddVerdict(panel, "goTxSuccess", {"クリア！", "SUCCESS!"}, kGold);
-    run.goTxFailed = AddVerdict(panel, "goTxFailed", {"失敗…", "FAILED"}, kBad);
+    run.goTxFinish = AddVerdict(panel, "goTxFinish", {0, -310}, "FINISH!", kWhite);
+    run.goTxSuccess = AddVerdict(panel, "goTxSuccess", {kResultX, -250}, {"クリア！", "SUCCESS!"}, kGold);
+    run.goTxFailed = AddVerdict(panel, "goTxFailed", {kResultX, -250}, {"失敗…", "FAILED"}, kBad);
 
-    Panel& sheet = Hidden(Sheet(panel, at::Centre(0, 100, 820, 440)));
+    Panel& sheet = Hidden(Sheet(panel, at::Centre(kResultX, 100, kResultWidth, 440)));
     Caption(sheet, at::TopBand(28, 40), {"スコア", "SCORE"}, Sized(kSmall, 30));
-    run.txRecord = Text(sheet, "txRecord", at::TopLeft(kMargin, 76, 440, 130), Right(Sized(kDisplay, 112)));
+    run.txRecord = Text(sheet, "txRecord", at::TopLeft(kMargin, 76, 420, 130), Right(Sized(kDisplay, 112)));
     run.txMisScore =
-        Text(sheet, "txMisScore", at::TopRight(kMargin, 122, 280, 76), Left(Tinted(kTitle, kMuted)));
+        Text(sheet, "txMisScore", at::TopRight(kMargin, 122, 264, 76), Left(Tinted(kTitle, kMuted)));
     Panel& meter = Meter(sheet, "", at::TopBand(226, 28, kMargin));
     Panel& best =
         Plate(sheet, at::TopRight(24, -24, 280, 56), {.fill = kGold, .radius = 10, .slant = kSlant});
@@ -86,7 +90,7 @@ void AddAward(Widget& screen, MissionManager& run) {
     run.txAchieve = AddSum(sums, "txAchieve", {"獲得", "EARNED"}, Tinted(kDisplay, kGood));
     run.txHaveEx = AddSum(sums, "txHaveEx", {"所持 EX", "YOUR EX"}, Sized(kDisplay, 76));
     Caption(sums, at::Row(150),
-            {"セット中のトリックも\n同じだけ成長します", "Every trick in your set\ngains as much."},
+            {"セット中のトリックも\n同じだけ成長します", "Every trick in your set\ngains the same EX."},
             Wrapped(Sized(kSmall, 30)));
     constexpr Place kFoot = at::BottomBand(0, 116);
     run.btnAchieve =

@@ -18,6 +18,7 @@ using namespace kit;
 using namespace park_editor_screen;
 
 constexpr float kToolGap = 14;
+constexpr Place kToolCaption = at::BottomBand(12, 26, 9);
 // Level, the camera would see no ground to turn about; straight down, it would lose its yaw.
 constexpr float kLeastTilt = 0.05f, kMostTilt = 0.95f;
 
@@ -26,14 +27,17 @@ Button& AddTool(Widget& board, std::string name, int slot, Icon icon, const Word
         at::TopRight(kMargin, kMargin + slot * (kToolHeight + kToolGap), kToolWidth, kToolHeight);
     Button& tool = IconButton(board, std::move(name), place, icon, caption);
     tool.label->style.size = 24;
-    tool.label->size.y = 26;
+    tool.label->SetPlace(kToolCaption);
     return tool;
 }
 
 /// While its board is open, the button is the way to close that.
 void CloseWhileOpen(Button& tool, Widget& board) {
-    tool.Object().Add<Follow>([&tool, &board, icon = tool.picture->icon] {
+    Label& close = Caption(tool, kToolCaption, {"閉じる", "CLOSE"}, tool.label->style);
+    tool.Object().Add<Follow>([&tool, &board, &close, icon = tool.picture->icon] {
         tool.isSelected = board.IsActive();
+        tool.label->SetActive(!tool.isSelected);
+        close.SetActive(tool.isSelected);
         tool.picture->icon = tool.isSelected ? icons::Close : icon;
     });
 }
@@ -118,9 +122,6 @@ void AddSliders(Widget& screen, CameraController& camera) {
     Slider& tilt =
         Hidden(SliderBar(screen, "sliderV", at::Left(kMargin, 0, kTouch, 560), kLeastTilt, kMostTilt));
     const auto dress = [](Slider& slider, const Place& badge, Icon icon) {
-        slider.filled = {};
-        slider.knobSize = 64;
-        slider.trackWidth = 22;
         Symbol(Plate(slider, badge, Rounded(kGlassSkin)), at::Fill(13), icon);
     };
     dress(yaw, at::Left(-72, 0, 64, 64), icons::Rotate);

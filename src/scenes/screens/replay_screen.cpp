@@ -30,14 +30,8 @@ void AddClock(Widget& screen, UIReplay& ui) {
     ui.barTime = Meter(clock, "", at::BottomBand(18, 12, 30));
 }
 
-/// A slider that rests in mid-range: its track has no filled part, and its knob says what it does.
 Slider& AddCameraSlider(Widget& parent, std::string name, const Place& place, float least) {
     Slider& slider = SliderBar(parent, std::move(name), place, least, 1);
-    slider.filled = {};
-    slider.trackWidth = 22;
-    slider.knobSize = 68;
-    slider.knob.border = kAccent;
-    slider.knob.borderWidth = 8;
     slider.SetValue(0);
     return slider;
 }

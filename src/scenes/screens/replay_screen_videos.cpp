@@ -51,14 +51,22 @@ void BuildSharedTile(SceneObject& root) {
     tile.picture = Thumbnail(tile, "", at::Fill(kTileRim), icons::Film);
 }
 
+/// The tricks of a video.
+Label& AddSummary(Widget& parent, std::string name, const Place& place) {
+    Panel& card = Plate(parent, place);
+    Label& summary = Text(card, std::move(name), at::Fill(24, 16, 24, 16), kSummary);
+    Label& none = Caption(card, at::Fill(), {"トリックなし", "No tricks"}, Sized(kSmall, 30));
+    card.Object().Add<Follow>([&summary, &none] { none.SetActive(summary.Text().empty()); });
+    return summary;
+}
+
 void AddInfo(Widget& room, UIReplay& ui) {
     Panel& sheet = Hidden(Sheet(room, at::Right(kSlotsWidth + kGap, 0, 760, 620), "goInfo"));
     ui.goInfo = sheet;
     Widget& inside = Group(sheet, "", at::Fill(kMargin - 8));
     Symbol(inside, at::TopLeft(0, 4, 44, 44), icons::Clock, kAccent);
     ui.txDate = Text(inside, "txDate", at::TopLeft(60, 0, 620, 52), Left(Sized(kHeading, 36)));
-    Panel& card = Plate(inside, at::TopBand(68, 176));
-    ui.txDetail = Text(card, "txDetail", at::Fill(24, 16, 24, 16), kSummary);
+    ui.txDetail = AddSummary(inside, "txDetail", at::TopBand(68, 176));
     ui.txNumView = Amount(inside, "txNumView", at::TopLeft(0, 260, 338, 64), icons::Eye);
     ui.txNumGood = Amount(inside, "txNumGood", at::TopRight(0, 260, 338, 64), icons::Heart);
 
@@ -99,8 +107,7 @@ void AddSharedDetails(Widget& side, UIReplay& ui) {
     ui.imgShThm = Thumbnail(details, "imgShThm", at::Top(0, kTileRim, 360, 360), icons::Film);
     ui.txShName = Text(details, "txShName", at::TopBand(380, 52), kHeading);
     ui.txShDate = Text(details, "txShDate", at::TopBand(432, 36), kSmall);
-    Panel& card = Plate(details, at::Fill(0, 484, 0, kTouch + kGap));
-    ui.txShDetail = Text(card, "txShDetail", at::Fill(24, 16, 24, 16), kSummary);
+    ui.txShDetail = AddSummary(details, "txShDetail", at::Fill(0, 484, 0, kTouch + kGap));
     ui.btnShPlay =
         PrimaryButton(details, "btnShPlay", at::BottomLeft(0, 0, 380, kTouch), {"再生", "PLAY"}, icons::Play);
     AddGoodButton(details, ui);

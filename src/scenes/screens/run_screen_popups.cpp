@@ -54,7 +54,9 @@ void AddCombo(Widget& screen, UISkate& ui) {
 }
 
 void AddMissionRecord(Widget& screen, UISkate& ui) {
-    Panel& record = AddPopup(screen, "goScoreMis", at::Bottom(0, 48, 440, 92), kDarkRibbon, kRise);
+    // Where the buttons that leave the run would be.
+    Panel& record =
+        AddPopup(screen, "goScoreMis", at::TopRight(kMargin, 20, 440, 96), kDarkRibbon, SlideFrom(0, -120));
     ui.goScoreMis = record.Object();
     Symbol(record, at::Left(28, 0, 56, 56), icons::Flag, kAccent);
     ui.txScoreMis =

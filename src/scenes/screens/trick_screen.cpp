@@ -96,6 +96,9 @@ void AddInventory(Widget& table, UIEditTrick& ui) {
     Widget& sheet = Hidden(*room.Parent());
     sheet.entrance = SlideFrom(90, 0);
     ui.goInventory = sheet.Object();
+    // The header has no back button while the list is open.
+    IconButton(sheet, "btnCloseList", at::TopRight(kMargin, 20, 84, 84), icons::Close)
+        .onTap.Set(ui, &UIEditTrick::endSelect);
     ui.listAir = List(room, "listAir", at::Fill(0, 0, -16, kTouch + kGap));
     ui.btnLvUp = SecondaryButton(room, "btnLvUp", at::BottomBand(0, kTouch),
                                  {"レベルを最大にする", "LEVEL UP TO MAX"}, icons::LevelUp);

@@ -35,7 +35,7 @@ void AddPoster(Widget& room) {
     AddPosterCard(poster, 5, icons::Ollie, 0);
     Caption(
         poster, at::BottomBand(14, 44, kGap),
-        {"持っているトリックが出るとレベルが上がります", "Draw a trick that you own, and it gains a level."},
+        {"持っているトリックが出るとレベルが上がります", "Already own the trick you draw? It gains a level."},
         Outlined(Sized(kBody, 28)));
 }
 

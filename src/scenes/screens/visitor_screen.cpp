@@ -1,5 +1,6 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene.hpp"
+#include "scenes/kit/follow.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/park_scene.hpp"
 #include "scenes/screens/owner_card_screen.hpp"
@@ -37,6 +38,19 @@ void AddHeadings(Widget& room, UIVisitor& ui) {
     Caption(headings, at::Left(kExAt, 0, 204, 36), {"獲得EX", "EX EARNED"}, kSmall);
 }
 
+/// For a published park that nobody has come to lately.
+void AddEmptyNote(Widget& room, UIVisitor& ui) {
+    Widget& note = Group(room);
+    Symbol(note, at::Centre(0, -90, 160, 160), icons::People, kMuted);
+    Caption(note, at::Centre(0, 80, 1080, 130),
+            {"最近のビジターはいません\n遊びに来た人のEXは、次の起動時に受け取れます",
+             "No visitors lately.\nThe EX that they earn reaches you when you next start the game."},
+            Wrapped(Tinted(Sized(kBody, 32), kMuted)));
+    room.Object().Add<Follow>([&note, &ui] {
+        note.SetActive(!ui.goClose->IsActive() && ui.goListContent->Get<Widget>().ActiveChildren().empty());
+    });
+}
+
 void AddNote(Widget& room, UIVisitor& ui) {
     Panel& note = Hidden(Plate(room, at::Fill(), kCardSkin, "goClose"));
     ui.goClose = note.Object();
@@ -66,6 +80,7 @@ void AddVisitorList(ParkScene& park) {
     AddHeadings(room, ui);
     ui.goListContent = List(room, "listVisitors", at::Fill(0, kHeadingsHeight, 0, 0)).Content().Object();
     AddNote(room, ui);
+    AddEmptyNote(room, ui);
 }
 
 }  // namespace tw
