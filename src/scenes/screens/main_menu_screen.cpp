@@ -47,6 +47,7 @@ void AddRoutes(Widget& menu, UIMainMenu& ui, ParkKind kind) {
 
     // The rides are a scene of their own, from which the only way is home.
     ui.btnGoOnline->isInteractable = false;
+    ui.btnGoOnline->skin = kSecondarySkin;  // Greyed orange turns muddy over the scenery.
     for (const auto& route : {ui.btnGoMission, ui.btnGoOther}) route->SetActive(false);
     ui.btnGoMy->size.x = kWidth;
     ui.btnGoMy->SetActive(true);
