@@ -21,6 +21,11 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
+if(TARNWICK_SANITIZE)
+  add_library(sanitizer_defaults OBJECT cmake/sanitizer_defaults.cpp)
+  link_libraries(sanitizer_defaults)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "drive/driver.hpp"
+#include "drive/way_home.hpp"
 #include "engine/platform/text.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/runtime.hpp"
@@ -180,6 +181,7 @@ constexpr Command kCommands[] = {
     {"meet", [](Driver& driver, Arguments& args) { driver.Meet(args.Word()); }},
     {"monkey", [](Driver& driver, Arguments& args) { driver.Monkey(args.Number()); }},
     {"draw", Draw},
+    {"home", [](Driver& driver, Arguments&) { FindWayHome(driver); }},
     {"state", PrintState},
     {"expect", Expect},
     {"until", Until},
