@@ -124,13 +124,15 @@ TEST_F(Kills, TheProfileTheParkAndTheSlotsAlwaysLoad) {
         const Driver game(Settings());
         const DB& db = DB::instance();
         EXPECT_EQ(game.Errors(), 0);
-        for (const char* kept : {"user", "name", "objects"}) EXPECT_EQ(game.Value(kept), before[kept]) << kept;
+        for (const char* kept : {"user", "name", "objects"})
+            EXPECT_EQ(game.Value(kept), before[kept]) << kept;
         EXPECT_GE(db.CurrentEx, std::exchange(ex, db.CurrentEx));
         for (const InfoMyVideo& video : db.ListMyVideo) {
             EXPECT_NO_THROW(ReplayDataForJson::Parse(files::Read(db.GetReplayJsonPath(video.slotId))));
             EXPECT_TRUE(DecodeImage(AsBytes(files::Read(SlotPicturePath(video.slotId)))));
         }
-        for (const std::string& name : files::List(folder.Path())) EXPECT_EQ(name.find("unreadable"), name.npos);
+        for (const std::string& name : files::List(folder.Path()))
+            EXPECT_EQ(name.find("unreadable"), name.npos);
     }
     EXPECT_GT(ex, 0) << "Nothing was ever saved";
 }

@@ -10,7 +10,8 @@ constexpr int kMostSteps = 600;
 /// After so many steps that lead nowhere, the monkey tries one.
 constexpr int kStepsBetweenWhims = 7;
 /// Of the screens that the back key does not leave.
-constexpr const char* kWaysOut[] = {"btnGoMy", "btnNext", "btnAchieve", "btnEnd", "btnToNo", "btnLeave", "btnRepBack", "btnScreen"};
+constexpr const char* kWaysOut[] = {"btnGoMy", "btnNext",  "btnAchieve", "btnEnd",
+                                    "btnToNo", "btnLeave", "btnRepBack", "btnScreen"};
 
 bool Offers(const Driver& driver, const std::string& widget) {
     return driver.Value("widgets." + widget).AsBool();
@@ -35,7 +36,8 @@ bool RidesOff(Driver& driver) {
 void StepHomewards(Driver& driver) {
     if (Offers(driver, "UIDialog/btnYes")) {
         const std::string question = driver.Value("dialog").AsString();
-        const bool quits = text::Contains(question, "quit this app") || text::Contains(question, "ゲームを終了");
+        const bool quits =
+            text::Contains(question, "quit this app") || text::Contains(question, "ゲームを終了");
         return driver.Tap(quits ? "UIDialog/btnNo" : "UIDialog/btnYes");
     }
     for (const char* way : kWaysOut) {

@@ -28,7 +28,11 @@ Connection ForbidExceptions() {
 /// A game that serves all inputs. It is never ended, because the engine's own statics would go first.
 Driver* LastingGame(const char* script, const std::string& server = "") {
     static const TempDir folder;
-    static auto* const game = new Driver({.dataFolder = folder.Path(), .width = 320, .height = 180, .server = server, .isOffline = server.empty()});
+    static auto* const game = new Driver({.dataFolder = folder.Path(),
+                                          .width = 320,
+                                          .height = 180,
+                                          .server = server,
+                                          .isOffline = server.empty()});
     DB::instance().RemoveBots();
     game->Run(script);
     return game;
