@@ -115,8 +115,8 @@ void BuildSkater(SceneObject& root) {
     AddSensors(root, skater);
     AddLook(root).skater = skater;
     AddEffects(root, skater, grind);
-    skater.txmName = AddLabel(root, "txName", 2.08f, 0.42f);
-    skater.txmRank = AddLabel(root, "txRank", 2.43f, 0.7f);
+    skater.txmName = AddLabel(root, "txName", 1.9f, 0.42f);
+    skater.txmRank = AddLabel(root, "txRank", 2.25f, 0.7f);
     skater.txmRank->Object().Get<BillBoarder>().IsRankNumber = true;
     for (const Viewpoint& view : kViewpoints)
         root.AddChild(view.name, view.position).SetLocalEulerAngles(view.angles);
