@@ -14,7 +14,7 @@ cmake --build --preset "$preset"
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
 status=0
-ASAN_OPTIONS="log_path=$reports/report" \
+ASAN_OPTIONS="log_path=$reports/report" UBSAN_OPTIONS="log_path=$reports/report" \
     ctest --preset "$preset" --parallel "$(nproc)" --no-tests=error "$@" || status=$?
 if grep -rs '' "$reports" --no-filename; then
     echo "A sanitizer reported the above." >&2

@@ -3,7 +3,7 @@
 extern "C" {
 
 /// An abort is reported like any other fault. That is how a failed assertion and UBSan, which writes only
-/// to standard error, reach the folder that ASAN_OPTIONS=log_path names.
+/// to standard error, reach the folder that test.sh names as log_path.
 const char* __asan_default_options() {
     return "handle_abort=1";
 }
