@@ -86,6 +86,8 @@ void UIController::CaptureFace() {
 }
 
 void UIController::endCapFace() {
+    // A room that was lost meanwhile took the skater with it, and the menu needs the one that follows.
+    if (!skater) return CallLater("endCapFace", kCaptureSeconds, [this] { endCapFace(); });
     onCapture = false;
     skater->Object().Turn({0, -kPortraitTurnDegrees, 0});
     skater->skst->StopForCapture(false);
