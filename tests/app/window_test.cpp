@@ -56,10 +56,12 @@ TEST_F(WindowTest, DrawsResizesKeepsItsFolderAndQuitsByTheKeys) {
     const auto shell = [&](const std::string& line) {
         return ChildProcess({"env", "DISPLAY=" + display, "sh", "-c", line}).Finish();
     };
-    // Whether the park, which is colourful there, shows at a point of the display.
-    const auto showsAt = [&](int x, int y) {
+    // Whether the park, which is colourful there, shows at a point of the display after that action.
+    // The action is repeated, because a window that is still opening centres itself again.
+    const auto showsAt = [&](const std::string& action, int x, int y) {
         for (int tries = 0; tries < 600;
              ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+            shell("xdotool search --name Tarnwick " + action);
             if (!shell("xwd -root -silent | xwdtopnm -quiet | pnmtopng > " + folder.Path("screen.png")))
                 continue;
             const std::string png = files::Read(folder.Path("screen.png"));
@@ -70,10 +72,8 @@ TEST_F(WindowTest, DrawsResizesKeepsItsFolderAndQuitsByTheKeys) {
     };
 
     ChildProcess game(GameCommand(display));
-    ASSERT_TRUE(shell("xdotool search --sync --name Tarnwick windowmove 0 0 windowfocus"));
-    EXPECT_TRUE(showsAt(320, 5));
-    ASSERT_TRUE(shell("xdotool search --name Tarnwick windowsize --sync 1024 768"));
-    EXPECT_TRUE(showsAt(700, 5));
+    ASSERT_TRUE(showsAt("windowmove 0 0 windowfocus", 320, 5));
+    ASSERT_TRUE(showsAt("windowsize 1024 768", 700, 5));
 
     ChildProcess second(GameCommand(display));
     EXPECT_NE(second.Await("tarnwick: ").find(folder.Path("data")), std::string::npos);
