@@ -59,7 +59,7 @@ void SkaterState::OnLateFrame() {
 
     if (IsIn(AIR, OLLIE) && text::Contains(nextCurrentClip, "Finger")) return;
     if (state == PUSH) LeanIntoPush();
-    if (state == OLLIE && LeavesArmsFree(nextCurrentClip)) SwingArms();
+    if (state == AIR || (state == OLLIE && LeavesArmsFree(nextCurrentClip))) SwingArms();
     if (state == GRIND && ratioSpine > kRailCrouchFrom) CrouchOnRail();
     ApplyArmPose(typeArmRot_);
 }
@@ -80,10 +80,11 @@ void SkaterState::SwingArms() {
     const bool isLeft = Sk->spinType == Skater::SpinType::LEFT;
     if (!isLeft && Sk->spinType != Skater::SpinType::RIGHT) return;
 
-    if (std::abs(Sk->spinForceSide) < kStoppedSpin) {
-        if (ratioArm > 0) ratioArm -= Time::Delta();
-    } else if (ratioArm < GetClipTime()) {
-        ratioArm += Time::Delta();
+    // The swing follows the trick's clip; after it, the arms hold where they are.
+    if (state == OLLIE) {
+        const bool isStopped = std::abs(Sk->spinForceSide) < kStoppedSpin;
+        if (isStopped && ratioArm > 0) ratioArm -= Time::Delta();
+        if (!isStopped && ratioArm < GetClipTime()) ratioArm += Time::Delta();
     }
     typeArmRot_ = 1 + (isLeft ? 1 : 0) + (Sk->IsMirrored() ? 2 : 0);
 }

@@ -1,3 +1,4 @@
+#include "replay/skater_replay.hpp"
 #include "skater/skater_run.hpp"
 #include "state/db_trick.hpp"
 #include "support/skate_yard.hpp"
@@ -85,6 +86,22 @@ TEST_F(Riding, AHalfTurnRollsAwayInSwitchAndANollieInTheStanceItBegan) {
     UntilState(State::IDLE, 2);
     EXPECT_FALSE(Me().IsMirrored());
     EXPECT_GT(glm::dot(Me().Tra->Forward(), Velocity()), 8);
+}
+
+TEST_F(Riding, ASpinThrowsTheArmsOutAndHoldsThemUntilTheLanding) {
+    const auto armPose = [&] { return Me().skrep->arms.events.back().value; };
+    Roll(kZero, 0, 8);
+    Pop({0.9f, 0});
+    const Trace trick = Watch(1.5, [&] { return Doing() == State::AIR; });
+    ASSERT_TRUE(trick.Saw(State::OLLIE));
+    ASSERT_EQ(Doing(), State::AIR);
+    game.Frame();
+    EXPECT_EQ(armPose(), 1);
+    EXPECT_GT(Me().skst->ratioArm, 0);
+
+    UntilState(State::RANDING, 1);
+    game.Frame();
+    EXPECT_EQ(armPose(), 0);
 }
 
 TEST_F(Riding, ManualsAndTheCoffinBeginAndEndByTheirButtons) {
