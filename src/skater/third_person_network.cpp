@@ -41,7 +41,7 @@ void ThirdPersonNetwork::OnFrame() {
     const float share = Clamp01(kGlideRate * Time::Delta());
     SceneObject& copy = Object();
     copy.SetPose(Lerp(copy.Position(), correctPlayerPos, share),
-                 Slerp(copy.Rotation(), correctPlayerRot, share));
+                 Nlerp(copy.Rotation(), correctPlayerRot, share));
 }
 
 }  // namespace tw

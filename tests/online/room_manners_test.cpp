@@ -104,6 +104,28 @@ TEST_F(RoomManners, NonsenseIsDropped) {
     Until([this] { return game.CurrentScene().FindAllWithTag("Skater").size() == 1; });
 }
 
+TEST_F(RoomManners, ACopyStartsWhereItsSkaterIsAndThenGlidesAfterIt) {
+    game.Run("meet somebody\nuntil room.players 1 5");
+    JoinTheGamesRoom();
+    Send({{"receiveEditSkater", Identity()}});
+    const SceneObject& copy = DB::instance().Skaters.at(1)->Object();
+
+    const Vec3 start{10, 0, 0};
+    Until([&] {
+        stranger.SendStream({{view, rooms::Pack(start, Quat(1, 0, 0, 0))}});
+        return copy.Position() == start;
+    });
+    const Quat turned = AngleAxis(90, kUp);
+    stranger.SendStream({{view, rooms::Pack(Vec3(22, 0, 0), turned)}});
+    Until([&] { return copy.Position() != start; });
+
+    // A sixth of the way in a frame of 1/60 s, along the straight line between the two rotations, which
+    // turns it less than an even pace would.
+    EXPECT_NEAR(copy.Position().x, 12, 1e-3);
+    const Quat expected = glm::normalize(Quat(1, 0, 0, 0) * (5.f / 6) + turned * (1.f / 6));
+    EXPECT_LT(AngleBetween(copy.Rotation(), expected), 0.05f);
+}
+
 TEST_F(RoomManners, OnlyTheMasterStartsABattleAndOnlyTheOwnerScores) {
     // Game time runs ahead of the stranger, so the room must not fill meanwhile.
     game.Run(
