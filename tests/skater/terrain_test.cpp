@@ -125,6 +125,13 @@ TEST_F(Terrain, WarpGatesLeadToTheirPartnersAndNotBack) {
         EXPECT_NEAR(Where().x, to, 0.1f);
         EXPECT_GT(Where().z, 5);
     }
+
+    // A gate alone in its park throws the skater up instead.
+    DB::instance().SetWarps({gates[0]});
+    Roll({0, 0, -5}, 0, 6);
+    const Trace lone = Watch(2.5);
+    EXPECT_NEAR(Where().x, 0, 0.1f);
+    EXPECT_GT(lone.highest, 3);
 }
 
 }  // namespace
