@@ -41,6 +41,7 @@ void ConnectTime::TakeAnswer(std::string_view payload, const Callback& actSucces
     db.UtcMilSec = serverTime.value_or(Device::Current().UtcNow().UnixMilliseconds());
     db.UtcSec = std::floor(db.UtcMilSec / 1000);
     db.LastGetRealTime = Time::Real();
+    // Not taken again once the action has run: what it stamped would then lie ahead of the clock.
     RunAction(serverTime ? actSuccess : actFailed);
 }
 
