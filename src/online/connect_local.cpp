@@ -80,7 +80,7 @@ bool ConnectLocal::GetFromVXB() {
     LoadCounts(db);
     LoadRankHistory(db);
     LoadCollections(db);
-    db.UserDisplayName = Prefs().GetString("DISPLAY_NAME");
+    db.UserDisplayName = saved::Setting("DISPLAY_NAME").value_or("");
     return true;
 }
 

@@ -20,11 +20,15 @@ constexpr const char* kFirstJibUnlocks =
 /// A setting that was never chosen is stored with its default.
 std::string LoadSetting(std::string_view key, std::string_view defaultValue) {
     if (!Prefs().HasKey(key)) Prefs().SetString(key, defaultValue);
-    return Prefs().GetString(key, defaultValue);
+    return saved::Setting(key).value_or(std::string(defaultValue));
 }
 
 bool LoadSwitch(std::string_view key) {
     return LoadSetting(key, "True") == "True";
+}
+
+int LoadNumber(std::string_view key) {
+    return saved::NumberSetting(key).value_or(0);
 }
 
 }  // namespace
@@ -61,11 +65,11 @@ void DB::LoadSettings() {
     IsBot = LoadSwitch("Bot");
     IsFpsFull = LoadSwitch("Fps");
     device.SetTargetFrameRate(IsFpsFull ? 60 : 30);
-    NumAsk = Prefs().GetInt("NumAsk");
+    NumAsk = LoadNumber("NumAsk");
     IsParkOpen = Prefs().HasKey("ParkOpen");
-    IsAllowMO = Prefs().GetInt("Multiplayer");
-    AutoManual = Prefs().GetInt("AutoManual");
-    DontShowManual = Prefs().GetInt("DontShowManual");
+    IsAllowMO = LoadNumber("Multiplayer");
+    AutoManual = LoadNumber("AutoManual");
+    DontShowManual = LoadNumber("DontShowManual");
 }
 
 std::string DB::NameOf(GameMode mode) {

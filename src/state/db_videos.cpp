@@ -42,11 +42,13 @@ std::optional<InfoMyVideo> FromRecord(std::string_view record) {
 }  // namespace
 
 void DB::LoadVideos() {
-    const auto lastViews = text::ParseInt64(Prefs().GetString("VT", "0"));
-    if (!lastViews) saved::ReportDamaged("VT");
-    LastGetViews = lastViews.value_or(0);
+    if (const auto stored = saved::Setting("VT")) {
+        const auto lastViews = text::ParseInt64(*stored);
+        if (!lastViews) saved::ReportDamaged("VT");
+        LastGetViews = lastViews.value_or(0);
+    }
 
-    strVideoInfoes = Prefs().GetString("Video");
+    strVideoInfoes = saved::Setting("Video").value_or("");
     if (strVideoInfoes.empty()) return;
     const std::vector<std::string> records = text::Split(strVideoInfoes, '%');
     for (const std::string& record : records) {

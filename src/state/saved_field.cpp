@@ -48,6 +48,23 @@ bool Load(std::string_view key, const std::function<bool(const std::string&)>& t
     return false;
 }
 
+std::optional<std::string> Setting(std::string_view key) {
+    if (!Prefs().HasKey(key)) return std::nullopt;
+    // Either fallback comes back only for a value of another kind.
+    std::string text = Prefs().GetString(key, "0");
+    if (text == Prefs().GetString(key, "1")) return text;
+    ReportDamaged(key);
+    return std::nullopt;
+}
+
+std::optional<int> NumberSetting(std::string_view key) {
+    if (!Prefs().HasKey(key)) return std::nullopt;
+    const int number = Prefs().GetInt(key, 0);
+    if (number == Prefs().GetInt(key, 1)) return number;
+    ReportDamaged(key);
+    return std::nullopt;
+}
+
 std::optional<int> Int(std::string_view key, Form form) {
     return Parsed(key, form, text::ParseInt);
 }

@@ -23,4 +23,9 @@ bool Load(std::string_view key, const std::function<bool(const std::string&)>& t
 std::optional<int> Int(std::string_view key, Form form = Form::Encrypted);
 std::optional<DateTime> Date(std::string_view key, Form form = Form::Encrypted);
 
+/// A preference that the game keeps as a text, or as a whole number. Empty when it is absent, or
+/// when it is of the other kind, which is reported.
+std::optional<std::string> Setting(std::string_view key);
+std::optional<int> NumberSetting(std::string_view key);
+
 }  // namespace tw::saved

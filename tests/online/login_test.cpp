@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.hpp"
@@ -19,12 +21,22 @@ struct Login : testing::Test, LoggedErrors, FreshPlayer {
 
     std::string SavePath() const { return dataFolder.Path("preferences.json"); }
 
-    /// Has the next run find this in place of the field. Returns the whole save as that run finds it.
-    std::string Damage(const std::string& key, const std::string& stored, bool isEncrypted) {
+    /// Has the next run find the field so. Returns the whole save as that run finds it.
+    std::string Damage(const std::function<void()>& write) {
         Quit();
-        isEncrypted ? Vorlix::WriteEnc(key, stored) : Vorlix::Write(key, stored);
+        write();
         RestartDevice();
         return files::Read(SavePath());
+    }
+
+    std::string Damage(const std::string& key, const std::string& stored, bool isEncrypted) {
+        return Damage([&] { isEncrypted ? Vorlix::WriteEnc(key, stored) : Vorlix::Write(key, stored); });
+    }
+
+    /// Expects one logged error, which names the field and the copy that it kept of `found`.
+    void ExpectReported(const std::string& key, const std::string& found) {
+        ASSERT_THAT(texts, ElementsAre(HasSubstr(" " + key + " ")));
+        EXPECT_EQ(files::Read(texts[0].substr(texts[0].find(SavePath()))), found);
     }
 };
 
@@ -115,26 +127,11 @@ TEST_F(Login, ALostIdentityFailsAndLeavesTheProfileAlone) {
 }
 
 TEST_F(Login, AnyOtherDamagedFieldIsNamedKeptAndFallsBack) {
-    const char* const keys[] = {"FREE_X",
-                                "CHARGED_X",
-                                "COIN",
-                                "WEAR",
-                                "TRICK",
-                                "UNLOCK_WEAR",
-                                "UNLOCK_JIB",
-                                "LAST_LOGIN_DATE",
-                                "LOGIN_COUNT",
-                                "EX",
-                                "RANK_HISTORY",
-                                "NUM_VISITOR",
-                                "SLOT",
-                                "TRICK_EXP",
-                                "MISSION_RECORD",
-                                "EX_RECOVER",
-                                "COUNT_BATTLE",
-                                "QueueTrick",
-                                "VT",
-                                "Video"};
+    const char* const keys[] = {
+        "FREE_X",     "CHARGED_X",       "COIN",           "WEAR",        "TRICK",        "UNLOCK_WEAR",
+        "UNLOCK_JIB", "LAST_LOGIN_DATE", "LOGIN_COUNT",    "EX",          "RANK_HISTORY", "NUM_VISITOR",
+        "SLOT",       "TRICK_EXP",       "MISSION_RECORD", "EX_RECOVER",  "COUNT_BATTLE", "QueueTrick",
+        "VT",         "Video",           "NumAsk",         "Multiplayer", "AutoManual",   "DontShowManual"};
     Quit();
     const std::string sound = files::Read(SavePath());
     for (const std::string key : keys) {
@@ -145,14 +142,41 @@ TEST_F(Login, AnyOtherDamagedFieldIsNamedKeptAndFallsBack) {
             texts.clear();
 
             ASSERT_TRUE(LogIn());
-            ASSERT_THAT(texts, ElementsAre(HasSubstr(" " + key + " ")));
-            EXPECT_EQ(files::Read(texts[0].substr(texts[0].find(SavePath()))), found);
+            ExpectReported(key, found);
             EXPECT_EQ(db().CurrentCoin, key == "COIN" ? 0 : 300);
             EXPECT_EQ(db().SlotNum, 3);
             EXPECT_EQ(db().dbTrick.GetTrickA(7)->ID, 122);
             EXPECT_EQ(db().GetClass(db().CurrentRankHistory), "N");
             Quit();
         }
+    }
+}
+
+TEST_F(Login, ATextSettingThatHoldsANumberIsNamedKeptAndFallsBack) {
+    Prefs().SetString("Language", "ja");
+    Prefs().SetString("Fps", "False");
+    db().SetLastGetViews();
+    db().ChangeName("SKATER");
+    db().dbTrick.SaveQueueTricks();
+    const InfoMyVideo clip{.makeDate = "2026-04-01 12:00:0", .detail = "OLLIE"};
+    db().SaveVideoInfo(&clip);
+    Quit();
+    const std::string sound = files::Read(SavePath());
+    for (const std::string key : {"Language", "Fps", "VT", "Video", "QueueTrick", "DISPLAY_NAME"}) {
+        SCOPED_TRACE(key);
+        files::Replace(SavePath(), sound);
+        const std::string found = Damage([&] { Prefs().SetInt(key, 11); });
+        texts.clear();
+
+        ASSERT_TRUE(LogIn());
+        ExpectReported(key, found);
+        EXPECT_EQ(db().Lang, key == "Language" ? "en" : "ja");
+        EXPECT_EQ(db().IsFpsFull, key == "Fps");
+        EXPECT_EQ(db().LastGetViews == 0, key == "VT");
+        EXPECT_EQ(db().ListMyVideo.empty(), key == "Video");
+        EXPECT_EQ(db().dbTrick.GetTrickA(0)->ID == 122, key == "QueueTrick");
+        EXPECT_EQ(db().UserDisplayName.empty(), key == "DISPLAY_NAME");
+        Quit();
     }
 }
 
