@@ -94,6 +94,18 @@ TEST(SceneStart, AForcedLeaveIsToldOnceAtHome) {
                 expect errors 0)");
 }
 
+TEST(SceneStart, TheWipeSwitchLeavesNothingStoredAndSetsNothingUp) {
+    Driver game;
+    const std::size_t skaters = DB::instance().Skaters.size();
+    SceneObject& wiper = game.CurrentScene().Create("Wiper");
+    wiper.SetActive(false);
+    wiper.Add<ProgressManager>().DELETEDATA = true;
+    wiper.SetActive(true);
+    EXPECT_FALSE(Prefs().HasKey("U") || Prefs().HasKey("LOGIN_COUNT") || Prefs().HasKey("Language"));
+    EXPECT_EQ(DB::instance().Skaters.size(), skaters);
+    game.Run("wait 1\n expect errors 0");
+}
+
 TEST(ErrorReports, AnEndedSceneKeepsItsOneReport) {
     const TempDir folder;
     // In 2020, before reports were sampled.
