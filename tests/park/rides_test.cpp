@@ -228,6 +228,18 @@ TEST_F(RidesTest, TheLiftLeadsToTheSlideAndTheBallsWakeOnlyForTheSkater) {
     EXPECT_EQ(stray.Position(), frozen);
 }
 
+TEST_F(RidesTest, ASaucerThatTurnedOnWhileTheSkaterWasOffDoesNotCarryThemThatFarOnBoarding) {
+    const SceneObject& saucer = Named("saucer0");
+    const auto board = [&] {
+        const Vec3 at = saucer.Position() + Vec3(1.5f, 0.5f, 0);
+        game.Run(fmt::format("place {} {} {} 0 0\nwait 0.3", at.x, at.y, at.z));
+    };
+    board();
+    game.Run("place 0 0 0 0 0\nwait 3");
+    board();
+    EXPECT_LT(From(saucer.Position()), 2.5f);
+}
+
 TEST_F(RidesTest, TheGlobeHoldsTheSkaterOnItsSideUntilAnOllie) {
     DownTheAvenue();
     Follow({{-14, -57}, {-54, -57}, {-70, -56}, {-76, -50}, {-76, -44}});
