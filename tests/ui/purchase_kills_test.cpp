@@ -1,0 +1,155 @@
+// A game is killed again and again while it buys: COIN for X, look items for COIN, and drawn tricks for
+// X. Whenever it dies, what was paid and what was had still add up. TARNWICK_KILLS sets how often.
+
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include "drive/driver.hpp"
+#include "state/db.hpp"
+#include "support/temp_dir.hpp"
+#include "ui/ui_edit_skater.hpp"
+#include "ui/ui_header.hpp"
+
+namespace tw {
+namespace {
+
+constexpr int kUsualKills = 16;
+constexpr int kDrawPriceX = 10;
+constexpr int kLongestDelayMicroseconds = 200'000;
+
+/// All that the player has and could have bought, in COIN.
+int Worth() {
+    const DB& db = DB::instance();
+    int worth = db.GetTotalX() * UIHeader::kCoinsPerX + db.CurrentCoin;
+    for (size_t category = 0; category < db.ClothUnlocks.size(); ++category) {
+        for (size_t item = 0; item < db.ClothUnlocks[category].size(); ++item)
+            worth += db.ClothUnlocks[category][item] * DB::ClothPrices[category][item];
+    }
+    for (const int copies : db.dbTrick.Tricks) worth += copies * kDrawPriceX * UIHeader::kCoinsPerX;
+    return worth;
+}
+
+/// The first shoes or deck that are not owned yet, as a category and an item.
+std::optional<std::pair<int, int>> NextItem() {
+    const DB& db = DB::instance();
+    for (const int category : {UIEditSkater::kShoes, UIEditSkater::kDecks}) {
+        for (int item = 1; item < UIEditSkater::kItems; ++item)
+            if (!db.ClothUnlocks[category][item]) return std::pair(category, item);
+    }
+    return std::nullopt;
+}
+
+void BuyCoins(Driver& game) {
+    game.Run("tap btnAddCoin\n tap btnCoin300\n tap btnOk\n tap btnCoinBack");
+}
+
+void BuyItem(Driver& game) {
+    const auto next = NextItem();
+    if (!next) return;
+    const auto [category, item] = *next;
+    game.Run("tap btnEditSkater\n tap btnsWearSelect[" + std::to_string(category) + "]\n tap btnsTex[" +
+             std::to_string(item) + "]\n tap BtnCheck\n tap btnYes\n key escape\n key escape");
+    game.Run("until widgets.btnEditSkater true 2");
+}
+
+void DrawATrick(Driver& game) {
+    game.Run(R"(tap btnEditTrick
+                tap btnNewTrick
+                tap btnGet1
+                tap btnYes
+                until widgets.btnTap true 8
+                tap btnTap
+                until widgets.btnOkSingle true 8
+                tap btnOkSingle
+                key escape)");
+}
+
+class PurchaseKills : public testing::Test {
+protected:
+    DriverSettings Settings() const {
+        return {.dataFolder = folder.Path(), .width = 320, .height = 180, .isOffline = true};
+    }
+
+    /// Shops until it is killed. It writes a byte once it has started.
+    [[noreturn]] void Shop(int started) const noexcept {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        Driver game(Settings());
+        std::ignore = write(started, ".", 1);
+        game.Tap("BtnMenu");
+        for (;;) {
+            BuyCoins(game);
+            BuyItem(game);
+            DrawATrick(game);
+        }
+    }
+
+    /// Half of the kills come a moment into the shopping, and half as soon as it touches a file.
+    void ShopAndKill() {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) Shop(started[1]);
+        close(started[1]);
+
+        pollfd watch{inotify_init1(IN_CLOEXEC), POLLIN, 0};
+        inotify_add_watch(watch.fd, folder.Path().c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
+        char byte;
+        EXPECT_EQ(read(started[0], &byte, 1), 1);
+        if (random() % 2 == 0) {
+            constexpr int kPatienceMs = 5000;
+            char events[4096];
+            for (auto writes = 1 + random() % 6; writes > 0 && poll(&watch, 1, kPatienceMs) > 0; --writes)
+                std::ignore = read(watch.fd, events, sizeof events);
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % kLongestDelayMicroseconds));
+        }
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+        close(watch.fd);
+        close(started[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "It had stopped shopping by itself";
+    }
+
+    const TempDir folder;
+    std::mt19937 random;
+};
+
+TEST_F(PurchaseKills, NeverLeaveAPriceWithoutItsGoodsNorGoodsWithoutTheirPrice) {
+    int worth = 0, x = 0;
+    {
+        Driver game(Settings());
+        DB& db = DB::instance();
+        db.AddX(5000, true);
+        // After the free first draw every trick costs the same.
+        db.dbTrick.GetGachaResult(1, 0, 4, {}, {});
+        game.Wait(0.1);
+        worth = Worth();
+        x = db.GetTotalX();
+    }
+    int paidSomething = 0;
+    const char* wanted = std::getenv("TARNWICK_KILLS");
+    for (int kills = wanted ? std::stoi(wanted) : kUsualKills; kills > 0 && !HasFailure(); --kills) {
+        ShopAndKill();
+
+        const Driver game(Settings());
+        EXPECT_EQ(game.Errors(), 0);
+        EXPECT_EQ(Worth(), worth);
+        paidSomething += std::exchange(x, DB::instance().GetTotalX()) != x;
+    }
+    EXPECT_GT(paidSomething, 0) << "Nothing was ever bought";
+}
+
+}  // namespace
+}  // namespace tw
