@@ -27,7 +27,8 @@ constexpr float kTabletTrickAside = 1.6f;  ///< Or its narrow screen would cut o
 constexpr float kParkPitch = -30;
 constexpr float kTurnPixelsPerDegree = 5;
 
-/// From the menu locator to where each kind of body has its picture taken.
+/// From the menu locator to where each kind of body has its picture taken. For the robot (2) and the bear
+/// (4) the height is that of the faces of our own models, so that the portrait is centred on them.
 struct FaceOffset {
     float up, left, back;
 };
