@@ -1,6 +1,8 @@
 // The game as it is installed, in a real window on a display of its own.
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -35,8 +37,19 @@ protected:
                 flag};
     }
 
+    /// Starts a display of its own, and returns its name.
+    std::string OpenDisplay() {
+        displayServer_.emplace(
+            Words{"sh", "-c", "printf 'display '; exec Xvfb -displayfd 1 -screen 0 1024x768x24 2>/dev/null"},
+            SIGTERM);
+        return ":" + displayServer_->Await("display ");
+    }
+
     Installation installed;
     TempDir folder;
+
+private:
+    std::optional<ChildProcess> displayServer_;
 };
 
 TEST_F(WindowTest, SaysWhyItCannotStart) {
@@ -47,12 +60,17 @@ TEST_F(WindowTest, SaysWhyItCannotStart) {
     ChildProcess puzzled(GameCommand("", "--no-such-flag"));
     EXPECT_NE(puzzled.Await("Usage: "), "");
     EXPECT_FALSE(puzzled.Finish());
+
+    // A driver that offers OpenGL ES 2 at most.
+    Words command = GameCommand(OpenDisplay());
+    command.insert(std::ranges::find(command, "ALSOFT_DRIVERS=none"), "MESA_GLES_VERSION_OVERRIDE=2.0");
+    ChildProcess behind(command);
+    EXPECT_NE(behind.Await("tarnwick: ").find("OpenGL ES 3"), std::string::npos);
+    EXPECT_FALSE(behind.Finish());
 }
 
 TEST_F(WindowTest, DrawsResizesKeepsItsFolderAndQuitsByTheKeys) {
-    ChildProcess server(
-        {"sh", "-c", "printf 'display '; exec Xvfb -displayfd 1 -screen 0 1024x768x24 2>/dev/null"}, SIGTERM);
-    const std::string display = ":" + server.Await("display ");
+    const std::string display = OpenDisplay();
     const auto shell = [&](const std::string& line) {
         return ChildProcess({"env", "DISPLAY=" + display, "sh", "-c", line}).Finish();
     };
