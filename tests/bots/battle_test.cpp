@@ -10,6 +10,7 @@
 #include "skater/skater.hpp"
 #include "skater/skater_score.hpp"
 #include "state/db.hpp"
+#include "ui/ui_battle.hpp"
 
 namespace tw {
 namespace {
@@ -32,9 +33,18 @@ protected:
         }
     }
 
-    /// The computer skaters' totals.
-    std::vector<float> PlayOut() {
+    /// The computer skaters' totals. The player stands still meanwhile, and comes last.
+    std::vector<float> PlayOut(int park) {
+        const std::string history = db.CurrentRankHistory;
+        const int ex = db.CurrentEx;
         game.Run("until widgets.btnEnd true 130");
+        const BattleManager& battle = *game.CurrentScene().FindComponent<BattleManager>();
+        EXPECT_EQ(battle.rankMine, 10);
+        EXPECT_EQ(db.GetLastRank(), 10);
+        EXPECT_EQ(db.CurrentEx, ex);
+        // A beginner is told how to score better, unless the park has nothing that the advice is about.
+        EXPECT_EQ(battle.uiBattle->goTips->IsActive(), history == kClassG && park != 2) << history;
+
         std::vector<float> totals;
         for (const Handle<Skater>& skater : db.Skaters) {
             if (skater->IsAi) totals.push_back(skater->score->TotalScoreBattle);
@@ -97,7 +107,7 @@ TEST_P(BattlePark, EveryOpponentScoresAndHigherClassesScoreMore) {
     float meanBelow = 0;
     for (const char* history : {kClassG, kClassD, kClassS}) {
         Enter(history, GetParam());
-        const std::vector<float> totals = PlayOut();
+        const std::vector<float> totals = PlayOut(GetParam());
         ASSERT_EQ(totals.size(), 9u);
         EXPECT_GT(std::ranges::min(totals), 20) << history;
         const float mean = std::accumulate(totals.begin(), totals.end(), 0.f) / 9;
