@@ -1,5 +1,7 @@
 #include "state/db.hpp"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/text.hpp"
@@ -153,6 +155,25 @@ TEST_F(GameState, TheOpponentStockTravelsAsText) {
     db().SetBotStockByStr("too;few/");
     db().SetBotStockByStr("id;name;9,9;" + tricks + ";G/id;name;" + wear + ";-5,2000000000;G");
     EXPECT_EQ(db().BotStock, stock);
+}
+
+TEST_F(GameState, MissionRecordsAreStoredAsTwentyFiveNumbers) {
+    const auto stored = [] { return text::Split(Vorlix::ReadEncString("MISSION_RECORD"), ','); };
+    db().dbMis.SaveRecord(3, 1500);
+    std::vector<std::string> expected(DBMission::kRecordSlots, "0");
+    expected[3] = "1500";
+    EXPECT_EQ(stored(), expected);
+
+    std::vector<int> longer(DBMission::kRecordSlots + 3);
+    std::ranges::generate(longer, [n = 0]() mutable { return 150000 + n++; });
+    longer[19] = 0;
+    Vorlix::WriteEnc("MISSION_RECORD", text::Join(longer, ","));
+    RestartDevice();
+    EXPECT_EQ(db().dbMis.GetNowMission(), 20);
+    EXPECT_EQ(db().dbMis.Records.back(), 150024);
+    db().dbMis.SaveRecord(19, 150000);
+    EXPECT_EQ(stored().size(), DBMission::kRecordSlots);
+    EXPECT_TRUE(db().dbMis.IsCleared(19));
 }
 
 TEST_F(GameState, SavedVideosOutlastTheRun) {
