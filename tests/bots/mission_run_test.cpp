@@ -2,6 +2,7 @@
 
 #include "bots/mission_player.hpp"
 #include "bots/ui_mission_park.hpp"
+#include "bots/ui_pop_mission_park.hpp"
 #include "engine/scene/time.hpp"
 #include "engine/widgets/button.hpp"
 #include "skater/skater.hpp"
@@ -152,6 +153,37 @@ TEST_F(MissionRun, TheMarkerStandsOnTheFirstMissionNotCleared) {
     DB::instance().dbMis.Records.fill(150000);
     map.ShowMissionParks(true);
     EXPECT_FALSE(map.rectRedMarker->IsActive());
+}
+
+TEST(MissionCard, IsOpenedByTheRecordBeforeItAndCrownedByItsOwn) {
+    MissionPlayer game;
+    DB& db = DB::instance();
+    UIPopMissionPark& card = *game.CurrentScene().FindComponent<UIPopMissionPark>();
+    db.dbMis.Records[0] = 50;    // just the target
+    db.dbMis.Records[2] = 1500;  // cleared, but its predecessor is not
+    const struct {
+        int id;
+        bool isCrowned, isLocked, hasSingle, hasDouble;
+    } cards[] = {
+        {0, true, false, true, false},  {1, false, false, true, false}, {2, true, true, false, false},
+        {3, false, false, false, true}, {4, false, true, false, false},
+    };
+    game.Run("tap BtnMenu\ntap btnGoMission");
+    for (const auto& each : cards) {
+        game.Run("tap btns[" + std::to_string(each.id) + "]");
+        SCOPED_TRACE(each.id);
+        EXPECT_EQ(card.goCrown->IsActive(), each.isCrowned);
+        EXPECT_EQ(card.goNoPark->IsActive(), each.isLocked);
+        EXPECT_EQ(card.btnGoMis->IsActive(), each.hasSingle);
+        EXPECT_EQ(card.goDoubleBtn->IsActive(), each.hasDouble);
+        game.Run("key escape");
+    }
+
+    db.OnDebug = true;
+    game.Run("tap btns[4]");
+    EXPECT_FALSE(card.goNoPark->IsActive());
+    EXPECT_TRUE(card.goDoubleBtn->IsActive());
+    EXPECT_EQ(game.Errors(), 0);
 }
 
 TEST(MissionCard, StartsNothingWithoutANetwork) {
