@@ -1,5 +1,5 @@
 #include "engine/physics/rigid_body.hpp"
-#include "engine/platform/text.hpp"
+#include "park/jib.hpp"
 #include "replay/camera_controller.hpp"
 #include "skater/attitude.hpp"
 #include "skater/countdown.hpp"
@@ -50,6 +50,7 @@ constexpr float kWallHoldPerSpeed = 20;
 
 constexpr float kHillGripReach = 1.1f;
 constexpr float kHillGripForce = 100;
+constexpr int kRollingHills[] = {56, 57};  // the two hill fields of the catalogue
 
 constexpr float kStanceMinSpeed = 0.01f;
 
@@ -61,8 +62,10 @@ bool IsAmusementPark() {
     return DB::instance().gameMode == DB::GameMode::TOLL;
 }
 
+// By the kind in the object's name, not by its digits, or deploy ids 56 and 57 would grip too.
 bool IsRollingHill(const SceneObject& object) {
-    return text::Contains(object.name, "056") || text::Contains(object.name, "057");
+    const int kind = jib::CatalogueId(object);
+    return kind == kRollingHills[0] || kind == kRollingHills[1];
 }
 
 struct Tilt {

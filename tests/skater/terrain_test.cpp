@@ -134,5 +134,20 @@ TEST_F(Terrain, WarpGatesLeadToTheirPartnersAndNotBack) {
     EXPECT_GT(lone.highest, 3);
 }
 
+TEST_F(Terrain, OnlyTheHillFieldsHoldASkaterDownAndNotTheirDeployIds) {
+    SceneObject& box = Put(kBox, kZero);
+    const auto fallingSpeed = [&](const char* name) {
+        box.name = name;
+        Roll({0, 1.85f, 0}, 0, 0);
+        game.Wait(0.1);
+        return -Velocity().y;
+    };
+    const float plain = fallingSpeed("012_000");
+    EXPECT_GT(fallingSpeed("012_056"), plain + 0.05f);
+    EXPECT_GT(fallingSpeed("012_057"), plain + 0.05f);
+    EXPECT_NEAR(fallingSpeed("056_000"), plain, 1e-3f);
+    EXPECT_NEAR(fallingSpeed("1057_000"), plain, 1e-3f);
+}
+
 }  // namespace
 }  // namespace tw
