@@ -76,7 +76,9 @@ void ConnectLocal::AllSetVXB() {
 
 bool ConnectLocal::GetFromVXB() {
     DB& db = DB::instance();
-    if (Prefs().GetString("LOGIN_COUNT", "-1") == "-1" || !LoadUserId(db)) return false;
+    // Only a count that is missing means no profile: one that is damaged is reported as it loads.
+    const bool hasProfile = Prefs().HasKey("LOGIN_COUNT") && Prefs().GetString("LOGIN_COUNT") != "-1";
+    if (!hasProfile || !LoadUserId(db)) return false;
     LoadCounts(db);
     LoadRankHistory(db);
     LoadCollections(db);

@@ -152,7 +152,7 @@ TEST_F(Login, AnyOtherDamagedFieldIsNamedKeptAndFallsBack) {
     }
 }
 
-TEST_F(Login, ATextSettingThatHoldsANumberIsNamedKeptAndFallsBack) {
+TEST_F(Login, ANumberInPlaceOfATextIsNamedKeptAndFallsBack) {
     Prefs().SetString("Language", "ja");
     Prefs().SetString("Fps", "False");
     db().SetLastGetViews();
@@ -162,7 +162,8 @@ TEST_F(Login, ATextSettingThatHoldsANumberIsNamedKeptAndFallsBack) {
     db().SaveVideoInfo(&clip);
     Quit();
     const std::string sound = files::Read(SavePath());
-    for (const std::string key : {"Language", "Fps", "VT", "Video", "QueueTrick", "DISPLAY_NAME"}) {
+    for (const std::string key :
+         {"Language", "Fps", "VT", "Video", "QueueTrick", "DISPLAY_NAME", "LOGIN_COUNT", "COIN"}) {
         SCOPED_TRACE(key);
         files::Replace(SavePath(), sound);
         const std::string found = Damage([&] { Prefs().SetInt(key, 11); });
@@ -176,6 +177,8 @@ TEST_F(Login, ATextSettingThatHoldsANumberIsNamedKeptAndFallsBack) {
         EXPECT_EQ(db().ListMyVideo.empty(), key == "Video");
         EXPECT_EQ(db().dbTrick.GetTrickA(0)->ID == 122, key == "QueueTrick");
         EXPECT_EQ(db().UserDisplayName.empty(), key == "DISPLAY_NAME");
+        EXPECT_EQ(db().LoginCount, key == "LOGIN_COUNT" ? 1 : 2);
+        EXPECT_EQ(db().CurrentCoin, key == "COIN" ? 0 : 300);
         Quit();
     }
 }
