@@ -61,12 +61,16 @@ TEST_F(WindowTest, SaysWhyItCannotStart) {
     EXPECT_NE(puzzled.Await("Usage: "), "");
     EXPECT_FALSE(puzzled.Finish());
 
-    // A driver that offers OpenGL ES 2 at most.
-    Words command = GameCommand(OpenDisplay());
-    command.insert(std::ranges::find(command, "ALSOFT_DRIVERS=none"), "MESA_GLES_VERSION_OVERRIDE=2.0");
-    ChildProcess behind(command);
-    EXPECT_NE(behind.Await("tarnwick: ").find("OpenGL ES 3"), std::string::npos);
-    EXPECT_FALSE(behind.Finish());
+    // A driver that offers OpenGL ES 2 at most, and none at all.
+    const std::string display = OpenDisplay();
+    for (const Words& lack : {Words{"MESA_GLES_VERSION_OVERRIDE=2.0"},
+                              Words{"LIBGL_DRIVERS_PATH=/nowhere", "MESA_LOADER_DRIVER_OVERRIDE=none"}}) {
+        Words command = GameCommand(display);
+        command.insert(std::ranges::find(command, "ALSOFT_DRIVERS=none"), lack.begin(), lack.end());
+        ChildProcess behind(command);
+        EXPECT_NE(behind.Await("tarnwick: ").find("OpenGL ES 3"), std::string::npos) << lack[0];
+        EXPECT_FALSE(behind.Finish());
+    }
 }
 
 TEST_F(WindowTest, DrawsResizesKeepsItsFolderAndQuitsByTheKeys) {

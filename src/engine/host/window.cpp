@@ -26,6 +26,12 @@ void LeaveOutAbsentWayland() {
 #endif
 }
 
+/// On X, GLX meets a driver that cannot make the context with an X error, which ends the process
+/// before it can say why. EGL returns the failure, as it does on every other display.
+void PreferEgl() {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+}
+
 void AskForGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -54,6 +60,7 @@ void Window::Open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         LeaveOutAbsentWayland();
+        PreferEgl();
     }
     hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!hasVideo_) Fail(std::string("there is no display to open a window on: ") + SDL_GetError());
