@@ -1,6 +1,8 @@
 // One real game, and beside it in the room a bare client that sends whatever it likes.
 
-#include <gtest/gtest.h>
+#include <deque>
+
+#include <gmock/gmock.h>
 
 #include "drive/driver.hpp"
 #include "engine/scene/scene.hpp"
@@ -138,6 +140,40 @@ TEST_F(RoomManners, OnlyTheMasterStartsABattleAndOnlyTheOwnerScores) {
     game.Run("expect skaters ~Eve\nexpect widgets.btnLeave true\nexpect errors 0");
     for (const Json skaters = game.Value("skaters"); const Json& skater : skaters.Items())
         EXPECT_EQ(skater["total"].AsDouble(), 0);
+}
+
+TEST_F(RoomManners, APlayerLooksForAnOpenBattleOfItsClassGroupAndRidesThePark) {
+    std::deque<rooms::RoomClient> makers;
+    const auto enterBattle = [&](const char* history,
+                                 const std::vector<std::pair<std::string, bool>>& rooms) {
+        for (const auto& [name, isOpen] : rooms) {
+            rooms::RoomClient& maker =
+                makers.emplace_back(rooms::ClientSettings::ForAddress(server.address), deaf);
+            maker.Connect("1.95");
+            Until([&] { return maker.Poll(), maker.Connected(); });
+            maker.CreateRoom(name);
+            Until([&] { return maker.Poll(), maker.InRoom(); });
+            if (!isOpen) maker.CloseRoom();
+            maker.Flush();
+        }
+        DB::instance().CurrentRankHistory = history;
+        game.Run(
+            "tap BtnMenu\ntap btnGoOnline\ntap btnBattle\nuntil scene BattlePark 1\nuntil skaters ~own 1");
+        const std::string joined = game.Value("room.name").AsString();
+        game.Run("key escape\ntap btnYes\nuntil scene SoloPark 1");
+        return joined;
+    };
+
+    // Class D, of the group DE.
+    EXPECT_EQ(enterBattle("3,3,3,3,3,3,3,3,3,3",
+                          {{"battle_FG_p0_a", true}, {"battle_DE_p1_b", false}, {"battle_DE_p3_c", true}}),
+              "battle_DE_p3_c");
+    EXPECT_EQ(DB::instance().NumParkBattle, 3);
+
+    // Class S, of the group SA. A name that tells no park is no room to ride in, and the player makes one.
+    const std::string made =
+        enterBattle("1,1,1,1,1,1,1,1,1,1", {{"battle_SA_d", true}, {"battle_SA_p2_e", true}});
+    EXPECT_THAT(made, testing::MatchesRegex("battle_SA_p[0-3]_[a-z0-9]{10}"));
 }
 
 TEST_F(RoomManners, ANewMasterIntroducesTheOpponentsToWhoeverTheOldOneMissed) {
