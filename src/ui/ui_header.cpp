@@ -77,7 +77,9 @@ void UIHeader::ShowOver(bool isShow) {
 }
 
 void UIHeader::ShowNameBtn(bool isShow) {
+    // The name is changed only in the look editor, which is where the name area takes taps too.
     btnName->SetActive(isShow);
+    btnNameBase->SetActive(isShow);
 }
 
 void UIHeader::PlaceNameButton() {

@@ -68,7 +68,8 @@ TEST_F(MenusTest, OnlyShortPlainNamesAreTaken) {
                                                          {"", "~Invalid"},
                                                          {"a b", "~alphanumeric"},
                                                          {"あ", "~alphanumeric"}};
-    game.Tap("BtnMenu");
+    // Only the look editor offers it.
+    game.Run("tap BtnMenu\n expect widgets.btnNameBase !true\n tap btnEditSkater");
     for (const auto& [name, objection] : cases) {
         game.Tap("btnNameBase");
         for (size_t i = 0; i < longest.size(); ++i) game.PressKey(Key::Backspace);

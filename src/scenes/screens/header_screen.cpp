@@ -25,7 +25,7 @@ void AddBar(Widget& screen, UIHeader& ui) {
 
     constexpr Place kName = at::TopLeft(kNameLeft, 20, kNameWidth, 88);
     ui.txName = Text(bar, "txName", kName, Left(Sized(kTitle, 46)));
-    ui.btnNameBase = TapArea(bar, "btnNameBase", at::TopLeft(kNameLeft, 20, 0.3f * kNameWidth, 88));
+    ui.btnNameBase = Hidden(TapArea(bar, "btnNameBase", at::TopLeft(kNameLeft, 20, 0.3f * kNameWidth, 88)));
     ui.btnName = Hidden(IconButton(bar, "btnName", at::TopLeft(kNameLeft + 28, 20, 88, 88), icons::Pencil));
     ui.inputName = Hidden(Field(bar, "inputName", at::TopLeft(kNameLeft - 16, 20, kNameWidth + 32, 88)));
 
