@@ -100,12 +100,15 @@ constexpr const char* kTour = R"(
     tap btnEnd
     wait 1)";
 
+// The menu button does nothing during a grind or a fall, so a ride ends once neither is going on.
+constexpr const char* kLetGo = "until skater.state !GRIND 20\n until skater.state !FALLOVER 20\n";
+
 std::string Tour(int round) {
     const std::string look = "draw on\n wait 0.1\n draw off\n";
-    return fmt::format(
-        fmt::runtime(kTour), fmt::arg("look", look),
-        fmt::arg("ride", "stick push 0.2 1\n wait 40\n" + look + "wait 40\n stick push 0 0\n" + look),
-        fmt::arg("consent", round == 0 ? "tap btnYes" : ""), fmt::arg("park", round % 6));
+    return fmt::format(fmt::runtime(kTour), fmt::arg("look", look),
+                       fmt::arg("ride", "stick push 0.2 1\n wait 40\n" + look + "wait 40\n stick push 0 0\n" +
+                                            look + kLetGo),
+                       fmt::arg("consent", round == 0 ? "tap btnYes" : ""), fmt::arg("park", round % 6));
 }
 
 /// The peak should be under 200 MiB, and the second half hour should add nothing to the first.
