@@ -1,15 +1,10 @@
 // A game is killed again and again while it plays and saves. TARNWICK_KILLS sets how often.
 
-#include <csignal>
+#include <chrono>
 #include <functional>
 #include <random>
-#include <thread>
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/inotify.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 
 #include "drive/driver.hpp"
 #include "engine/image/image.hpp"
@@ -20,13 +15,14 @@
 #include "replay/video_slot.hpp"
 #include "skater/skater.hpp"
 #include "state/db.hpp"
+#include "support/doomed_game.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tw {
 namespace {
 
 constexpr int kUsualKills = 12;
-constexpr int kLongestDelayMicroseconds = 20'000;
+constexpr std::chrono::microseconds kLongestDelay(20'000);
 
 void SaveProfileAndPark(Driver& game) {
     for (int i = 0; i < 10; ++i) {
@@ -66,7 +62,6 @@ protected:
 
     /// Writes a byte as it starts, and as it begins each stage.
     [[noreturn]] void Play(int progress) const noexcept {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const auto announce = [&] { std::ignore = write(progress, ".", 1); };
         announce();
         Driver game(Settings());
@@ -79,35 +74,14 @@ protected:
 
     /// Half of the kills come a moment into some stage, and half as soon as that stage touches a file.
     void PlayAndKill() {
-        int progress[2];
-        ASSERT_EQ(pipe(progress), 0);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) Play(progress[1]);
-        close(progress[1]);
-
-        char byte;
-        for (auto left = 1 + random() % (std::size(kStages) + 1); left > 0; --left)
-            EXPECT_EQ(read(progress[0], &byte, 1), 1);
-        if (random() % 2 == 0) {
-            AwaitWrites(1 + random() % 3);
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % kLongestDelayMicroseconds));
-        }
-        kill(game, SIGKILL);
-        int status = 0;
-        waitpid(game, &status, 0);
-        close(progress[0]);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It had died by itself";
-    }
-
-    void AwaitWrites(size_t count) const {
+        DoomedGame game([this](int progress) { Play(progress); });
+        EXPECT_TRUE(game.AwaitProgress(1 + random() % (std::size(kStages) + 1)));
         constexpr int kPatienceMs = 1000;
-        pollfd watch{inotify_init1(IN_CLOEXEC), POLLIN, 0};
-        inotify_add_watch(watch.fd, folder.Path().c_str(), IN_CREATE | IN_MODIFY | IN_DELETE);
-        for (char events[4096]; count > 0 && poll(&watch, 1, kPatienceMs) > 0; --count)
-            std::ignore = read(watch.fd, events, sizeof events);
-        close(watch.fd);
+        const auto awaitWrites = [&] {
+            FolderWatch(folder.Path(), IN_CREATE | IN_MODIFY | IN_DELETE)
+                .Await(1 + random() % 3, kPatienceMs);
+        };
+        EXPECT_TRUE(game.KillSoon(random, awaitWrites, kLongestDelay)) << "It had died by itself";
     }
 
     const TempDir folder;

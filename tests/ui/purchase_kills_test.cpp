@@ -1,20 +1,16 @@
 // A game is killed again and again while it buys: COIN for X, look items for COIN, and drawn tricks for
 // X. Whenever it dies, what was paid and what was had still add up. TARNWICK_KILLS sets how often.
 
-#include <csignal>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/inotify.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 
 #include "drive/driver.hpp"
 #include "state/db.hpp"
+#include "support/doomed_game.hpp"
 #include "support/temp_dir.hpp"
 #include "ui/ui_edit_skater.hpp"
 #include "ui/ui_header.hpp"
@@ -24,7 +20,7 @@ namespace {
 
 constexpr int kUsualKills = 16;
 constexpr int kDrawPriceX = 10;
-constexpr int kLongestDelayMicroseconds = 200'000;
+constexpr std::chrono::microseconds kLongestDelay(200'000);
 
 /// All that the player has and could have bought, in COIN.
 int Worth() {
@@ -81,7 +77,6 @@ protected:
 
     /// Shops until it is killed. It writes a byte once it has started.
     [[noreturn]] void Shop(int started) const noexcept {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
         Driver game(Settings());
         std::ignore = write(started, ".", 1);
         game.Tap("BtnMenu");
@@ -94,32 +89,12 @@ protected:
 
     /// Half of the kills come a moment into the shopping, and half as soon as it touches a file.
     void ShopAndKill() {
-        int started[2];
-        ASSERT_EQ(pipe(started), 0);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) Shop(started[1]);
-        close(started[1]);
-
-        pollfd watch{inotify_init1(IN_CLOEXEC), POLLIN, 0};
-        inotify_add_watch(watch.fd, folder.Path().c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
-        char byte;
-        EXPECT_EQ(read(started[0], &byte, 1), 1);
-        if (random() % 2 == 0) {
-            constexpr int kPatienceMs = 5000;
-            char events[4096];
-            for (auto writes = 1 + random() % 6; writes > 0 && poll(&watch, 1, kPatienceMs) > 0; --writes)
-                std::ignore = read(watch.fd, events, sizeof events);
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % kLongestDelayMicroseconds));
-        }
-        kill(game, SIGKILL);
-        int status = 0;
-        waitpid(game, &status, 0);
-        close(watch.fd);
-        close(started[0]);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "It had stopped shopping by itself";
+        FolderWatch files(folder.Path(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
+        DoomedGame game([this](int started) { Shop(started); });
+        EXPECT_TRUE(game.AwaitProgress(1));
+        constexpr int kPatienceMs = 5000;
+        const auto awaitWrites = [&] { files.Await(1 + random() % 6, kPatienceMs); };
+        EXPECT_TRUE(game.KillSoon(random, awaitWrites, kLongestDelay)) << "It had stopped shopping by itself";
     }
 
     const TempDir folder;
