@@ -139,10 +139,10 @@ void UIDialog::ShortCoin() {
 }
 
 void UIDialog::PutShortage(const std::string& currency, Callback actYes) {
-    ActYes = std::move(actYes);
-    PutDialogYesNo(
-        Tr(currency + " が足りません。\n\n獲得しますか？",
-           "Sorry, your " + currency + " are not enough.\n\nWould you like to get " + currency + " ?"));
+    // No only closes, and must not run what an earlier question closed by the back key left behind.
+    Ask(Tr(currency + " が足りません。\n\n獲得しますか？",
+           "Sorry, your " + currency + " are not enough.\n\nWould you like to get " + currency + " ?"),
+        std::move(actYes), {});
     uiController->uiHeader->ShowOver(true);
 }
 
