@@ -49,11 +49,18 @@ Vec3 CenterOf(const ParkEditor* park) {
     return park ? park->TempCenter : kZero;
 }
 
+/// Other skaters block a spawn as much as the park does; the one that spawns does not.
+bool IsBlocked(Physics& physics, Vec3 centre, float radius, const RigidBody* self) {
+    const auto others = [self](const Collider* met) { return !self || met->Body() != self; };
+    return std::ranges::any_of(physics.OverlapSphere(centre, radius, kCastLayers | MaskOf(Layer::Skater)),
+                               others);
+}
+
 /// The place itself, or the first free one above it.
-Vec3 FreePlace(Physics& physics, Vec3 place) {
+Vec3 FreePlace(Physics& physics, Vec3 place, const RigidBody* self) {
     float clearance = kSpawnClearance;
     for (int raises = 0; raises < kMaxSpawnRaises; ++raises) {
-        if (physics.OverlapSphere(place + kUp, clearance).empty()) break;
+        if (!IsBlocked(physics, place + kUp, clearance, self)) break;
         place.y += kSpawnRaise;
         clearance = kRaisedSpawnClearance;
     }
@@ -93,7 +100,8 @@ void Skater::PrepareSplash() {
 
 void Skater::SetPosOther() {
     const Vec3 center = CenterOf(Park());
-    Warp(FreePlace(GetScene().Get<Physics>(), DB::instance().GetRandomPosition(center.x, center.z)));
+    Warp(FreePlace(GetScene().Get<Physics>(), DB::instance().GetRandomPosition(center.x, center.z),
+                   Rigi.Get()));
     Face(center);
 }
 

@@ -1,6 +1,7 @@
 // The rules that a ride on the flat does not reach.
 
 #include "bots/mission_manager.hpp"
+#include "engine/platform/random.hpp"
 #include "engine/render/world_text.hpp"
 #include "replay/camera_controller.hpp"
 #include "state/progress_manager.hpp"
@@ -151,6 +152,22 @@ TEST_F(Meeting, IsABumpInAParkAndADuelInABattle) {
 
     rival->TrickInfoOnAir = &Trick(110);
     EXPECT_NEAR(Rebound(), 17000 * kSpeedPerForce * kBumpGain, 0.05f);
+}
+
+TEST_F(Meeting, ARespawnRisesClearOfAnotherSkaterButNotOfItself) {
+    // The same draw twice puts the skater at the same spawn, where it is then standing itself.
+    const Random draw = Rng();
+    Me().SetPosOther();
+    const Vec3 spawn = Where();
+    Rng() = draw;
+    Me().SetPosOther();
+    EXPECT_TRUE(IsNear(Where(), spawn, 0.01f));
+
+    rival->Warp(spawn);
+    game.Frame();
+    Rng() = draw;
+    Me().SetPosOther();
+    EXPECT_TRUE(IsNear(Where(), spawn + kUp * 10.f, 0.01f)) << Where().y;
 }
 
 }  // namespace
