@@ -32,13 +32,14 @@ void AddRoutes(Widget& menu, UIMainMenu& ui, ParkKind kind) {
         AddTile(block, "btnEditSkater", at::TopLeft(0, 52, 200, 200), icons::Shirt, {"スケーター", "SKATER"});
     ui.btnEditTrick =
         AddTile(block, "btnEditTrick", at::TopLeft(220, 52, 200, 200), icons::Ollie, {"トリック", "TRICK"});
-    ui.btnEditPark = AddTile(block, "btnEditPark", at::TopLeft(440, 52, 200, 200), icons::Ramp, "EDIT PARK");
+    ui.btnEditPark = AddTile(block, "btnEditPark", at::TopLeft(440, 52, 200, 200), icons::Ramp,
+                             {"パーク編集", "EDIT PARK"});
 
     AddHeading(block, 288, {"滑りに行く", "GO SKATE"});
     constexpr Place kFirst = at::TopLeft(0, 340, 310, 240), kSecond = at::TopLeft(330, 340, 310, 240);
     ui.btnGoMission = AddTile(block, "btnGoMission", kFirst, icons::Flag, {"ミッション", "MISSION"});
-    ui.btnGoOther = AddTile(block, "btnGoOther", kSecond, icons::Globe, "OTHER PARK");
-    ui.btnGoMy = Hidden(AddTile(block, "btnGoMy", kFirst, icons::Home, "MY PARK"));
+    ui.btnGoOther = AddTile(block, "btnGoOther", kSecond, icons::Globe, {"他のパーク", "OTHER PARK"});
+    ui.btnGoMy = Hidden(AddTile(block, "btnGoMy", kFirst, icons::Home, {"マイパーク", "MY PARK"}));
     ui.btnGoOnline = PrimaryButton(block, "btnGoOnline", at::TopLeft(0, 600, kWidth, 180),
                                    {"オンラインバトル", "ONLINE BATTLE"}, icons::Trophy);
     ui.btnGoOnline->label->style.slant = kSlant;

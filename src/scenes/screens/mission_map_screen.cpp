@@ -117,7 +117,7 @@ void AddMap(ParkScene& park) {
 /// By mission id: what the park is about.
 const Words& Briefing(int id) {
     static const Words kBriefings[DBMission::kMissionCount] = {
-        {"OLLIE を押してしゃがみ、バンクの上で離してジャンプ。",
+        {"オーリーを押してしゃがみ、バンクの上で離してジャンプ。",
          "Hold OLLIE to crouch, and let go at the top of the bank."},
         {"ここでは押すたびに加速。低いパイプは乗るだけでグラインド。",
          "Every crouch speeds you up here. Roll on to the low pipe to grind it."},

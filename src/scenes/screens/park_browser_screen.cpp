@@ -80,7 +80,8 @@ void AddTollPage(Widget& sheet, UIOtherPark& ui) {
          {Vec3{520, 10, 44}, {1040, 30, 64}, {760, -20, 30}, {10, 0, 36}, {980, 450, 40}}) {
         Symbol(middle, at::TopLeft(star.x, star.y, star.z, star.z), icons::Star, kGold).rotation = star.x;
     }
-    Caption(middle, at::TopRight(0, 110, 600, 170), "AMUSEMENT\nPARK", Left(Outlined(Sized(kDisplay, 76))));
+    Caption(middle, at::TopRight(0, 110, 600, 170), {"遊園地", "AMUSEMENT\nPARK"},
+            Left(Outlined(Sized(kDisplay, 76))));
     Caption(middle, at::TopRight(0, 300, 600, 120),
             {"スケートボードのまま\nアトラクションを楽しもう",
              "Bring your board.\nEvery ride is yours to skate."},

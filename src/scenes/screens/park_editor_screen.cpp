@@ -46,7 +46,7 @@ void AddParkTools(UIEditPark& ui) {
     Widget& board = Group(*ui.RightBoard, "onNoSelectBoard");
     board.entrance = SlideFrom(60, 0);
     ui.onNoSelectBoard = board;
-    ui.btnAdd = AddTool(board, "btnAdd", 0, icons::Plus, {"追加 ADD", "ADD"});
+    ui.btnAdd = AddTool(board, "btnAdd", 0, icons::Plus, {"追加", "ADD"});
     ui.btnAdd->skin = kPrimarySkin;
     ui.btnTexAll = AddTool(board, "btnTexAll", 1, icons::Roller, {"テクスチャ", "TEXTURE"});
     ui.btnReserve = AddTool(board, "btnReserve", 2, icons::Save, {"保存", "SAVE"});

@@ -80,8 +80,8 @@ void AddSticks(ParkScene& park, UISkate& ui) {
     ollie.longestDrag = kLongestOllieDrag;
     ollie.keyDeflection = kOllieKeyDeflection;
     ollie.wantsFlicks = [&ui] { return ui.skater && ui.skater->IsJumping(); };
-    AddKnob(push, kSecondarySkin, icons::Ride, "PUSH");
-    AddKnob(ollie, kPrimarySkin, icons::Ollie, "OLLIE");
+    AddKnob(push, kSecondarySkin, icons::Ride, {"プッシュ", "PUSH"});
+    AddKnob(ollie, kPrimarySkin, icons::Ollie, {"オーリー", "OLLIE"});
     ui.btnPush = push.Object().Add<ButtonUD>();
     ui.btnOllie = ollie.Object().Add<ButtonUD>();
 
@@ -136,7 +136,7 @@ void AddOllieHint(Widget& screen, UISkate& ui) {
         ShowForKeys(group, isForKeys);
         Caption(group, at::Fill(108, 12, 12, 12), words, Left(Sized(kBody, 30)));
     };
-    addText(false, {"OLLIE を左右に倒して\n離すとスピン、下なら\nバックフリップ！",
+    addText(false, {"オーリーを左右に倒して\n離すとスピン、下なら\nバックフリップ！",
                     "Let go of OLLIE\nsideways to spin, or\ndown for a backflip!"});
     addText(true, {"左右のキーを押して\n跳ぶとスピン、下なら\nバックフリップ！",
                    "Pop with left or right\nheld to spin, or with\ndown for a backflip!"});

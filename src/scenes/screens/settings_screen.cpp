@@ -25,12 +25,13 @@ void AddSwitch(Widget& rows, Icon icon, const Words& words, const SwitchHalf& le
 void AddSwitches(Widget& rows, UISetting& ui) {
     AddSwitch(rows, icons::Globe, {"言語", "Language"}, {"btnLangEn", "English"}, {"btnLangJa", "日本語"},
               {ui.btnLangEn, ui.btnLangJa, ui.rectLang});
-    AddSwitch(rows, icons::Sound, {"サウンド", "Sound"}, {"btnSoundOn", "ON"}, {"btnSoundOff", "OFF"},
-              {ui.btnSoundOn, ui.btnSoundOff, ui.rectSound});
-    AddSwitch(rows, icons::Robot, {"CPUスケーター", "Computer skaters"}, {"btnBotOn", "ON"},
-              {"btnBotOff", "OFF"}, {ui.btnBotOn, ui.btnBotOff, ui.rectBot});
-    AddSwitch(rows, icons::People, {"OtherParkでのマルチプレイ", "Multiplayer in other parks"},
-              {"btnMulOn", "ON"}, {"btnMulOff", "OFF"}, {ui.btnMulOn, ui.btnMulOff, ui.rectMul});
+    AddSwitch(rows, icons::Sound, {"サウンド", "Sound"}, {"btnSoundOn", {"オン", "ON"}},
+              {"btnSoundOff", {"オフ", "OFF"}}, {ui.btnSoundOn, ui.btnSoundOff, ui.rectSound});
+    AddSwitch(rows, icons::Robot, {"CPUスケーター", "Computer skaters"}, {"btnBotOn", {"オン", "ON"}},
+              {"btnBotOff", {"オフ", "OFF"}}, {ui.btnBotOn, ui.btnBotOff, ui.rectBot});
+    AddSwitch(rows, icons::People, {"他のパークでのマルチプレイ", "Multiplayer in other parks"},
+              {"btnMulOn", {"オン", "ON"}}, {"btnMulOff", {"オフ", "OFF"}},
+              {ui.btnMulOn, ui.btnMulOff, ui.rectMul});
     AddSwitch(rows, icons::Gauge, {"フレームレート", "Frame rate"}, {"btnFpsOn", "60"}, {"btnFpsOff", "30"},
               {ui.btnFpsOn, ui.btnFpsOff, ui.rectFps});
 }
