@@ -25,6 +25,14 @@ bool LoadUserId(DB& db) {
     });
 }
 
+/// A count that could not be read must not hide a slot that holds a clip.
+int SlotsWhenUnknown(const DB& db) {
+    int slots = DB::kFirstSlots;
+    if (!saved::IsDamaged("SLOT")) return slots;
+    for (const InfoMyVideo& video : db.ListMyVideo) slots = std::max(slots, video.slotId + 1);
+    return std::min(slots, DB::kMostSlots);
+}
+
 void LoadCounts(DB& db) {
     db.CurrentEx = saved::Int("EX").value_or(0);
     db.CurrentFreeX = saved::Int("FREE_X").value_or(0);
@@ -33,7 +41,8 @@ void LoadCounts(DB& db) {
     db.CurrentCoin = Saturated((coin + kCoinStep - 1) / kCoinStep * kCoinStep);
     db.LoginCount = saved::Int("LOGIN_COUNT", Form::Plain).value_or(0);
     db.CurrentVisitor = saved::Int("NUM_VISITOR", Form::Plain).value_or(0);
-    db.SlotNum = saved::Int("SLOT").value_or(DB::kFirstSlots);
+    const auto slots = saved::Int("SLOT");
+    db.SlotNum = slots ? *slots : SlotsWhenUnknown(db);
 }
 
 void LoadRankHistory(DB& db) {
@@ -79,6 +88,7 @@ bool ConnectLocal::GetFromVXB() {
     // Only a count that is missing means no profile: one that is damaged is reported as it loads.
     const bool hasProfile = Prefs().HasKey("LOGIN_COUNT") && Prefs().GetString("LOGIN_COUNT") != "-1";
     if (!hasProfile || !LoadUserId(db)) return false;
+    db.KeepUnlistedVideos();
     LoadCounts(db);
     LoadRankHistory(db);
     LoadCollections(db);

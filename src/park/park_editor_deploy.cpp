@@ -4,6 +4,7 @@
 #include "park/park_editor.hpp"
 #include "park/park_generator.hpp"
 #include "state/db.hpp"
+#include "state/saved_field.hpp"
 
 namespace tw {
 namespace {
@@ -43,7 +44,9 @@ MatIds MatIdsOf(const JJ& jj) {
 void ParkEditor::Deploy(const JibListForJson& park) {
     DB& db = DB::instance();
     const bool isOwn = db.gameMode == DB::GameMode::MYPARK;
-    bool isChanged = PlaceRecords(park, park.IsIntegerForm(), /*isLimited=*/isOwn);
+    // Unlocks that could not be read say nothing about what the player owns: none is taken away.
+    const bool isLimited = isOwn && !saved::IsDamaged("UNLOCK_JIB");
+    bool isChanged = PlaceRecords(park, park.IsIntegerForm(), isLimited);
     if (isOwn && db.GetParkMove() == 0) {
         log::Info("+ add jibs for update user");
         generator->AddBillboardAndBoxes();

@@ -43,6 +43,7 @@ public:
     static constexpr std::string_view kNoRankHistory = "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
     static constexpr int kFirstSlots = 3;
     static constexpr int kSlotPriceX = 50;
+    static constexpr int kMostSlots = 100;
 
     /// Made on first use, and ended along with the Device: each test's device has a state of its own.
     static DB& instance() { return mInstance ? *mInstance : Create(); }
@@ -275,6 +276,9 @@ public:
     void SetLastGetViews();
     /// Buys a slot; false if it could not be saved.
     bool IncreaseSlot();
+    /// After a damaged video list: every slot that still holds a clip is listed again, with what little
+    /// is known of it, so that no later save takes it for a free one. Needs the user id.
+    void KeepUnlistedVideos();
 
 private:
     DB();

@@ -10,6 +10,8 @@ namespace tw {
 namespace {
 
 constexpr int kMostWorkPerSave = 100;
+/// What a measure that could not be read stands for: a park worked on, which nothing repairs or adds to.
+constexpr int kWorkWhenUnknown = 100;
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void DB::SetParkMove(int num) {
 }
 
 int DB::GetParkMove() const {
-    return saved::Int("PARK_MOVE").value_or(0);
+    const auto work = saved::Int("PARK_MOVE");
+    return work ? *work : saved::IsDamaged("PARK_MOVE") ? kWorkWhenUnknown : 0;
 }
 
 bool DB::IsIgnorePark() const {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/platform/device.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/platform/text.hpp"
 #include "state/db.hpp"
 #include "state/saved_field.hpp"
@@ -55,6 +56,14 @@ void DB::LoadVideos() {
         if (const auto video = FromRecord(record)) ListMyVideo.push_back(*video);
     }
     if (ListMyVideo.size() < records.size()) saved::ReportDamaged("Video");
+}
+
+void DB::KeepUnlistedVideos() {
+    if (!saved::IsDamaged("Video")) return;
+    for (int slot = 0; slot < kMostSlots; ++slot) {
+        if (std::ranges::find(ListMyVideo, slot, &InfoMyVideo::slotId) != ListMyVideo.end()) continue;
+        if (files::Exists(GetReplayJsonPath(slot))) ListMyVideo.push_back({.slotId = slot});
+    }
 }
 
 void DB::SaveVideoInfo(const InfoMyVideo* info) {

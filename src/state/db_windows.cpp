@@ -26,7 +26,7 @@ bool IsDailyWindowOver(std::string_view startKey) {
 void DB::LoadWindows() {
     Exed = !IsDailyWindowOver("EX_RECOVER");
 
-    const int battles = saved::Int("COUNT_BATTLE").value_or(-1);
+    const int battles = saved::Int("COUNT_BATTLE").value_or(saved::IsDamaged("COUNT_BATTLE") ? 0 : -1);
     if (battles == -1) {
         Vorlix::WriteEnc("COUNT_BATTLE", 0);
         Vorlix::WriteEnc("CB_RECOVER", "02/01/2019 00:00:00");

@@ -33,11 +33,18 @@ std::optional<Value> Parsed(std::string_view key, Form form,
 }  // namespace
 
 void ReportDamaged(std::string_view key) {
+    // Once a run is enough for a field that is read again and again.
+    if (Prefs().IsDamaged(key)) return;
+    Prefs().NoteDamaged(key);
     try {
         log::Error("The saved field {} is damaged. The save is kept as {}", key, Prefs().KeepCopy());
     } catch (const files::Error& error) {
         log::Error("The saved field {} is damaged, and no copy could be kept. {}", key, error.what());
     }
+}
+
+bool IsDamaged(std::string_view key) {
+    return Prefs().IsDamaged(key);
 }
 
 bool Load(std::string_view key, const std::function<bool(const std::string&)>& take, Form form) {

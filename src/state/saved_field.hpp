@@ -16,6 +16,10 @@ enum class Form { Plain, Encrypted };
 /// Logs an error that names the field, and keeps a copy of the store before it is overwritten.
 void ReportDamaged(std::string_view key);
 
+/// Whether the field was reported damaged in this run. Its fallback is then a guess, and must not
+/// lead to rewriting anything that depends on it.
+bool IsDamaged(std::string_view key);
+
 /// Hands the field's text to `take`, which answers whether it made sense. False for an absent field too.
 bool Load(std::string_view key, const std::function<bool(const std::string&)>& take,
           Form form = Form::Encrypted);

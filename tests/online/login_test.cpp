@@ -183,6 +183,30 @@ TEST_F(Login, ANumberInPlaceOfATextIsNamedKeptAndFallsBack) {
     }
 }
 
+TEST_F(Login, DamagedCountsAndListsNeitherHideSlotsNorResetWhatTheyGuard) {
+    Vorlix::WriteEnc("SLOT", 6);
+    db().SelectVideoSlot = 1;
+    const InfoMyVideo clip{.detail = "OLLIE"};
+    db().SaveVideoInfo(&clip);
+    for (const int slot : {1, 4}) files::Replace(db().GetReplayJsonPath(slot), "{}");
+    Quit();
+    Vorlix::Write("SLOT", "1,1");
+    Vorlix::Write("COUNT_BATTLE", "1,1");
+    Prefs().SetInt("Video", 11);
+    const std::string window = Prefs().GetString("CB_RECOVER");
+    RestartDevice();
+
+    ASSERT_TRUE(LogIn());
+    std::vector<int> listed;
+    for (const InfoMyVideo& video : db().ListMyVideo) listed.push_back(video.slotId);
+    EXPECT_THAT(listed, testing::UnorderedElementsAre(1, 4));
+    EXPECT_EQ(db().SlotNum, 5);
+    EXPECT_EQ(db().CountBattle, 0);
+    Quit();
+    EXPECT_EQ(Prefs().GetString("COUNT_BATTLE"), "1,1");
+    EXPECT_EQ(Prefs().GetString("CB_RECOVER"), window);
+}
+
 TEST_F(Login, TheDeviceClockStandsInForAnAnswerThatIsNoTime) {
     const double deviceTime = utcNow.UnixMilliseconds();
     const std::pair<const char*, double> answers[] = {

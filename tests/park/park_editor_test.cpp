@@ -75,6 +75,25 @@ TEST_F(Deployment, AParkOfTheFirstVersionGetsItsMissingPiecesOnce) {
     EXPECT_EQ(Editor().TempCenter.x, -12);
 }
 
+TEST_F(Deployment, ADamagedMeasureOfWorkOrUnlockListLeavesTheParkAsItWas) {
+    // The first park's unlocks hold none of 74: only the damaged list stands between it and the player.
+    const std::vector<JJ> records{RecordAt(74, 10), RecordAt(74, 20), RecordAt(5)};
+    std::string unlocks = DB::instance().StrUnlockJib;
+    unlocks.replace(unlocks.find(",74,0,"), 6, ",74,2,");
+    for (const char* key : {"PARK_MOVE", "UNLOCK_JIB"}) {
+        SCOPED_TRACE(key);
+        Vorlix::WriteEnc("UNLOCK_JIB", unlocks);
+        Vorlix::WriteEnc("PARK_MOVE", 40);
+        RestartWith(records);
+        const std::string before = files::Read(Path());
+        Vorlix::Write(key, "1,1");
+        game.Restart();
+        game.Run("wait 1");
+        EXPECT_EQ(files::Read(Path()), before);
+        EXPECT_EQ(List().GetJibsCount(), 3);
+    }
+}
+
 TEST_F(Deployment, AnUnreadableParkIsNotEntered) {
     const int objects = List().GetJibsCount();
     DB::instance().dbJib.JsonParkOther = "<html>";

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -51,6 +52,11 @@ public:
     /// Whether this run found a file that made no sense.
     bool WasUnreadable() const { return wasUnreadable_; }
 
+    /// Remembers, for this run, that the value under `key` made no sense, so that nothing acts on its
+    /// fallback as if it had been stored.
+    void NoteDamaged(std::string_view key) { damagedKeys_.emplace(key); }
+    bool IsDamaged(std::string_view key) const { return damagedKeys_.contains(key); }
+
 private:
     using Value = std::variant<std::string, int, float>;
     using Values = std::map<std::string, Value, std::less<>>;
@@ -66,6 +72,7 @@ private:
     std::string path_;
     std::string textAsFound_;
     Values values_;
+    std::set<std::string, std::less<>> damagedKeys_;
     std::unique_ptr<BackgroundWrite> writing_;
     int framesUntilRetry_ = 0;
     bool unsaved_ = false;
