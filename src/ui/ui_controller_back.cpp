@@ -115,11 +115,15 @@ void UIController::KeepLook() {
     uiHeader->ShowNameBtn(false);
     const Avater& worn = *skater->skedi->avater;
     const bool hasNewFace = worn.IsChangeFace();
+    const std::string wornBefore = DB::instance().StrWear;
     worn.ReserveTextures();
     connect->SaveEditSkater();
-    if (!hasNewFace) return toMain();
-    CaptureFace();
-    if (IsInRoom()) skater->SendWear();
+    // The others see the clothes too, not only the face.
+    if (IsInRoom() && DB::instance().StrWear != wornBefore) skater->SendWear();
+    if (hasNewFace)
+        CaptureFace();
+    else
+        toMain();
 }
 
 bool UIController::BackFromTricks() {
