@@ -99,6 +99,8 @@ public:
 
     bool IsTrickShow() const;
     bool IsOnEditSkater() const;
+    /// The look editor, at its root or in one of its lists.
+    bool IsDressing() const;
     void OpenEditSkater(bool isOpen);
     void OpenEditTrick(bool isOpen);
     void OpenTrickBattle(bool isOpen);

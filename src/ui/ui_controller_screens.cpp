@@ -34,6 +34,10 @@ bool UIController::IsOnEditSkater() const {
     return uiEditSkater && uiEditSkater->IsActive();
 }
 
+bool UIController::IsDressing() const {
+    return IsOnEditSkater() || (uiEditSkater && uiEditSkater->IsThmActive());
+}
+
 void UIController::OpenEditSkater(bool isOpen) {
     uiEditSkater->ShowRootMenu(isOpen);
     uiHeader->ShowNameBtn(isOpen);

@@ -96,7 +96,7 @@ void UIHeader::changeName() {
 
 void UIHeader::endEdit(const std::string& str) {
     inputName->SetActive(false);
-    if (uiController->IsOnEditSkater()) btnName->SetActive(true);
+    if (uiController->IsDressing()) btnName->SetActive(true);
     if (const auto objection = ObjectionTo(str)) return uiController->dialog->PutDialogOk(*objection);
     txName->SetText(str);
     DB::instance().ChangeName(str);

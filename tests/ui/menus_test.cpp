@@ -79,6 +79,22 @@ TEST_F(MenusTest, OnlyShortPlainNamesAreTaken) {
     }
 }
 
+TEST_F(MenusTest, TheRenamePencilStaysWithTheLookEditorThroughItsLists) {
+    game.Run(R"(tap BtnMenu
+                tap btnEditSkater
+                tap btnsWearSelect[1]
+                tap btnName
+                type x
+                key enter
+                expect name ~x
+                expect widgets.btnName true
+                key escape
+                expect widgets.btnName true
+                key escape
+                until widgets.btnEditSkater true 1
+                expect widgets.btnName !true)");
+}
+
 TEST_F(MenusTest, TheVideoPaysOnlyWhenWatchedToItsEnd) {
     game.Run(R"(tap BtnMenu
                 tap btnEx
