@@ -1,10 +1,14 @@
 #include "service/storage/storage.hpp"
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sys/stat.h>
 
+#include "engine/platform/files.hpp"
 #include "support/cloud_player.hpp"
 #include "support/server_process.hpp"
 #include "support/throwaway_postgres.hpp"
@@ -135,6 +139,69 @@ TEST_P(StorageTest, AGiftGrantedFromTheCommandLineReachesARunningServer) {
     const cloud::Page gifts = CloudPlayer(server.address, kAnn).Scan(cloud::table::kCompensation);
     ASSERT_EQ(gifts.rows.size(), 1u);
     EXPECT_EQ(gifts.rows[0].Number("X"), 50);
+}
+
+/// Writes over one page of a database file, as a failing disk or a stray program might.
+void OverwritePage(const std::string& file, std::int64_t page) {
+    const std::string header = files::Read(file).substr(0, 18);
+    const std::int64_t pageBytes = (std::uint8_t(header[16]) << 8) | std::uint8_t(header[17]);
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp((page - 1) * pageBytes);
+    out << std::string(pageBytes, 'Z');
+}
+
+class DamagedDatabaseTest : public testing::Test {
+protected:
+    std::string File() const { return folder.Path("service.sqlite"); }
+
+    TempDir folder;
+};
+
+TEST_F(DamagedDatabaseTest, AServerRefusesToStartOnADamagedFileAndLeavesItAsItIs) {
+    {
+        ServerProcess server("--data", folder.Path());
+        CloudPlayer ann(server.address, kAnn);
+        for (std::int64_t stamp = kNoon; stamp < kNoon + 200; ++stamp)
+            ASSERT_TRUE(ann.Put(cloud::table::kParkNew, ParkRow(kAnn, stamp)).Ok());
+        server.Stop(SIGTERM);
+    }
+    // A page of rows in the middle, which starting alone would never read.
+    OverwritePage(File(), std::filesystem::file_size(File()) / 4096 / 2);
+    const std::string damaged = files::Read(File());
+
+    ChildProcess refused(ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0"}));
+    ASSERT_THAT(refused.Await(""), testing::HasSubstr("tarnwick-server: " + File() + " is damaged"));
+    EXPECT_FALSE(refused.Finish());
+    EXPECT_TRUE(files::Read(File()) == damaged);
+}
+
+TEST_F(DamagedDatabaseTest, DamageFoundWhileServingStopsEveryLaterWrite) {
+    const std::string picture = kSomeJpeg + std::string(3 << 20, 'p');
+    {
+        Storage storage(OpenSqlite(File()));
+        storage.PutObject("b", "early", "before the picture");
+        storage.PutObject("b", "picture", picture);
+    }
+    Storage storage(OpenSqlite(File()));
+    // The picture fills the end of the file, and its first pages have left SQLite's cache since the check.
+    const std::int64_t pages = std::filesystem::file_size(File()) / 4096;
+    OverwritePage(File(), pages - (3 << 20) / 4096 + 8);
+    EXPECT_THROW(storage.GetObject("b", "picture"), DamagedDatabase);
+    EXPECT_THROW(storage.PutRow({{"T", "h", 1}, "ann", kNever, "lost"}, Replace::Any, 0), DamagedDatabase);
+    EXPECT_THROW(storage.PutObject("b", "late", "lost"), DamagedDatabase);
+    EXPECT_EQ(storage.GetObject("b", "early"), "before the picture");
+}
+
+TEST_F(DamagedDatabaseTest, AFolderThatCannotBeWrittenIsNamed) {
+    const std::string data = folder.Path("data");
+    files::MakeFolders(data);
+    ::chmod(folder.Path().c_str(), 0755);
+    ::chmod(data.c_str(), 0555);
+    // Root may write anywhere, so the server runs as nobody.
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    ChildProcess refused(ServerCommand({"--data", data, "--listen", "127.0.0.1:0"}), SIGKILL, nobody);
+    EXPECT_THAT(refused.Await(""), testing::HasSubstr("tarnwick-server: The data folder " + data));
+    EXPECT_FALSE(refused.Finish());
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "service/storage/database.hpp"
 #include "service/storage/pool.hpp"
@@ -28,6 +33,15 @@ public:
     bool Execute(const std::string& statements) {
         Check(sqlite3_exec(handle_.get(), statements.c_str(), nullptr, nullptr, nullptr));
         return true;
+    }
+
+    /// Reads every page of the file. Empty when all is well, else SQLite's first complaint.
+    std::string FirstFault() {
+        sqlite3_stmt* check = Prepared("PRAGMA quick_check(1)");
+        const std::vector<std::string> verdict = Collect(check);
+        return verdict.size() == 1 && verdict[0] == "ok" ? std::string()
+               : verdict.empty()                         ? "no verdict"
+                                                         : verdict[0];
     }
 
     sqlite3_stmt* Prepared(const char* sql) {
@@ -79,31 +93,66 @@ private:
     std::map<const char*, Statement> statements_;
 };
 
+/// SQLite only says that it cannot open a file; whoever runs the server needs to know which, and why.
+void RequireWritable(const std::string& file) {
+    const std::filesystem::path path(file);
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw DatabaseError("The data folder " + folder + " cannot be written: " + std::strerror(errno));
+    }
+    if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), R_OK | W_OK) != 0) {
+        throw DatabaseError(file + " cannot be written: " + std::strerror(errno));
+    }
+}
+
 class SqliteDatabase final : public Database {
 public:
-    explicit SqliteDatabase(const std::string& file) : pool_(file) {}
+    explicit SqliteDatabase(const std::string& file) : file_(file), pool_(file) {}
 
+    /// A damaged file is found here, before anything is written into it.
     void Define(const std::string& statements) override {
-        pool_.With([&](SqliteConnection& connection) {
-            return connection.Execute("PRAGMA journal_mode = WAL; BEGIN IMMEDIATE;" + statements + "COMMIT;");
-        });
+        RequireWritable(file_);
+        try {
+            pool_.With([&](SqliteConnection& connection) {
+                if (const std::string fault = connection.FirstFault(); !fault.empty()) {
+                    throw DamagedDatabase(fault);
+                }
+                return connection.Execute("PRAGMA journal_mode = WAL; BEGIN IMMEDIATE;" + statements +
+                                          "COMMIT;");
+            });
+        } catch (const DamagedDatabase& fault) {
+            throw DamagedDatabase(file_ + " is damaged: " + fault.what());
+        } catch (const DatabaseError& fault) {
+            throw DatabaseError(file_ + ": " + fault.what());
+        }
     }
 
     std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters) override {
-        return pool_.With([&](SqliteConnection& connection) {
-            sqlite3_stmt* statement = connection.Prepared(sql);
-            int number = 0;
-            for (const Parameter& parameter : parameters) connection.Bind(statement, ++number, parameter);
-            // Writers queue here, because SQLite's own way of waiting is to sleep and try again.
-            std::unique_lock turn(writing_, std::defer_lock);
-            if (!sqlite3_stmt_readonly(statement)) turn.lock();
-            return connection.Collect(statement);
-        });
+        try {
+            return pool_.With([&](SqliteConnection& connection) {
+                sqlite3_stmt* statement = connection.Prepared(sql);
+                const bool writes = !sqlite3_stmt_readonly(statement);
+                // Whatever is written into a damaged file may be lost with it, so it is not acknowledged.
+                if (writes && damaged_)
+                    throw DamagedDatabase(file_ + " is damaged, so nothing more is written");
+                int number = 0;
+                for (const Parameter& parameter : parameters) connection.Bind(statement, ++number, parameter);
+                // Writers queue here, because SQLite's own way of waiting is to sleep and try again.
+                std::unique_lock turn(writing_, std::defer_lock);
+                if (writes) turn.lock();
+                return connection.Collect(statement);
+            });
+        } catch (const DamagedDatabase&) {
+            damaged_ = true;
+            throw;
+        }
     }
 
 private:
+    std::string file_;
     Pool<SqliteConnection> pool_;
     std::mutex writing_;
+    std::atomic<bool> damaged_ = false;
 };
 
 }  // namespace
