@@ -53,14 +53,13 @@ struct Service::State {
     }
 
     void ListenForHttp(const ServiceSettings& settings) {
-        http.emplace(
-            HttpServer::Settings{.host = settings.host,
-                                 .port = settings.port,
-                                 .threads = settings.threads,
-                                 .connectionsPerAddress = settings.rates.connectionsPerAddress,
-                                 .behindProxy = settings.behindProxy,
-                                 .maxBodyBytes = Api::MaxBodyBytes,
-                                 .handle = [this](const Request& request) { return api.Handle(request); }});
+        http.emplace(HttpServer::Settings{.host = settings.host,
+                                          .port = settings.port,
+                                          .threads = settings.threads,
+                                          .connectionsPerAddress = settings.rates.connectionsPerAddress,
+                                          .connectionsPerBlock = settings.rates.connectionsPerBlock,
+                                          .behindProxy = settings.behindProxy,
+                                          .admit = [this](const Request& head) { return api.Admit(head); }});
     }
 
     void ListenForRooms(const ServiceSettings& settings) {

@@ -12,6 +12,8 @@ namespace tw::service {
 namespace {
 
 constexpr std::size_t kMaxRowBytes = 64 << 10;
+/// The time needs no credential, so a stranger may send no more than this.
+constexpr std::size_t kMaxTimeBodyBytes = 256;
 constexpr const char* kJson = "application/json";
 
 std::unique_ptr<Database> OpenDatabase(const ServiceSettings& settings) {
@@ -53,20 +55,22 @@ Api::Api(ServiceSettings settings)
     SeedFeaturedParks();
 }
 
-Response Api::Handle(const Request& request) noexcept {
+Admission Api::Admit(const Request& head) noexcept {
     try {
-        return Route(request);
+        return Screen(head);
     } catch (const Refusal& refusal) {
-        return {refusal.status, refusal.reason};
+        return {.refusal = Response{refusal.status, refusal.reason}};
     } catch (const std::exception& error) {
         settings_.report(error.what());
-        return {Status::Unavailable, "The service cannot reach its data"};
+        return {.refusal = Response{Status::Unavailable, "The service cannot reach its data"}};
     }
 }
 
-std::size_t Api::MaxBodyBytes(const Request& request) {
-    const bool isObject = request.path.size() > 1 && request.path[0] == "objects";
-    return std::max(isObject ? Objects::MaxBytes(request.path[1]) : 0, kMaxRowBytes);
+Response Api::Handle(const Request& request) noexcept {
+    Request head = request;
+    head.declaredBytes = request.body.size();
+    Admission admission = Admit(head);
+    return admission.refusal ? *admission.refusal : admission.serve(request);
 }
 
 void Api::Sweep() noexcept {
@@ -105,17 +109,43 @@ void Api::SeedFeaturedParks() {
     }
 }
 
-Response Api::Route(const Request& request) {
+Admission Api::Screen(const Request& head) {
     const std::int64_t nowMs = settings_.clockMs();
-    gate_.Count(request, nowMs);
-    const std::vector<std::string>& path = request.path;
+    gate_.Count(head, nowMs);
+    const std::vector<std::string>& path = head.path;
     Require(std::ranges::all_of(path, cloud::IsSafeName), Status::BadRequest, "A name is malformed");
 
     if (path == std::vector<std::string>{"functions", "getUtcTime"}) {
-        // The game goes by the time's position: it is the second member.
-        return {.body = fmt::format(R"({{"zone":"UTC","milliseconds":"{}"}})", nowMs), .contentType = kJson};
+        Require(head.declaredBytes <= kMaxTimeBodyBytes, Status::TooLarge, "The body is too large");
+        return {.maxBodyBytes = kMaxTimeBodyBytes, .serve = [this](const Request&) {
+                    // The game goes by the time's position: it is the second member.
+                    return Response{
+                        .body = fmt::format(R"({{"zone":"UTC","milliseconds":"{}"}})", settings_.clockMs()),
+                        .contentType = kJson};
+                }};
     }
-    const Caller caller = gate_.Admit(request, nowMs);
+    const Caller caller = gate_.Admit(head, nowMs);
+    const bool isObject = path.size() > 1 && path[0] == "objects";
+    const std::size_t bound = std::max(isObject ? Objects::MaxBytes(path[1]) : 0, kMaxRowBytes);
+    Require(head.declaredBytes <= bound, Status::TooLarge, "The body is too large");
+    return {.maxBodyBytes = bound,
+            .serve = [this, caller](const Request& request) { return Serve(request, caller); }};
+}
+
+Response Api::Serve(const Request& request, const Caller& caller) noexcept {
+    try {
+        return Route(request, caller);
+    } catch (const Refusal& refusal) {
+        return {refusal.status, refusal.reason};
+    } catch (const std::exception& error) {
+        settings_.report(error.what());
+        return {Status::Unavailable, "The service cannot reach its data"};
+    }
+}
+
+Response Api::Route(const Request& request, const Caller& caller) {
+    const std::int64_t nowMs = settings_.clockMs();
+    const std::vector<std::string>& path = request.path;
     if (path.size() == 1 && path[0] == "identity") return {Status::Done};
     if (path.size() == 3 && path[0] == "objects") return RouteObjects(request, caller);
     Require((path.size() == 2 || path.size() == 3) && path[0] == "tables", Status::NotFound,

@@ -20,8 +20,10 @@ public:
     /// Opens the database and enters the featured parks. Throws std::runtime_error when it cannot.
     explicit Api(ServiceSettings settings);
 
+    /// Judges a request by its head: who asks, how often, and whether its body may be that long.
+    Admission Admit(const Request& head) noexcept;
+    /// Admits and answers a request whose body is already in.
     Response Handle(const Request& request) noexcept;
-    static std::size_t MaxBodyBytes(const Request& request);
 
     /// Deletes what has expired.
     void Sweep() noexcept;
@@ -32,7 +34,9 @@ public:
 
 private:
     void SeedFeaturedParks();
-    Response Route(const Request& request);
+    Admission Screen(const Request& head);
+    Response Serve(const Request& request, const Caller& caller) noexcept;
+    Response Route(const Request& request, const Caller& caller);
     Response RouteTables(const Request& request, const Caller& caller, std::int64_t nowMs);
     Response RouteObjects(const Request& request, const Caller& caller);
     Seconds Now() const { return settings_.clockMs() / 1000; }

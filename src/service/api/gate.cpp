@@ -4,6 +4,7 @@
 #include <openssl/sha.h>
 
 #include "engine/platform/text.hpp"
+#include "service/http/address_block.hpp"
 #include "service/storage/storage.hpp"
 
 namespace tw::service {
@@ -29,17 +30,20 @@ Gate::Gate(Storage& storage, std::string operatorToken, const Rates& rates)
     : storage_(storage),
       operatorProof_(operatorToken.empty() ? std::string() : Prove(operatorToken)),
       requests_(rates.requestsPerAddress),
+      blockRequests_(rates.requestsPerBlock),
       claims_(rates.claimsPerAddress),
+      blockClaims_(rates.claimsPerBlock),
       writes_(rates.writesPerPlayer) {}
 
 void Gate::Count(const Request& request, std::int64_t nowMs) {
-    Require(requests_.Admit(request.peer, nowMs), Status::TooManyRequests, "Too many requests");
+    Require(Admits(requests_, blockRequests_, request.peer, nowMs), Status::TooManyRequests,
+            "Too many requests");
 }
 
 Caller Gate::Admit(const Request& request, std::int64_t nowMs) {
     const Caller caller = Identify(request, nowMs);
     if (request.method != "GET" && !caller.isOperator) {
-        const double cost = 1 + static_cast<double>(request.body.size()) / kBytesPerWrite;
+        const double cost = 1 + static_cast<double>(request.declaredBytes) / kBytesPerWrite;
         Require(writes_.Admit(caller.userId, nowMs, cost), Status::TooManyRequests, "Too many writes");
     }
     return caller;
@@ -50,7 +54,13 @@ void Gate::Reserve(std::string_view userId) {
 }
 
 void Gate::Sweep(std::int64_t nowMs) {
-    for (RateLimiter* limiter : {&requests_, &claims_, &writes_}) limiter->Sweep(nowMs);
+    for (RateLimiter* limiter : {&requests_, &blockRequests_, &claims_, &blockClaims_, &writes_}) {
+        limiter->Sweep(nowMs);
+    }
+}
+
+bool Gate::Admits(RateLimiter& byAddress, RateLimiter& byBlock, const std::string& peer, std::int64_t nowMs) {
+    return byAddress.Admit(peer, nowMs) && byBlock.Admit(AddressBlock(peer), nowMs);
 }
 
 Caller Gate::Identify(const Request& request, std::int64_t nowMs) {
@@ -64,7 +74,8 @@ Caller Gate::Identify(const Request& request, std::int64_t nowMs) {
     const std::string shortId = cloud::ShortId(userId);
     std::optional<std::string> held = storage_.ProofOf(shortId);
     if (!held) {
-        Require(claims_.Admit(request.peer, nowMs), Status::TooManyRequests, "Too many new players");
+        Require(Admits(claims_, blockClaims_, request.peer, nowMs), Status::TooManyRequests,
+                "Too many new players");
         storage_.Claim(shortId, proof);
         held = storage_.ProofOf(shortId);  // Someone else may have been quicker.
     }

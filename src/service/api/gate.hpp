@@ -12,15 +12,21 @@ namespace tw::service {
 
 class Storage;
 
-/// How much one sender may ask for. The defaults leave room for a household or a school behind one address.
+/// How much one sender may ask for. The defaults leave room for a household or a school behind one address,
+/// and for two such behind one address block (an IPv4 /24 or an IPv6 /64), which holds every address
+/// that a single host can take.
 struct Rates {
     Rate requestsPerAddress{.perSecond = 200, .burst = 1000};
+    Rate requestsPerBlock{.perSecond = 400, .burst = 2000};
     Rate claimsPerAddress{.perSecond = 0.1, .burst = 60};
+    Rate claimsPerBlock{.perSecond = 0.2, .burst = 120};
     /// A write counts once, and once more for each 256 KiB that it carries.
     Rate writesPerPlayer{.perSecond = 1, .burst = 60};
-    unsigned connectionsPerAddress = 256;  ///< 0 means no bound.
+    // 0 means no bound.
+    unsigned connectionsPerAddress = 256;
+    unsigned connectionsPerBlock = 512;
 
-    static Rates Unbounded() { return {{}, {}, {}, 0}; }
+    static Rates Unbounded() { return {{}, {}, {}, {}, {}, 0, 0}; }
 };
 
 /// Decides who is asking, and whether they ask too often. It throws a Refusal at those it turns away.
@@ -40,12 +46,17 @@ public:
     void Sweep(std::int64_t nowMs);
 
 private:
+    /// Takes one from the sender's allowance and from its block's.
+    static bool Admits(RateLimiter& byAddress, RateLimiter& byBlock, const std::string& peer,
+                       std::int64_t nowMs);
     Caller Identify(const Request& request, std::int64_t nowMs);
 
     Storage& storage_;
     std::string operatorProof_;
     RateLimiter requests_;
+    RateLimiter blockRequests_;
     RateLimiter claims_;
+    RateLimiter blockClaims_;
     RateLimiter writes_;
 };
 

@@ -1,8 +1,8 @@
 #include "service/http/http_server.hpp"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <ranges>
 #include <stdexcept>
 
@@ -10,22 +10,45 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/socket.h>
+
+#include "service/http/address_block.hpp"
+#include "service/http/body_budget.hpp"
+#include "service/http/connection_watch.hpp"
 
 namespace tw::service {
+
+using Clock = ConnectionWatch::Clock;
+
+struct HttpServer::State {
+    explicit State(Settings given)
+        : settings(std::move(given)),
+          watch(settings.behindProxy ? 0 : settings.connectionsPerBlock),
+          budget(settings.bodyBytesInFlight, settings.bodyBytesInFlightPerBlock) {}
+
+    /// For a body or an answer of this many bytes.
+    Clock::time_point DeadlineFor(std::size_t bytes) const {
+        return Clock::now() + settings.bodyDeadline + std::chrono::seconds(bytes / settings.bytesPerSecond);
+    }
+
+    Settings settings;
+    ConnectionWatch watch;
+    BodyBudget budget;
+};
+
 namespace {
 
+/// Idle connections are closed sooner by the head's deadline; this catches a stalled answer.
 constexpr unsigned kIdleSeconds = 15;
 constexpr unsigned kMaxConnections = 4096;
-
-/// A body that is too large is read and dropped, so that its sender gets to hear the refusal.
-/// Beyond this, the sender is not waited for.
-constexpr std::size_t kMaxDroppedBytes = 32 << 20;
 
 /// A request while its body arrives.
 struct Exchange {
     Request request;
-    std::size_t maxBodyBytes = 0;
-    std::size_t receivedBytes = 0;
+    Admission admission;
+    BodyBudget::Share share;
+    bool refused = false;             ///< The answer went out with the head, and the body is not kept.
+    std::optional<Response> refusal;  ///< For a request without a body, which keeps its connection.
 };
 
 std::string_view Header(MHD_Connection* connection, const char* name) {
@@ -44,13 +67,15 @@ std::string ForwardedFor(MHD_Connection* connection) {
     return list.substr(list.find_last_of(", ") + 1);
 }
 
-std::string PeerOf(MHD_Connection* connection) {
-    const sockaddr* peer =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+std::string TextOf(const sockaddr* address) {
     char text[INET6_ADDRSTRLEN] = "";
-    const socklen_t size = peer->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-    getnameinfo(peer, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
+    const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    getnameinfo(address, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
     return text;
+}
+
+std::string PeerOf(MHD_Connection* connection) {
+    return TextOf(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
 }
 
 Request ReadHead(MHD_Connection* connection, std::string_view url, const char* method, bool behindProxy) {
@@ -70,6 +95,16 @@ Request ReadHead(MHD_Connection* connection, std::string_view url, const char* m
     return request;
 }
 
+/// Nothing when the length is left to the body itself, as in chunks.
+std::optional<std::size_t> DeclaredBytes(MHD_Connection* connection) {
+    if (!Header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty()) return std::nullopt;
+    const std::string_view declared = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    std::size_t bytes = 0;
+    const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), bytes);
+    if (error == std::errc::result_out_of_range) return SIZE_MAX;
+    return bytes;
+}
+
 MHD_Result Send(MHD_Connection* connection, Response response) {
     auto* body = new std::string(std::move(response.body));
     MHD_Response* reply = MHD_create_response_from_buffer_with_free_callback_cls(
@@ -85,35 +120,93 @@ MHD_Result Send(MHD_Connection* connection, Response response) {
     return queued;
 }
 
-MHD_Result RefuseAsTooLarge(MHD_Connection* connection) {
-    return Send(connection, {Status::TooLarge, "The body is too large"});
+/// Answers from the head alone. Whatever of the body still comes is dropped, and not waited for long.
+MHD_Result Refuse(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange,
+                  Response response) {
+    if (exchange.request.declaredBytes == 0) {
+        // An answer queued this early would close the connection, with the requests that follow on it.
+        exchange.refusal = std::move(response);
+        return MHD_YES;
+    }
+    exchange.refused = true;
+    state.watch.Expect(connection, state.DeadlineFor(0));
+    return Send(connection, std::move(response));
+}
+
+/// The credential, the route and the declared length are judged before the body is read.
+MHD_Result Begin(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange) {
+    Request& request = exchange.request;
+    const std::optional<std::size_t> declared = DeclaredBytes(connection);
+    if (!declared) {
+        request.declaredBytes = SIZE_MAX;
+        return Refuse(state, connection, exchange, {Status::LengthRequired, "A body needs a Content-Length"});
+    }
+    request.declaredBytes = *declared;
+    exchange.admission = state.settings.admit(request);
+    if (exchange.admission.refusal) return Refuse(state, connection, exchange, *exchange.admission.refusal);
+    if (*declared > exchange.admission.maxBodyBytes) {
+        return Refuse(state, connection, exchange, {Status::TooLarge, "The body is too large"});
+    }
+    if (*declared == 0) return MHD_YES;
+    exchange.share = state.budget.Take(AddressBlock(request.peer), *declared);
+    if (!exchange.share) {
+        return Refuse(state, connection, exchange,
+                      {Status::Unavailable, "The server is busy; try again soon"});
+    }
+    request.body.reserve(*declared);
+    state.watch.Expect(connection, state.DeadlineFor(*declared));
+    return MHD_YES;
 }
 
 /// Called once for a request's head, then for each piece of its body, then once more to answer.
 MHD_Result Serve(void* context, MHD_Connection* connection, const char* url, const char* method, const char*,
                  const char* piece, std::size_t* pieceBytes, void** slot) {
-    const auto& settings = *static_cast<const HttpServer::Settings*>(context);
+    auto& state = *static_cast<HttpServer::State*>(context);
     auto* exchange = static_cast<Exchange*>(*slot);
     if (!exchange) {
-        *slot = exchange = new Exchange{.request = ReadHead(connection, url, method, settings.behindProxy)};
-        exchange->maxBodyBytes = settings.maxBodyBytes(exchange->request);
-        const char* declared = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH).data();
-        return std::strtoull(declared, nullptr, 10) > kMaxDroppedBytes ? RefuseAsTooLarge(connection)
-                                                                       : MHD_YES;
+        *slot = exchange =
+            new Exchange{.request = ReadHead(connection, url, method, state.settings.behindProxy)};
+        return Begin(state, connection, *exchange);
     }
-    exchange->receivedBytes += *pieceBytes;
-    const bool fits = exchange->receivedBytes <= exchange->maxBodyBytes;
     if (*pieceBytes > 0) {
-        if (fits) exchange->request.body.append(piece, *pieceBytes);
+        std::string& body = exchange->request.body;
+        const std::size_t room = exchange->request.declaredBytes - body.size();
+        if (!exchange->refused) body.append(piece, std::min(*pieceBytes, room));
         *pieceBytes = 0;
-        return exchange->receivedBytes <= kMaxDroppedBytes ? MHD_YES : MHD_NO;
+        return MHD_YES;
     }
-    return fits ? Send(connection, settings.handle(exchange->request)) : RefuseAsTooLarge(connection);
+    if (exchange->refused) return MHD_YES;
+    state.watch.Expect(connection, Clock::time_point::max());
+    Response response =
+        exchange->refusal ? std::move(*exchange->refusal) : exchange->admission.serve(exchange->request);
+    exchange->request.body = std::string();
+    exchange->share = {};
+    state.watch.Expect(connection, state.DeadlineFor(response.body.size()));
+    return Send(connection, std::move(response));
 }
 
-void Forget(void*, MHD_Connection*, void** slot, MHD_RequestTerminationCode) {
+/// The next request on the connection has the head's deadline, counted from now.
+void Forget(void* context, MHD_Connection* connection, void** slot, MHD_RequestTerminationCode) {
+    auto& state = *static_cast<HttpServer::State*>(context);
+    state.watch.Expect(connection, Clock::now() + state.settings.headDeadline);
     delete static_cast<Exchange*>(*slot);
     *slot = nullptr;
+}
+
+void Watch(void* context, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode change) {
+    auto& state = *static_cast<HttpServer::State*>(context);
+    if (change == MHD_CONNECTION_NOTIFY_CLOSED) return state.watch.Closed(connection);
+    const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    const Clock::time_point deadline = Clock::now() + state.settings.headDeadline;
+    if (!state.watch.Opened(connection, socket, AddressBlock(PeerOf(connection)), deadline)) {
+        shutdown(socket, SHUT_RDWR);  // Its block filled up while it was being accepted.
+    }
+}
+
+/// Turns a connection away before anything is made for it.
+MHD_Result AcceptIfBlockHasRoom(void* context, const sockaddr* address, socklen_t) {
+    const auto& state = *static_cast<HttpServer::State*>(context);
+    return state.watch.HasRoom(AddressBlock(TextOf(address))) ? MHD_YES : MHD_NO;
 }
 
 /// No name needs an escape, and a resolved "%00" or "%2F" would hide part of a path from the checks.
@@ -123,26 +216,31 @@ std::size_t LeaveEscaped(void*, MHD_Connection*, char* text) {
 
 }  // namespace
 
-HttpServer::HttpServer(Settings settings) : settings_(std::move(settings)) {
-    const std::runtime_error failure(fmt::format("Cannot listen on {}:{}", settings_.host, settings_.port));
+HttpServer::HttpServer(Settings settings) : state_(std::make_unique<State>(std::move(settings))) {
+    const Settings& given = state_->settings;
+    const std::runtime_error failure(fmt::format("Cannot listen on {}:{}", given.host, given.port));
     const addrinfo wanted{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (getaddrinfo(settings_.host.c_str(), std::to_string(settings_.port).c_str(), &wanted, &found) != 0) {
+    if (getaddrinfo(given.host.c_str(), std::to_string(given.port).c_str(), &wanted, &found) != 0) {
         throw failure;
     }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> address(found, freeaddrinfo);
 
     const unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC |
                            (address->ai_family == AF_INET6 ? MHD_USE_DUAL_STACK : MHD_NO_FLAG);
-    const unsigned perAddress = settings_.behindProxy ? 0 : settings_.connectionsPerAddress;
+    const unsigned perAddress = given.behindProxy ? 0 : given.connectionsPerAddress;
+    const bool boundByBlock = !given.behindProxy && given.connectionsPerBlock > 0;
     // clang-format off
-    daemon_ = MHD_start_daemon(flags, settings_.port, nullptr, nullptr, Serve, &settings_,
+    daemon_ = MHD_start_daemon(flags, given.port,
+                               boundByBlock ? AcceptIfBlockHasRoom : nullptr, state_.get(),
+                               Serve, state_.get(),
                                MHD_OPTION_SOCK_ADDR, address->ai_addr,
-                               MHD_OPTION_THREAD_POOL_SIZE, settings_.threads > 1 ? settings_.threads : 0,
+                               MHD_OPTION_THREAD_POOL_SIZE, given.threads > 1 ? given.threads : 0,
                                MHD_OPTION_CONNECTION_LIMIT, kMaxConnections,
                                MHD_OPTION_PER_IP_CONNECTION_LIMIT, perAddress,
                                MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
-                               MHD_OPTION_NOTIFY_COMPLETED, Forget, nullptr,
+                               MHD_OPTION_NOTIFY_COMPLETED, Forget, state_.get(),
+                               MHD_OPTION_NOTIFY_CONNECTION, Watch, state_.get(),
                                MHD_OPTION_UNESCAPE_CALLBACK, LeaveEscaped, nullptr,
                                MHD_OPTION_END);
     // clang-format on

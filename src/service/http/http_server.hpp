@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "service/http/message.hpp"
@@ -18,12 +20,20 @@ public:
         std::string host;
         std::uint16_t port = 0;  ///< 0 lets the system choose.
         unsigned threads = 1;
-        unsigned connectionsPerAddress = 0;  ///< 0 means no bound, as there is none behind a proxy.
-        bool behindProxy = false;            ///< Take the sender's address from X-Forwarded-For.
-        /// The largest body that a request with this head may carry.
-        std::function<std::size_t(const Request&)> maxBodyBytes;
-        /// Called on any of the threads. It must not throw.
-        std::function<Response(const Request&)> handle;
+        // Both are 0 for no bound, as there is none behind a proxy.
+        unsigned connectionsPerAddress = 0;
+        unsigned connectionsPerBlock = 0;  ///< An IPv4 /24 or an IPv6 /64.
+        bool behindProxy = false;          ///< Take the sender's address from X-Forwarded-For.
+        /// Bodies held at once, together and from one address block.
+        std::size_t bodyBytesInFlight = 96 << 20;
+        std::size_t bodyBytesInFlightPerBlock = 24 << 20;
+        /// From the connection, or from the end of the last answer, until the head is in.
+        std::chrono::milliseconds headDeadline{10'000};
+        /// A body, or an answer, has this long plus a second for each `bytesPerSecond` that it carries.
+        std::chrono::milliseconds bodyDeadline{10'000};
+        std::size_t bytesPerSecond = 64 << 10;
+        /// Called on any of the threads with the head of a request. It must not throw.
+        std::function<Admission(const Request&)> admit;
     };
 
     /// Throws std::runtime_error when it cannot listen.
@@ -34,8 +44,10 @@ public:
 
     std::uint16_t Port() const;
 
+    struct State;
+
 private:
-    Settings settings_;
+    std::unique_ptr<State> state_;
     MHD_Daemon* daemon_ = nullptr;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@ enum class Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     Conflict = 409,
+    LengthRequired = 411,
     TooLarge = 413,
     TooManyRequests = 429,
     Unavailable = 503,
@@ -25,7 +29,8 @@ struct Request {
     std::vector<std::string> path;  ///< As it was sent: escapes are not resolved.
     std::map<std::string, std::string> parameters;
     std::string bearer;
-    std::string peer;  ///< The sender's address, without the port.
+    std::string peer;               ///< The sender's address, without the port.
+    std::size_t declaredBytes = 0;  ///< The body's length as the head gives it, known before the body.
     std::string body;
 };
 
@@ -33,6 +38,14 @@ struct Response {
     Status status = Status::Ok;
     std::string body;
     const char* contentType = "text/plain";
+};
+
+/// What a request's head decides, before a byte of its body is read.
+struct Admission {
+    std::optional<Response> refusal;  ///< Answered at once, and the body is never read.
+    std::size_t maxBodyBytes = 0;
+    /// Answers the whole request. It must not throw.
+    std::function<Response(const Request&)> serve;
 };
 
 /// Thrown to answer a request with a 4xx status. The reason never repeats the request's own text.

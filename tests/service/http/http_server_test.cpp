@@ -1,0 +1,187 @@
+// A real tarnwick-server with its usual bounds, against strangers who speak raw HTTP.
+
+#include <fstream>
+#include <list>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "support/cloud_player.hpp"
+#include "support/raw_http.hpp"
+#include "support/server_process.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t kParkBytes = 8 << 20;
+
+std::string CredentialOf(const std::string& userId) {
+    return userId + "." + userId + userId;
+}
+
+std::string Head(const std::string& method, const std::string& path, const std::string& credential,
+                 std::size_t bodyBytes, const std::string& extra = "") {
+    std::string head = method + " " + path + " HTTP/1.1\r\nHost: tarnwick\r\n" + extra;
+    if (!credential.empty()) head += "Authorization: Bearer " + credential + "\r\n";
+    if (extra.empty()) head += "Content-Length: " + std::to_string(bodyBytes) + "\r\n";
+    return head + "\r\n";
+}
+
+/// A park document of exactly this many bytes.
+std::string ParkOf(std::size_t bytes) {
+    return "{\"x\":\"" + std::string(bytes - 8, 'x') + "\"}";
+}
+
+std::string Address(int block, int host) {
+    return "127.0." + std::to_string(block) + "." + std::to_string(host);
+}
+
+std::size_t ResidentBytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmRSS:" && status >> word) return std::stoul(word) << 10;
+    }
+    return 0;
+}
+
+int AnswersIn(const std::string& answers) {
+    int count = 0;
+    for (std::size_t at = 0; (at = answers.find("HTTP/1.1 ", at)) != std::string::npos; ++at) ++count;
+    return count;
+}
+
+class HttpGuardTest : public testing::Test {
+protected:
+    TempDir folder;
+    ChildProcess server{ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0"})};
+    const std::uint16_t port = static_cast<std::uint16_t>(std::stoi(server.Await("Listening on 127.0.0.1:")));
+};
+
+TEST_F(HttpGuardTest, AHeadIsJudgedBeforeItsBodyIsRead) {
+    struct Case {
+        int status;
+        std::string head;
+    };
+    const std::string park = "/objects/tw-json-park/pj_" + kBob + ".json";
+    const std::vector<Case> cases = {
+        {401, Head("PUT", park, "", kParkBytes)},
+        {401, Head("PUT", park, std::string(32, 'n') + ".short", kParkBytes)},
+        {413, Head("PUT", "/tables/ParkNew", CredentialOf(kAnn), kParkBytes)},
+        {413, Head("PUT", "/objects/tw-img-face/f_" + kAnn + ".jpg", CredentialOf(kAnn), 2 << 20)},
+        {413, Head("POST", "/functions/getUtcTime", "", 1 << 20)},
+        {411, Head("PUT", "/tables/ParkNew", CredentialOf(kAnn), 0, "Transfer-Encoding: chunked\r\n")},
+    };
+    for (const Case& attempt : cases) {
+        RawConnection stranger(port);
+        stranger.Send(attempt.head + "{\"Day\":\"2026");
+        EXPECT_EQ(stranger.Status(5s), attempt.status) << attempt.head;
+        EXPECT_TRUE(stranger.HungUp(5s)) << "It waits for the body of " << attempt.head;
+    }
+}
+
+TEST_F(HttpGuardTest, BodiesInFlightAreBoundedAndABlockHasOnlyItsShare) {
+    // Players of their own, as a player's writes are bounded too.
+    const auto player = [](int i) {
+        return std::string(10, static_cast<char>('a' + i)) + std::string(22, '0');
+    };
+    const auto upload = [&](int i) {
+        return Head("PUT", "/objects/tw-json-park/pj_" + player(i) + ".json", CredentialOf(player(i)),
+                    kParkBytes);
+    };
+    std::vector<RawConnection> senders;
+    for (int i = 1; i <= 8; ++i) {
+        senders.emplace_back(port, Address(1, i));
+        senders.back().Send(upload(i));
+    }
+    std::vector<RawConnection*> held;
+    int busy = 0;
+    for (RawConnection& sender : senders) {
+        const int status = sender.Status(1s);
+        if (status == 0) held.push_back(&sender);
+        busy += status == 503;
+    }
+    EXPECT_EQ(busy, 5);
+    ASSERT_THAT(held, testing::SizeIs(3));
+
+    // Each held one byte short of its end.
+    const std::size_t before = ResidentBytes(server.Id());
+    const std::string body = ParkOf(kParkBytes);
+    for (RawConnection* sender : held)
+        ASSERT_TRUE(sender->Send(std::string_view(body).substr(0, body.size() - 1)));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(ResidentBytes(server.Id()), before + 48 * (1 << 20));
+
+    RawConnection neighbour(port, Address(2, 1));
+    neighbour.Send(Head("PUT", "/objects/tw-json-park/pj_" + kBob + ".json", CredentialOf(kBob), 2) + "{}");
+    EXPECT_EQ(neighbour.Status(5s), 204) << "Another block waits for this one";
+
+    for (RawConnection* sender : held) {
+        sender->Send(body.substr(body.size() - 1));
+        EXPECT_EQ(sender->Status(10s), 204);
+    }
+    RawConnection again(port, Address(1, 9));
+    again.Send(upload(9));
+    EXPECT_EQ(again.Status(1s), 0) << "The block's share was not given back";
+}
+
+TEST_F(HttpGuardTest, TricklingHeadsAreCutAndKeepNoOtherBlockOut) {
+    std::list<RawConnection> tricklers;
+    for (int i = 0; i < 600; ++i) {
+        tricklers.emplace_back(port, Address(1, 1 + i % 20));
+        tricklers.back().Send("POST /functions/getUtcTime HTTP/1.1\r\nHost: tarnwick\r\nX-Pad: ");
+    }
+    std::this_thread::sleep_for(1s);
+    std::erase_if(tricklers, [](RawConnection& trickler) { return trickler.HungUp(0ms); });
+    EXPECT_LE(tricklers.size(), 512u) << "One block holds more than its share of connections";
+
+    RawConnection neighbour(port, Address(2, 1));
+    neighbour.Send(Head("POST", "/functions/getUtcTime", "", 0));
+    EXPECT_EQ(neighbour.Status(5s), 200);
+
+    const auto start = std::chrono::steady_clock::now();
+    while (!tricklers.empty() && std::chrono::steady_clock::now() - start < 30s) {
+        std::this_thread::sleep_for(1s);
+        std::erase_if(tricklers,
+                      [](RawConnection& trickler) { return !trickler.Send("x") || trickler.HungUp(0ms); });
+    }
+    EXPECT_EQ(tricklers.size(), 0u) << "A byte at a time keeps a connection forever";
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 5s)
+        << "The head's deadline is too short for a slow phone";
+}
+
+TEST_F(HttpGuardTest, RequestsAreCountedByBlockAsWellAsByAddress) {
+    // Each address keeps within its own allowance, but together they ask far more than a block may.
+    constexpr int kAddresses = 6, kBatches = 20, kBatch = 50;
+    const std::string ask = Head("POST", "/functions/getUtcTime", "", 0);
+    std::vector<RawConnection> askers;
+    for (int i = 1; i <= kAddresses; ++i) askers.emplace_back(port, Address(3, i));
+    int refused = 0, answered = 0;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        for (RawConnection& asker : askers) {
+            std::string batchOfAsks;
+            for (int i = 0; i < kBatch; ++i) batchOfAsks += ask;
+            ASSERT_TRUE(asker.Send(batchOfAsks));
+            std::string answers;
+            while (AnswersIn(answers) < kBatch) {
+                const std::string more = asker.Some(5s);
+                ASSERT_FALSE(more.empty()) << "The server fell silent";
+                answers += more;
+            }
+            for (std::size_t at = 0; (at = answers.find("HTTP/1.1 ", at)) != std::string::npos; ++at) {
+                (answers.compare(at + 9, 3, "429") == 0 ? refused : answered) += 1;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(answered, 0);
+
+    RawConnection neighbour(port, Address(4, 1));
+    neighbour.Send(ask);
+    EXPECT_EQ(neighbour.Status(5s), 200);
+}
+
+}  // namespace
+}  // namespace tw
