@@ -6,6 +6,7 @@
 #include "bots/time_manager.hpp"
 #include "engine/render/world_text.hpp"
 #include "online/connect.hpp"
+#include "replay/camera_controller.hpp"
 #include "skater/game_sound.hpp"
 #include "skater/skater.hpp"
 #include "skater/skater_score.hpp"
@@ -70,6 +71,7 @@ void BattleManager::ShowResult() {
     for (const Handle<Skater>& each : DB::instance().Skaters) each->score->EndAttack();
     ReList();
     uiBattle->ShowResult(GetRankOrder(), rankMine);
+    cameraController->SetResultPosition(uiBattle->ResultOpenCentre());
     OwnSkater().sound->audioBgmBattle.Stop();
     BookResult();
 }

@@ -56,6 +56,7 @@ void CameraController::OnStep() {
     if (!skater) return;
     switch (mode) {
         case SKATE:
+            if (resultOffset_) return FrameResult();
             return WaitSkateUpdate > 0 ? RunDown(WaitSkateUpdate)
                                        : follow_.Step(Object(), *skater, *locator_);
         case GACHA: return OrbitDraw();
@@ -128,6 +129,7 @@ void CameraController::lookAtLerp(Vec3 at, float rotateSpeed) {
 void CameraController::StartEndReplay(bool isr) {
     if (!isr) {
         mode = SKATE;
+        resultOffset_.reset();
         mainCam->fieldOfView = DB::instance().IsPad ? kTabletFieldOfView : kFieldOfView;
     } else if (mode != REPLAY) {
         mode = REPLAY;

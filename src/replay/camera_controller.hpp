@@ -43,8 +43,11 @@ public:
     // --- Riding (camera_controller.cpp)
 
     void Init(Skater& s);
-    void SetSkatePosition() { mode = ModeCamera::SKATE; }
-    void SetMode(ModeCamera mc) { mode = mc; }
+    void SetSkatePosition() { SetMode(ModeCamera::SKATE); }
+    void SetMode(ModeCamera mc) {
+        mode = mc;
+        resultOffset_.reset();
+    }
     Vec3 GetTraRight() const;
     Vec3 GetTraForward() const;
     /// A short jolt.
@@ -82,6 +85,12 @@ public:
     void SetGachaPosition();
     /// Seconds left of the sweep round the skater that opens the draw.
     float OnGachaEnterSec() const { return onGachaEnterSec_; }
+
+    // --- The battle result (camera_result_view.cpp)
+
+    /// Frames the skater from the side on which the park behind it reaches farthest, standing at
+    /// `screenX`, a share of the screen's width from the left, until the mode is next set.
+    void SetResultPosition(float screenX);
 
     // --- The park editor (camera_design_view.cpp). Its base point is the selected object, or else
     // the ground in the middle of the picture.
@@ -125,6 +134,9 @@ private:
     void PlaceNearMenuPose(Vec3 offset);
     void SetPitch(float pitch);
 
+    // camera_result_view.cpp
+    void FrameResult();
+
     // camera_design_view.cpp
     const SceneObject* Selection() const;
     Vec3 BasePoint();
@@ -152,6 +164,9 @@ private:
     Vec3 posCamPinchStart_{};
     int bufPinch_ = 0;  ///< Frames for which a pinch still blocks drags.
     std::optional<float> disAutoZoom_;
+
+    std::optional<Vec3> resultOffset_;  ///< From the skater to the camera, while the result is shown.
+    float resultAngle_ = 0;             ///< Degrees from the skater to where the camera looks.
 };
 
 /// False where there is no camera, as for a computer skater.

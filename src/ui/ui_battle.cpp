@@ -9,6 +9,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/render/world_text.hpp"
 #include "engine/widgets/button.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/picture.hpp"
 #include "online/ui_player_bar.hpp"
@@ -155,6 +156,16 @@ void UIBattle::ShowResult(const std::vector<int>& rankOrder, int myrank) {
         imgResultFaces[row]->Parent()->SetActive(skater);
         if (skater) ShowResultRow(row, *skater);
     }
+}
+
+float UIBattle::ResultOpenCentre() const {
+    const Widget& list = goRankListR->Get<Widget>();
+    const Vec2 screen = list.GetCanvas().Size();
+    const auto boxOf = [screen](const Widget& widget) {
+        return widget.BoxIn({{}, screen}, widget.SizeIn(screen));
+    };
+    const float right = goTips->IsActive() ? boxOf(goTips->Get<Widget>()).min.x : screen.x;
+    return (boxOf(list).max.x + right) / 2 / screen.x;
 }
 
 void UIBattle::ShowResultRow(int row, const Skater& skater) {

@@ -73,6 +73,8 @@ public:
     bool IsShowEntryList() const;
 
     void ShowResult(const std::vector<int>& rankOrder, int myrank);
+    /// The middle of the room that the result list leaves free, as a share of the screen's width.
+    float ResultOpenCentre() const;
     void ShowEndButton();
 
     void OnStart() override;

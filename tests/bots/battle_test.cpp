@@ -1,12 +1,18 @@
+#include <cmath>
 #include <numeric>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "bots/battle_manager.hpp"
 #include "bots/skater_ai.hpp"
 #include "bots/time_manager.hpp"
 #include "drive/driver.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/widget.hpp"
 #include "skater/skater.hpp"
 #include "skater/skater_score.hpp"
 #include "state/db.hpp"
@@ -116,6 +122,47 @@ TEST_P(BattlePark, EveryOpponentScoresAndHigherClassesScoreMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BattlePark, testing::Range(0, 4));
+
+TEST_F(Battle, TheResultShowsTheSkaterBesideTheListAgainstTheParkThoughItEndedFacingAWall) {
+    Enter(kClassD);
+    game.Run("until camera BATTLEPAUSE 60\n until texts.txCountDown GO! 10");
+    Physics& physics = game.CurrentScene().Get<Physics>();
+    const auto chestOf = [this] { return game.OwnSkater().Object().Position() + kUp * 0.9f; };
+
+    // Up against the nearest thing round the skater, and facing it.
+    RayHit wall;
+    Vec3 toWall{};
+    for (int bearing = 0; bearing < 16; ++bearing) {
+        const Vec3 way = AngleAxis(22.5f * static_cast<float>(bearing), kUp) * Vec3(0, 0, 1);
+        const RayHit hit = physics.Raycast(chestOf(), way, 60);
+        if (hit && (!wall || hit.distance < wall.distance)) std::tie(wall, toWall) = std::pair(hit, way);
+    }
+    ASSERT_TRUE(wall);
+    const Vec3 stand = Flat(wall.point - toWall * 0.7f);
+    game.Run(fmt::format("place {} 0 {} {} 0\n until widgets.btnEnd true 80\n wait 0.5", stand.x, stand.z,
+                         Degrees(std::atan2(toWall.x, toWall.z))));
+
+    const Camera& camera = *Camera::Main(game.CurrentScene());
+    const Vec3 eye = camera.Object().Position(), chest = chestOf();
+    EXPECT_FALSE(physics.Raycast(eye, chest - eye, glm::distance(eye, chest)))
+        << "something hides the skater";
+    const RayHit backdrop = physics.Raycast(chest, Flat(chest - eye), 30);
+    EXPECT_TRUE(!backdrop || backdrop.distance > 8) << "a wall " << backdrop.distance << " m behind";
+
+    const Vec3 seen = camera.WorldToScreenPoint(chest);
+    const Canvas& canvas = game.CurrentScene().Get<Canvas>();
+    const float listRight = game.CurrentScene()
+                                .FindComponent<BattleManager>()
+                                ->uiBattle->goRankListR->Get<Widget>()
+                                .Bounds()
+                                .max.x *
+                            camera.PixelSize().x / canvas.Size().x;
+    EXPECT_GT(seen.z, 0);
+    EXPECT_GT(seen.x, listRight) << "behind the result list";
+    EXPECT_LT(seen.x, camera.PixelSize().x);
+    EXPECT_GT(seen.y, 0);
+    EXPECT_LT(seen.y, camera.PixelSize().y);
+}
 
 TEST_F(Battle, ACollisionIsSettledByPlace) {
     Enter(kClassG);

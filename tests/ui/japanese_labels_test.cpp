@@ -74,6 +74,7 @@ protected:
 TEST_F(JapaneseLabels, EveryScreenSpeaksJapaneseButForNamesAndFixedTexts) {
     Hub().uiSkate->putHowto();
     Db().IsAllowMO = -1;
+    Db().CurrentRankHistory = "9,9,9,9,9,9,9,9,9,9";  // A beginner, who is given tips after a battle.
     const std::vector<std::vector<const char*>> tours = {
         {"", "tap btnHowOk", "tap btnHowOk", "tap BtnMenu", "tap btnClass", "tap btnOk\n tap btnSetting",
          "tap btnPolicy", "key escape\n key escape\n tap btnEx", "tap btnAddEx", "tap btnNo",
@@ -93,7 +94,7 @@ TEST_F(JapaneseLabels, EveryScreenSpeaksJapaneseButForNamesAndFixedTexts) {
         {"tap BtnMenu\n tap btnEditSkater", "tap btnsWearSelect[1]", "tap btnsTex[6]",
          "key escape\n tap btnsWearSelect[3]", "key escape\n tap btnsWearSelect[5]"},
         {"tap BtnMenu\n tap btnGoMission", "tap btns[0]", "tap btnGoMis\n wait 4", "wait 60"},
-        {"tap BtnMenu\n tap btnGoOnline", "tap btnBattle\n tap btnYes\n until scene BattlePark 5",
+        {"tap BtnMenu\n tap btnGoOnline", "tap btnBattle\n until scene BattlePark 5",
          "until camera BATTLEPAUSE 60", "until texts.txCountDown GO! 10", "wait 30",
          "until widgets.btnEnd true 80", "tap btnEnd"},
     };

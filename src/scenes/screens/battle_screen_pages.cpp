@@ -110,7 +110,7 @@ void AddTips(Widget& screen, UIBattle& ui) {
     Panel& tips = Hidden(Sheet(screen, at::Right(kMargin, 130, 600, 400), "goTips"));
     ui.goTips = tips.Object();
     Symbol(tips, at::TopLeft(32, 30, 52, 52), icons::Info, kAccent);
-    Caption(tips, at::TopLeft(100, 26, 400, 60), "TIPS", Left(Sized(kTitle, 44)));
+    Caption(tips, at::TopLeft(100, 26, 400, 60), {"ヒント", "TIPS"}, Left(Sized(kTitle, 44)));
     const auto advice = [&tips](const char* words) -> SceneObject& {
         return Caption(tips, at::Fill(36, 100, 32, 28), words, Left(Wrapped(Sized(kBody, 30)))).Object();
     };
