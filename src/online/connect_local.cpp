@@ -93,6 +93,7 @@ bool ConnectLocal::GetFromVXB() {
     LoadRankHistory(db);
     LoadCollections(db);
     db.UserDisplayName = saved::Setting("DISPLAY_NAME").value_or("");
+    Prefs().KeepAsLastGood();
     return true;
 }
 

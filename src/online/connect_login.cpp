@@ -61,13 +61,12 @@ std::string Connect::GenRandomString(int strLength, bool isNoNumber) {
 }
 
 Routine Connect::AutoLogin() {
+    // A save that does not open under this password is not to be written under it.
+    if (Prefs().IsFrozen()) co_return RunAction(ActionFailedLogin);
     co_await checkUtcTimeCoroutine();
 
     if (Prefs().HasKey("U")) {
         LogInStoredPlayer();
-    } else if (Prefs().WasUnreadable()) {
-        // There was a player here, who should not find a new one in their place without a word.
-        RunAction(ActionFailedLogin);
     } else {
         userRegistrationCoroutine();
         FinishLogin();

@@ -5,6 +5,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/scene/time.hpp"
+#include "state/save_opening.hpp"
 #include "state/saved_field.hpp"
 #include "store/vorlix.hpp"
 
@@ -45,6 +46,11 @@ DB::~DB() = default;
 DB& DB::Create() {
     // It is in place before it loads, for loading may log errors, and the log's listeners ask for it.
     mInstance.reset(new DB());
+    if (!saved::Open()) {
+        // Only the language, which the player is told in.
+        mInstance->LoadSettings();
+        return *mInstance;
+    }
     mInstance->LoadWindows();
     mInstance->LoadRecords();
     mInstance->LoadSettings();

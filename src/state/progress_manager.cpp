@@ -10,6 +10,7 @@
 #include "state/db.hpp"
 #include "state/error_hook.hpp"
 #include "state/language.hpp"
+#include "state/save_opening.hpp"
 #include "store/vorlix.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
@@ -56,12 +57,17 @@ void ProgressManager::LogIn() {
         isLoggingIn_ = false;
         uiController->dialog->RemoveDialog();
         gameAwake();
+        if (const std::string notice = saved::StartNotice(); !notice.empty())
+            uiController->dialog->PutDialogOk(notice);
     });
     connect->ActionFailedLogin = WhileAlive([this] {
         isLoggingIn_ = false;
+        const std::string notice = saved::FailureNotice();
         uiController->dialog->PutDialogOk(
-            Tr("ログインに失敗しました\n少し待ってから再度\nアプリを起動して下さい",
-               "Failed to data connection. Please wait for a while and then start the app again."));
+            !notice.empty()
+                ? notice
+                : Tr("ログインに失敗しました\n少し待ってから再度\nアプリを起動して下さい",
+                     "Failed to data connection. Please wait for a while and then start the app again."));
     });
     StartRoutine(connect->AutoLogin());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/platform/files.hpp"
 #include "online/connect_time.hpp"
+#include "state/save_opening.hpp"
 #include "store/vorlix.hpp"
 #include "support/fresh_player.hpp"
 #include "support/logged_errors.hpp"
@@ -122,8 +123,11 @@ TEST_F(Login, ALostIdentityFailsAndLeavesTheProfileAlone) {
         EXPECT_EQ(files::Read(SavePath()), found);
     }
 
+    // Without a good start there is no copy to fall back on.
+    EXPECT_THAT(saved::FailureNotice(), HasSubstr("no earlier copy"));
     files::Replace(SavePath(), "{");
-    EXPECT_FALSE(Restart());
+    EXPECT_TRUE(Restart());
+    EXPECT_THAT(saved::StartNotice(), HasSubstr("a new\nplayer"));
 }
 
 TEST_F(Login, AnyOtherDamagedFieldIsNamedKeptAndFallsBack) {

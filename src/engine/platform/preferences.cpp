@@ -24,12 +24,18 @@ struct Preferences::BackgroundWrite {
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
     try {
-        Load();
+        if (const auto text = files::ReadIfExists(path_)) {
+            values_ = Parse(*text);
+            textAsFound_ = *text;
+        }
     } catch (const std::runtime_error& error) {
-        values_.clear();
-        wasUnreadable_ = true;
-        log::Error("The saved game is unreadable ({}). It is kept as {}", error.what(),
-                   files::MoveAside(path_));
+        damagedCopy_ = files::MoveAside(path_);
+        log::Error("The saved game is unreadable ({}). It is kept as {}", error.what(), damagedCopy_);
+        if (const auto copy = ReadLastGood()) {
+            TakeInstead(*copy);
+        } else {
+            wasUnreadable_ = true;
+        }
     }
 }
 
@@ -41,22 +47,70 @@ Preferences::~Preferences() {
     }
 }
 
-void Preferences::Load() {
-    const auto text = files::ReadIfExists(path_);
-    if (!text) return;
-    textAsFound_ = *text;
-    const Json stored = Json::Parse(*text);
+Preferences::Values Preferences::Parse(const std::string& text) {
+    const Json stored = Json::Parse(text);
     if (!stored.IsObject()) throw JsonError("Expected an object in JSON");
+    Values values;
     for (const auto& [key, value] : stored.Members()) {
         if (value.IsString()) {
-            values_[key] = value.AsString();
+            values[key] = value.AsString();
         } else if (value.IsInteger()) {
-            values_[key] = value.AsInt();
+            values[key] = value.AsInt();
         } else {
             // JSON writes a number that is not finite as null.
-            values_[key] = static_cast<float>(value.AsDouble(std::numeric_limits<double>::quiet_NaN()));
+            values[key] = static_cast<float>(value.AsDouble(std::numeric_limits<double>::quiet_NaN()));
         }
     }
+    return values;
+}
+
+std::optional<std::string> Preferences::ReadLastGood() const {
+    try {
+        auto text = files::ReadIfExists(LastGoodPath());
+        if (text) Parse(*text);
+        return text;
+    } catch (const std::runtime_error& error) {
+        log::Error("The copy of the last good start is unreadable too ({})", error.what());
+        return std::nullopt;
+    }
+}
+
+/// The file in place is written with the copy's values as soon as a frame ends.
+void Preferences::TakeInstead(const std::string& text) {
+    values_ = Parse(text);
+    textAsFound_ = text;
+    damagedKeys_.clear();
+    wasRestored_ = true;
+    unsaved_ = true;
+    log::Warning("The save of the last good start, {}, takes its place", LastGoodPath());
+}
+
+void Preferences::KeepAsLastGood() {
+    if (isFrozen_ || wasRestored_ || !damagedKeys_.empty() || textAsFound_.empty()) return;
+    try {
+        if (files::ReadIfExists(LastGoodPath()) != textAsFound_) WriteFile(LastGoodPath(), textAsFound_);
+    } catch (const files::Error& error) {
+        log::Warning("{}", error.what());
+    }
+}
+
+std::string Preferences::Kept(std::string copy) {
+    if (damagedCopy_.empty()) damagedCopy_ = copy;
+    return copy;
+}
+
+bool Preferences::FallBackToLastGood() {
+    if (isFrozen_) return false;
+    const auto copy = ReadLastGood();
+    if (!copy || *copy == textAsFound_) return false;
+    try {
+        damagedCopy_ = KeepCopy();  // what was found, for a player who would rather have it back
+    } catch (const files::Error& error) {
+        log::Error("{}", error.what());
+        return false;
+    }
+    TakeInstead(*copy);
+    return true;
 }
 
 std::string Preferences::Serialise() const {
@@ -119,6 +173,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
+    if (isFrozen_) return;
     if (writing_ && writing_->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishBackgroundWrite();
     if (framesUntilRetry_ > 0) --framesUntilRetry_;
@@ -141,6 +196,7 @@ void Preferences::FinishBackgroundWrite() {
 }
 
 void Preferences::Save() {
+    if (isFrozen_) return;
     FinishBackgroundWrite();
     if (!unsaved_) return;
     WriteFile(path_, Serialise());
@@ -162,15 +218,17 @@ void Preferences::Transact(const std::function<void()>& change) {
 }
 
 std::string Preferences::KeepCopy() {
+    if (isFrozen_) throw files::Error("Nothing is written beside a save that did not open");
     // A fault that lasts is met at every start, and one copy of it is enough.
     const std::string folder = path_.substr(0, path_.find_last_of('/') + 1);
     for (const std::string& name : files::List(folder + ".")) {
         const std::string other = folder + name;
-        if (other.starts_with(path_ + ".unreadable") && files::Read(other) == textAsFound_) return other;
+        if (other.starts_with(path_ + ".unreadable") && files::Read(other) == textAsFound_)
+            return Kept(other);
     }
     const std::string copy = files::AsidePath(path_);
     WriteFile(copy, textAsFound_);
-    return copy;
+    return Kept(copy);
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace tw {
 /// what changed during a frame is written at its end, at once and in the background.
 class Preferences {
 public:
-    /// A file that makes no sense is moved aside with a logged error, and the store starts empty.
+    /// A file that makes no sense is moved aside with a logged error, and the store starts from the copy
+    /// kept at the last good start, or else empty.
     explicit Preferences(std::string path);
 
     /// Saves what is still unsaved.
@@ -49,8 +51,26 @@ public:
     /// is going to be overwritten. Returns the copy's path. Throws files::Error.
     std::string KeepCopy();
 
-    /// Whether this run found a file that made no sense.
+    /// Whether this run found a file that made no sense, and no readable copy to take its place.
     bool WasUnreadable() const { return wasUnreadable_; }
+
+    /// Whether this run took the copy of the last good start in place of what it found.
+    bool WasRestored() const { return wasRestored_; }
+
+    /// Where this run kept what it found, when that made no sense: empty until then.
+    const std::string& DamagedCopy() const { return damagedCopy_; }
+
+    /// For a start that found every value it read sound: keeps the file, as found, for a later start
+    /// whose file makes no sense. A failure is logged.
+    void KeepAsLastGood();
+
+    /// Keeps what this run found aside and takes the copy of the last good start in its place. False,
+    /// changing nothing, when there is no readable copy or what was found cannot be kept.
+    bool FallBackToLastGood();
+
+    /// From now on nothing is written, for a save that this run cannot read and must not overwrite.
+    void Freeze() { isFrozen_ = true; }
+    bool IsFrozen() const { return isFrozen_; }
 
     /// Remembers, for this run, that the value under `key` made no sense, so that nothing acts on its
     /// fallback as if it had been stored.
@@ -65,12 +85,17 @@ private:
     template <class Kind>
     Kind Get(std::string_view key, Kind fallback) const;
     void Set(std::string_view key, Value value);
-    void Load();
+    static Values Parse(const std::string& text);
+    std::string LastGoodPath() const { return path_ + ".last-good"; }
+    std::optional<std::string> ReadLastGood() const;
+    void TakeInstead(const std::string& text);
+    std::string Kept(std::string copy);
     std::string Serialise() const;
     void FinishBackgroundWrite();
 
     std::string path_;
     std::string textAsFound_;
+    std::string damagedCopy_;
     Values values_;
     std::set<std::string, std::less<>> damagedKeys_;
     std::unique_ptr<BackgroundWrite> writing_;
@@ -79,6 +104,8 @@ private:
     bool failing_ = false;
     bool inTransaction_ = false;
     bool wasUnreadable_ = false;
+    bool wasRestored_ = false;
+    bool isFrozen_ = false;
 };
 
 }  // namespace tw

@@ -168,5 +168,40 @@ TEST_F(PreferenceFile, AFileThatMakesNoSenseIsKeptAndNeverOverwritten) {
     }
 }
 
+TEST_F(PreferenceFile, OnlyAStartThatFoundEverythingSoundIsKeptToFallBackOn) {
+    StoreCoin(300);
+    Preferences(path).KeepAsLastGood();
+    StoreCoin(600);
+    {
+        Preferences damaged(path);
+        damaged.NoteDamaged("coin");
+        damaged.KeepAsLastGood();
+    }
+    files::Replace(path, "{");
+    {
+        Preferences restored(path);
+        EXPECT_TRUE(restored.WasRestored());
+        EXPECT_FALSE(restored.WasUnreadable());
+        EXPECT_EQ(restored.GetInt("coin"), 300);
+        EXPECT_EQ(files::Read(restored.DamagedCopy()), "{");
+    }
+    EXPECT_EQ(StoredCoin(), 300);
+}
+
+TEST_F(PreferenceFile, AFrozenStoreWritesNothingAtAll) {
+    StoreCoin(300);
+    {
+        Preferences frozen(path);
+        frozen.Freeze();
+        frozen.SetInt("coin", 600);
+        frozen.Flush();
+        frozen.KeepAsLastGood();
+        EXPECT_THROW(frozen.KeepCopy(), files::Error);
+        EXPECT_FALSE(frozen.FallBackToLastGood());
+    }
+    EXPECT_EQ(StoredCoin(), 300);
+    EXPECT_THAT(files::List(folder.Path()), ElementsAre("prefs"));
+}
+
 }  // namespace
 }  // namespace tw

@@ -1,0 +1,117 @@
+#include "state/save_opening.hpp"
+
+#include <array>
+
+#include "engine/platform/device.hpp"
+#include "engine/platform/log.hpp"
+#include "state/language.hpp"
+#include "store/store_error.hpp"
+#include "store/vorlix.hpp"
+
+namespace tw::saved {
+namespace {
+
+/// Every encrypted text begins with it; bytes decrypted under another key almost never do.
+constexpr std::string_view kTextMark = "\xEF\xBB\xBF";
+
+/// Encrypted fields that every player has once the first start is over.
+constexpr std::array<std::string_view, 14> kProfileFields{"U",
+                                                          "EX",
+                                                          "COIN",
+                                                          "FREE_X",
+                                                          "CHARGED_X",
+                                                          "WEAR",
+                                                          "TRICK",
+                                                          "UNLOCK_WEAR",
+                                                          "UNLOCK_JIB",
+                                                          "LAST_LOGIN_DATE",
+                                                          "RANK_HISTORY",
+                                                          "SLOT",
+                                                          "COUNT_BATTLE",
+                                                          "CB_RECOVER"};
+
+bool Opens(std::string_view key) {
+    try {
+        const auto bytes = Vorlix::ReadEncBytes(key);
+        return bytes && AsText(*bytes).starts_with(kTextMark);
+    } catch (const FormatError&) {
+        return false;
+    } catch (const CryptoError&) {
+        return false;
+    }
+}
+
+bool OpensWithThisPassword() {
+    bool isAnyStored = false;
+    for (const std::string_view key : kProfileFields) {
+        if (!Prefs().HasKey(key)) continue;
+        if (Opens(key)) return true;
+        isAnyStored = true;
+    }
+    return !isAnyStored;
+}
+
+bool IsIdentityLost() {
+    const bool hasId = Prefs().HasKey("U");
+    return hasId != Prefs().HasKey("LOGIN_COUNT") || (hasId && !Opens("U"));
+}
+
+/// The name and the folder on lines of their own, so that neither is broken in two.
+std::string KeptAs() {
+    const std::string& copy = Prefs().DamagedCopy();
+    if (copy.empty()) return "";
+    const std::size_t slash = copy.find_last_of('/');
+    const std::string folder = copy.substr(0, slash), name = copy.substr(slash + 1);
+    return Tr("\n壊れたファイルは次の場所に残してあります\n" + name + "\n" + folder,
+              "\nThe damaged file is kept as\n" + name + "\nin " + folder);
+}
+
+}  // namespace
+
+bool Open() {
+    if (!OpensWithThisPassword()) {
+        Prefs().Freeze();
+        log::Error("No field of the save opens with this store password. Nothing is written.");
+        return false;
+    }
+    if (IsIdentityLost() && Prefs().FallBackToLastGood())
+        log::Warning("The player was taken from the last good start");
+    return true;
+}
+
+std::string StartNotice() {
+    if (Prefs().WasRestored()) {
+        return Tr("セーブデータが壊れていたため\n前回の起動時のコピーを読み込みました\n"
+                  "それ以降の進行は失われている場合があります",
+                  "Your save was damaged, so the copy\nfrom your last start was loaded.\n"
+                  "What you did since may be missing.") +
+               KeptAs();
+    }
+    if (Prefs().WasUnreadable() || Prefs().IsDamaged("U")) {
+        return Tr("セーブデータを読み込めず\n以前のコピーも見つからなかったため\n新しいプレイヤーを作成しまし"
+                  "た",
+                  "Your save could not be read, and no\nearlier copy was found, so a new\nplayer was made.") +
+               KeptAs();
+    }
+    return {};
+}
+
+std::string FailureNotice() {
+    if (Prefs().IsFrozen()) {
+        return Tr(
+            "このストアパスワードでは\nセーブデータを開けません\n保存した時の\nTARNWICK_STORE_PASSWORD\n"
+            "で起動して下さい\n何も書き込んでいません",
+            "Your save does not open with\nthis store password. Start the game\nwith the one it was "
+            "saved with:\nTARNWICK_STORE_PASSWORD\nNothing has been written.");
+    }
+    if (Prefs().HasKey("U")) {
+        return Tr("セーブデータからプレイヤーを読み込めず\n以前のコピーも見つかりませんでした\n何も変更してい"
+                  "ません",
+                  "Your player could not be read from\nthe save, and no earlier copy was\nfound. Nothing has "
+                  "been changed.") +
+               KeptAs();
+    }
+    return {};
+}
+
+}  // namespace tw::saved

@@ -1,0 +1,142 @@
+// Whole games that start on a damaged or foreign save.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.hpp"
+#include "engine/platform/files.hpp"
+#include "state/db.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tw {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Replaced(std::string text, const std::string& part, const std::string& by) {
+    return text.replace(text.find(part), part.size(), by);
+}
+
+struct Damage {
+    const char* what;
+    std::function<std::string(const std::string&)> spoil;
+};
+
+const Damage kDamages[] = {
+    {"truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+    {"a bad byte", [](const std::string& text) { return Replaced(text, ":", "\xFF"); }},
+    {"a bad byte in the id",
+     [](const std::string& text) { return Replaced(text, R"("U": ")", R"("U": "#)"); }},
+    {"a bool", [](const std::string& text) { return Replaced(text, R"("en")", "true"); }},
+    {"2^40", [](const std::string& text) { return Replaced(text, R"("en")", "1099511627776"); }},
+    {"an object", [](const std::string& text) { return Replaced(text, R"("en")", R"({"a": 1})"); }},
+};
+
+struct DamagedSave : testing::Test {
+    DriverSettings Settings() const { return {.dataFolder = folder->Path(), .isOffline = true}; }
+    std::string SavePath() const { return folder->Path("preferences.json"); }
+
+    /// Starts a game, earns `ex` in it and quits. Returns the player's id.
+    std::string Play(int ex) {
+        const Driver game(Settings());
+        DB::instance().AddExNum(ex);
+        return game.Value("user").AsString();
+    }
+
+    /// Returns the damaged text.
+    std::string Spoil(const Damage& damage) {
+        const std::string spoilt = damage.spoil(files::Read(SavePath()));
+        files::Replace(SavePath(), spoilt);
+        return spoilt;
+    }
+
+    /// The file that the dialog says the damaged one was kept as.
+    std::string KeptFile(const std::string& dialog) const {
+        const std::string name = dialog.substr(dialog.find("preferences.json"));
+        return files::Read(folder->Path(name.substr(0, name.find('\n'))));
+    }
+
+    std::optional<TempDir> folder;
+};
+
+TEST_F(DamagedSave, TheLastGoodStartTakesItsPlaceAndThePlayerIsToldWhatIsMissing) {
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.what);
+        folder.emplace();
+        const std::string id = Play(100);
+        EXPECT_EQ(Play(50), id);
+        const std::string spoilt = Spoil(damage);
+        {
+            const Driver game(Settings());
+            EXPECT_EQ(game.Value("user"), id);
+            EXPECT_EQ(DB::instance().CurrentEx, 100);
+            const std::string dialog = game.Value("dialog").AsString();
+            EXPECT_THAT(dialog, HasSubstr("from your last start"));
+            EXPECT_EQ(KeptFile(dialog), spoilt);
+        }
+        const Driver game(Settings());
+        EXPECT_EQ(game.Value("user"), id);
+        EXPECT_EQ(DB::instance().CurrentEx, 100);
+        EXPECT_EQ(game.Value("dialog"), "");
+    }
+}
+
+TEST_F(DamagedSave, OnlyWithoutAReadableCopyIsANewPlayerMadeAndToldSo) {
+    folder.emplace();
+    const std::string id = Play(100);
+    for (const char* copy : {"no copy", "a damaged copy"}) {
+        SCOPED_TRACE(copy);
+        Play(0);
+        if (copy == std::string("no copy")) {
+            files::Remove(SavePath() + ".last-good");
+        } else {
+            files::Replace(SavePath() + ".last-good", "{");
+        }
+        const std::string spoilt = Spoil(kDamages[0]);
+        const Driver game(Settings());
+        EXPECT_NE(game.Value("user"), id);
+        EXPECT_EQ(DB::instance().CurrentEx, 0);
+        const std::string dialog = game.Value("dialog").AsString();
+        EXPECT_THAT(dialog, HasSubstr("no\nearlier copy"));
+        EXPECT_EQ(KeptFile(dialog), spoilt);
+    }
+}
+
+/// Set while it lives.
+struct StorePassword {
+    explicit StorePassword(const char* password) { ::setenv(kName, password, 1); }
+    ~StorePassword() { ::unsetenv(kName); }
+    static constexpr const char* kName = "TARNWICK_STORE_PASSWORD";
+};
+
+std::map<std::string, std::string> Contents(const TempDir& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_regular_file()) contents[entry.path()] = files::Read(entry.path());
+    }
+    return contents;
+}
+
+TEST_F(DamagedSave, AnotherStorePasswordIsNamedAndNothingIsWritten) {
+    folder.emplace();
+    const std::string id = Play(100);
+    const auto before = Contents(*folder);
+    {
+        const StorePassword another("another password");
+        Driver game(Settings());
+        EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr("TARNWICK_STORE_PASSWORD"));
+        game.Run("wait 2");
+    }
+    EXPECT_EQ(Contents(*folder), before);
+
+    const Driver game(Settings());
+    EXPECT_EQ(game.Value("user"), id);
+    EXPECT_EQ(DB::instance().CurrentEx, 100);
+    EXPECT_EQ(game.Errors(), 0);
+}
+
+}  // namespace
+}  // namespace tw
