@@ -38,6 +38,14 @@ void SetListenAddress(ServiceSettings& settings, const std::string& address) {
     settings.port = static_cast<std::uint16_t>(port);
 }
 
+void SetRoomsAddress(ServiceSettings& settings, const std::string& address) {
+    const std::size_t colon = address.rfind(':');
+    const int port = colon == std::string::npos ? 0 : text::ParseInt(address.substr(colon + 1)).value_or(0);
+    if (colon == 0 || port <= 0 || port > UINT16_MAX)
+        throw CLI::ValidationError("--rooms-address takes HOST:PORT");
+    settings.rooms.address = address;
+}
+
 void LiftLimits(ServiceSettings& settings) {
     settings.rates = Rates::Unbounded();
     settings.rooms.rates = rooms::Rates::Unbounded();
@@ -52,6 +60,9 @@ void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {
     flags.add_option_function<std::string>(
         "--listen", [&](const std::string& address) { SetListenAddress(settings, address); },
         fmt::format("HOST:PORT (default {}:{})", settings.host, settings.port));
+    flags.add_option_function<std::string>(
+        "--rooms-address", [&](const std::string& address) { SetRoomsAddress(settings, address); },
+        "HOST:PORT by which players reach this process's rooms (default: where it listens)");
     flags.add_option("--operator-data", settings.operatorFolder, "Folder of the featured parks and faces");
     flags.add_option("--threads", settings.threads, "Threads that serve HTTP")->check(CLI::Range(1, 256));
     flags.add_flag("--behind-proxy", settings.behindProxy, "Take senders' addresses from X-Forwarded-For");

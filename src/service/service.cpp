@@ -10,6 +10,8 @@
 #include "service/api/api.hpp"
 #include "service/http/http_server.hpp"
 #include "service/rooms/room_server.hpp"
+#include "service/rooms/shared_room_directory.hpp"
+#include "service/storage/room_directory_table.hpp"
 
 namespace tw::service {
 namespace {
@@ -25,6 +27,13 @@ bool IsIpv6(const std::string& host) {
 std::string RoomsHost(const std::string& host) {
     if (!IsIpv6(host)) return host;
     return host == "::" ? "0.0.0.0" : "127.0.0.1";
+}
+
+/// Processes that share PostgreSQL share their rooms too; with SQLite each has its own.
+std::shared_ptr<rooms::RoomDirectory> RoomsDirectory(const ServiceSettings& settings) {
+    if (settings.databaseUrl.empty()) return nullptr;
+    return std::make_shared<rooms::SharedRoomDirectory>(
+        std::make_unique<RoomDirectoryTable>(OpenPostgres(settings.databaseUrl)), settings.report);
 }
 
 void KeepSweeping(std::stop_token stop, Api& api) {
@@ -65,12 +74,15 @@ struct Service::State {
     void ListenForRooms(const ServiceSettings& settings) {
         rooms::ServerSettings limits = settings.rooms;
         if (settings.behindProxy) limits.maxPlayersPerAddress = limits.maxPlayers;
+        if (!directory) directory = RoomsDirectory(settings);
+        limits.directory = directory;
         rooms.emplace(RoomsHost(settings.host), http->Port(), limits);
     }
 
     std::string host;
     Api api;
     std::optional<HttpServer> http;
+    std::shared_ptr<rooms::RoomDirectory> directory;
     std::optional<rooms::RoomServer> rooms;
     std::jthread sweeper;
 };

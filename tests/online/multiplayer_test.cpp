@@ -9,8 +9,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/math/math.hpp"
+#include "net/rooms/room_client.hpp"
 #include "support/game_process.hpp"
 #include "support/temp_dir.hpp"
+#include "support/throwaway_postgres.hpp"
 #include "support/udp_relay.hpp"
 
 namespace tw {
@@ -84,18 +86,22 @@ class Multiplayer : public testing::Test {
 protected:
     explicit Multiplayer(int roomTimeoutSeconds = 600)
         : server("--data", folder.Path(), roomTimeoutSeconds) {}
+    explicit Multiplayer(const std::string& databaseUrl) : server("--database", databaseUrl) {}
 
     void Start(int count, const std::string& address) {
         while (count-- > 0) games.emplace_back(address);
     }
 
-    /// Brings all into one battle, one after another, each when the one before is in.
-    void EnterBattle() {
+    /// Brings all into one battle, one after another, each when the one before is in. `made` hears
+    /// the maker's state once its room stands.
+    void EnterBattle(const std::function<void(const Json&)>& made = [](const Json&) {}) {
         for (GameProcess& game : games) game.Do(kToBattleDoor);
         // A new room may begin nearly full of computer skaters. No more come while the master's time stands.
         constexpr size_t kMostAtFirst = 3;
-        while (NamesIn(games[0].Do(std::string(kThroughDoor) + "timescale 0")).size() > kMostAtFirst)
+        Json maker;
+        while (NamesIn(maker = games[0].Do(std::string(kThroughDoor) + "timescale 0")).size() > kMostAtFirst)
             games[0].Do(std::string("timescale 1\n") + kDismissExplanation + kLeaveBattle + kToBattleDoor);
+        made(maker);
         for (size_t i = 1; i < games.size(); ++i) {
             games[i].Do(kThroughDoor);
             games[0].Do(fmt::format("until room.players {} 60", i + 1));
@@ -248,6 +254,95 @@ TEST_F(Multiplayer, EveryGameGetsBackToSinglePlayWhenTheServerDies) {
     for (int i : {2, 3})
         games[i].Do("until dialog \"Exited battle due to an error.\" 600\nexpect mode MYPARK");
     for (GameProcess& game : games) game.Do("expect errors 0");
+}
+
+/// What a new player finds in a server's lobby.
+class Scout : public rooms::RoomListener {
+public:
+    explicit Scout(const std::string& address) : client_(rooms::ClientSettings::ForAddress(address), *this) {}
+
+    Names RoomNames() {
+        client_.Connect("1.95");
+        while (client_.AnswerOutstanding()) client_.Poll(10ms);
+        Names names;
+        for (const rooms::RoomListing& room : client_.RoomList()) names.push_back(room.name);
+        client_.Disconnect();
+        while (client_.AnswerOutstanding()) client_.Poll(10ms);
+        return names;
+    }
+
+    /// Looks until a room whose name begins so is listed, or is not, and returns how long that took.
+    std::chrono::steady_clock::duration Await(const std::string& prefix, bool listed) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto isListed = [&] {
+            return std::ranges::any_of(RoomNames(),
+                                       [&](const std::string& name) { return name.starts_with(prefix); });
+        };
+        while (isListed() != listed) {
+            if (std::chrono::steady_clock::now() - start > 120s)
+                throw std::runtime_error("the lobby never changed");
+            std::this_thread::sleep_for(100ms);
+        }
+        return std::chrono::steady_clock::now() - start;
+    }
+
+private:
+    rooms::RoomClient client_;
+};
+
+struct SharedDatabase {
+    ThrowawayPostgres postgres;
+};
+
+/// Two servers on one PostgreSQL, as behind a proxy or on two machines. `server` is the first.
+class MultiplayerAcrossServers : protected SharedDatabase, public Multiplayer {
+protected:
+    MultiplayerAcrossServers() : Multiplayer(postgres.Url()) {}
+
+    ServerProcess second{"--database", postgres.Url()};
+};
+
+TEST_F(MultiplayerAcrossServers, TwoGamesOnTwoServersMeetInOneParkAndSeeEachOtherRide) {
+    Start(1, server.address);
+    Start(1, second.address);
+    GameProcess &actor = games[0], &watcher = games[1];
+    const std::string name = actor.Do(kMeet)["name"].AsString();
+    watcher.Do(kMeet);
+    EXPECT_THAT(NamesIn(watcher.Do("until skaters.length 2 60")), testing::Contains(name));
+    actor.Do("until skaters.length 2 60");
+
+    ExpectSeen(actor, std::string("place 200 0 200 90 8\n") + kOllie, watcher, "skaters.1.clip ~Flip");
+    for (GameProcess& game : games) game.Do("expect errors 0");
+}
+
+TEST_F(MultiplayerAcrossServers, ALoneBattleOnOneServerIsJoinedFromTheOtherWithOneMaster) {
+    Start(1, server.address);
+    Start(2, second.address);
+    EnterBattle(
+        [&](const Json& maker) { Scout(second.address).Await(maker["room"]["name"].AsString(), true); });
+
+    int masters = 0;
+    for (GameProcess& game : games)
+        masters += game.Do("until skaters.length 10 600")["room"]["master"] == Json(true);
+    EXPECT_EQ(masters, 1);
+    FinishBattle(10);
+}
+
+TEST_F(MultiplayerAcrossServers, AKilledServersPlayersRideOnAloneAndItsRoomsLeaveTheOthersLobby) {
+    Start(1, server.address);
+    Start(1, second.address);
+    games[0].Do(kMeet);
+    games[1].Do("meet someone\nuntil room.name ~free_someone_ 60");
+    Scout scout(second.address);
+    scout.Await("free_somebody_", true);
+
+    server.Stop(SIGKILL);
+    EXPECT_LT(scout.Await("free_somebody_", false), 10s);
+    EXPECT_THAT(scout.RoomNames(), testing::ElementsAre(testing::StartsWith("free_someone_")));
+    games[0].Do(
+        "until room.players 0 600\nuntil skaters.length 1 60\nexpect mode OTHERPARK\n"
+        "tap btnReturn\nstick push 0 1\nuntil skater.speed >3 60\nexpect errors 0");
+    games[1].Do("expect room.players 1\nexpect errors 0");
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ void RoomClient::Disconnect() {
 bool RoomClient::CreateRoom(std::string name, RoomOptions options) {
     if (state_ != ClientState::InLobby) return false;
     state_ = ClientState::Creating;
-    Send(rooms::CreateRoom{std::move(name), options, playerName_});
+    asked_ = rooms::CreateRoom{std::move(name), options, playerName_};
+    Send(*asked_);
     return true;
 }
 
@@ -182,6 +183,7 @@ void RoomClient::End(DisconnectCause cause) {
     endings_.push_back({cause, state_ == ClientState::Connecting && cause != DisconnectCause::Asked});
     server_ = 0;
     linked_ = false;
+    move_.reset();
     ForgetRoom(ClientState::Idle);
 }
 

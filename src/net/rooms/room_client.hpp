@@ -116,6 +116,19 @@ private:
     void Take(Call& call);
     void Take(Stream& stream);
 
+    // Reaching a room that another server holds (room_client_moves.cpp).
+    struct Move {
+        std::string room;
+        /// A new room that was asked for, to be made where the connection arrives if that one cannot be
+        /// joined.
+        std::optional<rooms::CreateRoom> create;
+        int hops = 0;
+    };
+    void Take(Elsewhere& elsewhere);
+    void GiveUpMove(bool creating);
+    void Arrive(Lobby& lobby);
+    bool Retry(Refused& refused);
+
     ClientSettings settings_;
     RoomListener& listener_;
     std::unique_ptr<Transport> transport_;  ///< Made by the first connection.
@@ -129,6 +142,8 @@ private:
     Lobby lobby_;
     RoomState room_;
     int playerNumber_ = 0;
+    std::optional<rooms::CreateRoom> asked_;  ///< The last room that this device asked to make.
+    std::optional<Move> move_;
 };
 
 }  // namespace tw::rooms

@@ -25,6 +25,7 @@ void RoomClient::Handle(const TransportEvent& event) {
 }
 
 void RoomClient::Take(Lobby& lobby) {
+    if (move_ && state_ == ClientState::Joining) return Arrive(lobby);
     const bool left = state_ == ClientState::Leaving;
     if (!left && state_ != ClientState::Connecting) return;
     state_ = ClientState::InLobby;
@@ -37,6 +38,7 @@ void RoomClient::Take(Lobby& lobby) {
 void RoomClient::Take(Joined& joined) {
     constexpr int kHighestNumber = std::numeric_limits<int>::max() / kViewsPerPlayer - 1;
     if (!JoiningRoom() || joined.playerNumber < 1 || joined.playerNumber > kHighestNumber) return;
+    move_.reset();
     state_ = ClientState::Joined;
     playerNumber_ = joined.playerNumber;
     room_ = joined.room;
@@ -47,7 +49,7 @@ void RoomClient::Take(Joined& joined) {
 }
 
 void RoomClient::Take(Refused& refused) {
-    if (!JoiningRoom()) return;
+    if (!JoiningRoom() || Retry(refused)) return;
     const bool creating = state_ == ClientState::Creating;
     state_ = ClientState::InLobby;
     if (creating) {

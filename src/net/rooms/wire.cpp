@@ -35,6 +35,7 @@ auto Fields(Is<Joined> auto& r) { return std::tie(r.playerNumber, r.room); }
 auto Fields(Is<Refused> auto& r) { return std::tie(r.reason); }
 auto Fields(Is<PlayerJoined> auto& r) { return std::tie(r.player); }
 auto Fields(Is<PlayerLeft> auto& r) { return std::tie(r.number); }
+auto Fields(Is<Elsewhere> auto& r) { return std::tie(r.room, r.address); }
 // clang-format on
 
 template <class T>

@@ -11,7 +11,7 @@
 namespace tw::rooms {
 
 /// Raised with every change to the messages.
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 
 inline constexpr std::size_t kMaxNameBytes = 96;  ///< Of a room, player, property, template or call.
 inline constexpr std::size_t kMaxTextBytes = 8 * 1024;
@@ -82,6 +82,13 @@ struct Refused {
     Refusal reason = Refusal::Invalid;
 };
 
+/// Answers `CreateRoom` and `JoinRoom`: the room is held by another server, which a client reaches at
+/// `address` ("HOST:PORT") to join it there. For a creation it names the room that was made first.
+struct Elsewhere {
+    std::string room;
+    std::string address;
+};
+
 struct PlayerJoined {
     Player player;
 };
@@ -93,7 +100,7 @@ struct PlayerLeft {
 using Request = std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, NetObject,
                              DestroyObject, Call, Stream>;
 using Notice = std::variant<Lobby, Joined, Refused, PlayerJoined, PlayerLeft, CloseRoom, SetProperties,
-                            NetObject, DestroyObject, Call, Stream>;
+                            NetObject, DestroyObject, Call, Stream, Elsewhere>;
 
 using Packet = std::vector<std::uint8_t>;
 

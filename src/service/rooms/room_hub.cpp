@@ -19,7 +19,9 @@ RoomHub::RoomHub(const std::string& host, std::uint16_t port, const ServerSettin
                   .maxPeers = settings.maxPlayers,
                   .maxPeersPerAddress = settings.maxPlayersPerAddress,
                   .maxIncomingBytes = kMaxRequestBytes,
-                  .timeout = settings.timeout}) {}
+                  .timeout = settings.timeout}),
+      directory_(settings.directory),
+      address_(settings.address.empty() ? ListeningAddress(host, transport_.Port()) : settings.address) {}
 
 void RoomHub::Serve(std::chrono::milliseconds wait) {
     const std::vector<TransportEvent> events = transport_.Service(wait);
@@ -32,7 +34,8 @@ void RoomHub::Serve(std::chrono::milliseconds wait) {
             case TransportEvent::Kind::TimedOut: Remove(event.peer); break;
         }
     }
-    if (!events.empty()) transport_.Flush();
+    const bool answered = directory_ && ShareRooms();
+    if (!events.empty() || answered) transport_.Flush();
     SweepLimiters();
 }
 
@@ -87,11 +90,17 @@ void RoomHub::Take(Client& client, CreateRoom& create) {
     }
     if (FindRoom(client, create.name)) return Tell(client, Refused{Refusal::NameTaken});
     if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
+    if (directory_) return Claim(client, create);
+    Make(client, create);
+}
 
+void RoomHub::Make(Client& client, CreateRoom& create) {
     const RoomId id = ++lastRoom_;
-    rooms_[id] = {.id = id,
-                  .gameVersion = *client.gameVersion,
-                  .state = {.name = std::move(create.name), .options = create.options}};
+    rooms_[id] = {
+        .id = id,
+        .gameVersion = *client.gameVersion,
+        .state = {.name = std::move(create.name), .options = create.options},
+        .createdMs = std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1)};
     Enter(client, rooms_[id], std::move(create.playerName));
 }
 
@@ -99,7 +108,8 @@ void RoomHub::Take(Client& client, JoinRoom& join) {
     if (!MayEnter(client)) return;
     if (join.playerName.size() > kMaxNameBytes) return Tell(client, Refused{Refusal::Invalid});
     Room* room = FindRoom(client, join.name);
-    if (!room) return Tell(client, Refused{Refusal::NoSuchRoom});
+    if (!room)
+        return directory_ ? SendElsewhere(client, join.name) : Tell(client, Refused{Refusal::NoSuchRoom});
     if (!room->state.open || room->lastNumber >= kMaxJoinsPerRoom) {
         return Tell(client, Refused{Refusal::RoomClosed});
     }
@@ -116,7 +126,7 @@ void RoomHub::Take(Client& client, LeaveRoom&) {
 }
 
 bool RoomHub::MayEnter(Client& client) {
-    client.banished = client.room || !Admit(entries_, client);
+    client.banished = client.room || client.claiming || !Admit(entries_, client);
     return !client.banished;
 }
 
@@ -128,6 +138,7 @@ RoomHub::Room* RoomHub::FindRoom(const Client& client, std::string_view name) {
 }
 
 void RoomHub::SendLobby(const Client& client) {
+    if (directory_) return Tell(client, SharedLobby(*client.gameVersion));
     Lobby lobby;
     for (const auto& [peer, other] : clients_) lobby.playersOnline += other.gameVersion == client.gameVersion;
     for (const auto& [id, room] : rooms_) {

@@ -4,6 +4,7 @@
 
 #include "net/rooms/transport.hpp"
 #include "net/rooms/wire.hpp"
+#include "service/rooms/room_directory.hpp"
 #include "service/rooms/room_server_settings.hpp"
 
 namespace tw::rooms {
@@ -28,6 +29,7 @@ private:
         RoomState state;
         std::vector<PeerId> members;
         int lastNumber = 0;
+        std::int64_t createdMs = 0;  ///< Since 1970.
     };
 
     struct Client {
@@ -36,6 +38,7 @@ private:
         Room* room = nullptr;
         int number = 0;
         bool banished = false;  ///< Set by a request that ends the connection.
+        bool claiming = false;  ///< Its new room is being weighed against other processes' rooms.
     };
 
     void Receive(PeerId peer, const Packet& packet);
@@ -49,6 +52,7 @@ private:
     void Take(Client& client, JoinRoom& join);
     void Take(Client& client, LeaveRoom&);
     bool MayEnter(Client& client);
+    void Make(Client& client, CreateRoom& create);
     Room* FindRoom(const Client& client, std::string_view name);
     void SendLobby(const Client& client);
     void Enter(Client& client, Room& room, std::string playerName);
@@ -62,6 +66,15 @@ private:
     void Take(Client& client, Call& call);
     void Take(Client& client, Stream& stream);
     bool MayChange(Client& client);
+
+    // The rooms of other processes (room_hub_directory.cpp).
+    /// Returns whether it told a client something.
+    bool ShareRooms();
+    void Claim(Client& client, CreateRoom& create);
+    bool TakeAnswers();
+    void SendElsewhere(const Client& client, std::string_view name);
+    Lobby SharedLobby(const std::string& gameVersion);
+    static SharedRoom Shared(const Room& room);
 
     void Tell(const Client& client, const Notice& notice);
     void TellOthers(const Client& client, const Notice& notice, Delivery delivery = Delivery::Reliable);
@@ -77,6 +90,12 @@ private:
     std::map<PeerId, Client> clients_;
     std::map<RoomId, Room> rooms_;  ///< The oldest first.
     RoomId lastRoom_ = 0;
+
+    std::shared_ptr<RoomDirectory> directory_;  ///< Null when the rooms are this process's alone.
+    std::string address_;
+    std::map<std::uint64_t, std::pair<PeerId, CreateRoom>> claims_;
+    std::uint64_t lastClaim_ = 0;
+    std::int64_t publishedMs_ = 0;
 };
 
 }  // namespace tw::rooms

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "service/api/rate_limiter.hpp"
 
 namespace tw::rooms {
+
+class RoomDirectory;
 
 /// How much one client may send. What a player sends while alone in a room reaches nobody and is
 /// not counted, so a lone game may run as much faster than real time as it likes.
@@ -24,6 +28,11 @@ struct ServerSettings {
     std::size_t maxRooms = 1024;
     std::chrono::milliseconds timeout{8000};  ///< A client that is silent for this long has left.
     Rates rates;
+
+    /// Shares the rooms with other processes; null when this process keeps them to itself.
+    std::shared_ptr<RoomDirectory> directory;
+    /// "HOST:PORT", where players reach these rooms from outside: the listening address by default.
+    std::string address;
 };
 
 }  // namespace tw::rooms

@@ -1,0 +1,68 @@
+// Servers that share a directory send a device to the one that holds the room that it asked for. The
+// connection moves there, says hello as it did to the first, and asks again; the listener hears only
+// of the room being joined, or not.
+
+#include <stdexcept>
+#include <utility>
+
+#include "net/rooms/room_client.hpp"
+
+namespace tw::rooms {
+namespace {
+
+/// Servers whose directories disagree for a moment must not pass a device round for ever.
+constexpr int kMaxHops = 3;
+
+}  // namespace
+
+void RoomClient::Take(Elsewhere& elsewhere) {
+    if (!JoiningRoom()) return;
+    const bool creating = state_ == ClientState::Creating;
+    const int hops = move_ ? move_->hops + 1 : 1;
+    const ClientSettings there = ClientSettings::ForAddress(elsewhere.address);
+    if (hops > kMaxHops || there.host.empty()) return GiveUpMove(creating);
+
+    Move next{.room = std::move(elsewhere.room), .hops = hops};
+    if (move_) {
+        next.create = std::move(move_->create);
+    } else if (creating) {
+        next.create = asked_;
+    }
+    transport_->Close(server_);
+    linked_ = false;
+    try {
+        server_ = transport_->Connect(there.host, there.port);
+    } catch (const std::runtime_error&) {
+        return End(DisconnectCause::Unreachable);
+    }
+    state_ = ClientState::Joining;
+    move_ = std::move(next);
+}
+
+void RoomClient::GiveUpMove(bool creating) {
+    move_.reset();
+    state_ = ClientState::InLobby;
+    if (creating) {
+        listener_.OnCreateRoomFailed(Refusal::NoSuchRoom);
+    } else {
+        listener_.OnJoinRoomFailed(Refusal::NoSuchRoom);
+    }
+}
+
+void RoomClient::Arrive(Lobby& lobby) {
+    lobby_ = std::move(lobby);
+    Send(rooms::JoinRoom{move_->room, playerName_});
+}
+
+bool RoomClient::Retry(Refused& /*refused*/) {
+    if (!move_ || !move_->create || state_ != ClientState::Joining) {
+        move_.reset();
+        return false;
+    }
+    // The room that was made first has filled or gone: the new one is made here instead.
+    state_ = ClientState::Creating;
+    Send(*std::exchange(move_->create, std::nullopt));
+    return true;
+}
+
+}  // namespace tw::rooms

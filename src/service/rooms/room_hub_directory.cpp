@@ -1,0 +1,116 @@
+// The rooms of all the processes that share a directory: this hub publishes its own, lists everyone's,
+// and sends a game to the process that holds the room that it asks for.
+
+#include <algorithm>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "service/rooms/room_hub.hpp"
+
+namespace tw::rooms {
+namespace {
+
+constexpr std::int64_t kPublishIntervalMs = 250;
+/// What fits a lobby's notice, however many processes there are.
+constexpr std::size_t kMaxListedRooms = 8192;
+
+}  // namespace
+
+std::string ListeningAddress(const std::string& host, std::uint16_t port) {
+    if (!host.empty() && host != "0.0.0.0") return fmt::format("{}:{}", host, port);
+    char name[256] = {};
+    const bool named = gethostname(name, sizeof name - 1) == 0 && name[0] != '\0';
+    return fmt::format("{}:{}", named ? name : "127.0.0.1", port);
+}
+
+bool RoomHub::ShareRooms() {
+    const bool answered = !claims_.empty() && TakeAnswers();
+    if (nowMs_ - publishedMs_ < kPublishIntervalMs) return answered;
+    publishedMs_ = nowMs_;
+
+    ProcessRecord own{.address = address_};
+    for (const auto& [peer, client] : clients_) {
+        if (client.gameVersion) ++own.playersOnline[*client.gameVersion];
+    }
+    for (const auto& [id, room] : rooms_) {
+        own.rooms.push_back(Shared(room));
+    }
+    directory_->Publish(std::move(own));
+    return answered;
+}
+
+void RoomHub::Claim(Client& client, CreateRoom& create) {
+    const std::uint64_t ticket = ++lastClaim_;
+    client.claiming = true;
+    directory_->Ask({ticket, *client.gameVersion, create.name});
+    claims_[ticket] = {client.peer, std::move(create)};
+}
+
+bool RoomHub::TakeAnswers() {
+    std::vector<ClaimAnswer> answers = directory_->TakeAnswers();
+    for (ClaimAnswer& answer : answers) {
+        const auto claim = claims_.find(answer.ticket);
+        if (claim == claims_.end()) continue;
+        auto [peer, create] = std::move(claim->second);
+        claims_.erase(claim);
+        const auto found = clients_.find(peer);
+        if (found == clients_.end()) continue;  // It left while it waited.
+        Client& client = found->second;
+        client.claiming = false;
+
+        if (answer.room) {
+            Tell(client, Elsewhere{std::move(*answer.room), std::move(answer.address)});
+        } else if (FindRoom(client, create.name)) {
+            Tell(client, Refused{Refusal::NameTaken});
+        } else if (rooms_.size() >= settings_.maxRooms) {
+            Tell(client, Refused{Refusal::ServerFull});
+        } else {
+            Make(client, create);
+        }
+    }
+    return !answers.empty();
+}
+
+SharedRoom RoomHub::Shared(const Room& room) {
+    const RoomState& state = room.state;
+    return {room.gameVersion,
+            {state.name, static_cast<int>(state.players.size()), state.options.maxPlayers, state.open},
+            room.createdMs};
+}
+
+void RoomHub::SendElsewhere(const Client& client, std::string_view name) {
+    for (const ProcessRecord& other : *directory_->Others()) {
+        for (const SharedRoom& room : other.rooms) {
+            if (room.listing.name == name && room.gameVersion == client.gameVersion) {
+                return Tell(client, Elsewhere{room.listing.name, other.address});
+            }
+        }
+    }
+    Tell(client, Refused{Refusal::NoSuchRoom});
+}
+
+Lobby RoomHub::SharedLobby(const std::string& gameVersion) {
+    Lobby lobby;
+    std::vector<SharedRoom> listed;
+    for (const auto& [peer, other] : clients_) lobby.playersOnline += other.gameVersion == gameVersion;
+    for (const auto& [id, room] : rooms_) {
+        if (room.gameVersion == gameVersion) listed.push_back(Shared(room));
+    }
+    for (const ProcessRecord& other : *directory_->Others()) {
+        if (const auto players = other.playersOnline.find(gameVersion);
+            players != other.playersOnline.end()) {
+            lobby.playersOnline += players->second;
+        }
+        for (const SharedRoom& room : other.rooms) {
+            if (room.gameVersion == gameVersion) listed.push_back(room);
+        }
+    }
+    // Every process lists them in the same order, so that games everywhere pick the same room.
+    std::ranges::stable_sort(listed, {}, &SharedRoom::createdMs);
+    if (listed.size() > kMaxListedRooms) listed.resize(kMaxListedRooms);
+    for (SharedRoom& room : listed) lobby.rooms.push_back(std::move(room.listing));
+    return lobby;
+}
+
+}  // namespace tw::rooms

@@ -1,0 +1,148 @@
+// Two rooms servers on one PostgreSQL, as two processes would be.
+
+#include "service/rooms/rooms_fixture.hpp"
+#include "service/rooms/shared_room_directory.hpp"
+#include "service/storage/room_directory_table.hpp"
+#include "support/throwaway_postgres.hpp"
+
+namespace tw::rooms {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr SharedRoomDirectory::Timing kQuick{.renew = 100ms, .live = 800ms, .hold = 3000ms};
+
+class DirectoryTest : public RoomsTest {
+protected:
+    void SetUp() override {
+        server = Serve();
+        other = Serve();
+    }
+
+    // Before the database goes.
+    void TearDown() override {
+        devices.clear();
+        server.reset();
+        other.reset();
+    }
+
+    std::unique_ptr<RoomServer> Serve() {
+        auto table = std::make_unique<service::RoomDirectoryTable>(service::OpenPostgres(postgres.Url()));
+        auto directory = std::make_shared<SharedRoomDirectory>(
+            std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; }, kQuick);
+        auto started = std::make_unique<RoomServer>(
+            "127.0.0.1", 0, ServerSettings{.timeout = kPatience, .directory = std::move(directory)});
+        started->Start();
+        return started;
+    }
+
+    /// Enters the lobby again and again until the list is as wanted.
+    Device& Sees(std::uint16_t port, const std::function<bool(const std::vector<RoomListing>&)>& wanted) {
+        Device& device = InLobby(port);
+        while (!wanted(device.client.RoomList())) {
+            device.client.Disconnect();
+            AwaitAnswer(device);
+            device.client.Connect("1.95");
+            AwaitAnswer(device);
+        }
+        device.heard.clear();
+        return device;
+    }
+
+    static bool Lists(const std::vector<RoomListing>& rooms, const std::string& name) {
+        return std::ranges::count(rooms, name, &RoomListing::name) > 0;
+    }
+
+    ThrowawayPostgres postgres;
+    std::unique_ptr<RoomServer> other;
+};
+
+TEST_F(DirectoryTest, EachListsTheOthersRoomsAndAJoinerIsMovedToTheRoom) {
+    Device& maker = InLobby(server->Port());
+    maker.client.CreateRoom("free_owner_1");
+    AwaitAnswer(maker);
+    const int view = Spawn(maker);
+
+    Device& joiner = Sees(other->Port(), [](const auto& rooms) { return Lists(rooms, "free_owner_1"); });
+    EXPECT_THAT(joiner.client.RoomList(), ElementsAre(testing::FieldsAre("free_owner_1", 1, 5, true)));
+    EXPECT_EQ(joiner.client.PlayersOnline(), 2);
+    joiner.client.JoinRoom("free_owner_1");
+    AwaitAnswer(joiner);
+    EXPECT_THAT(joiner.heard, ElementsAre("joined", fmt::format("created {}", view)));
+    AwaitNews(maker, "came 2");
+    EXPECT_EQ(server->PlayerCount(), 2);
+
+    // They share one room, so what one does the other sees.
+    maker.client.SendCall(view, "receiveAnimation");
+    Until([&] { return !joiner.calls.empty(); });
+    Until([&] { return other->PlayerCount() == 0; });
+}
+
+TEST_F(DirectoryTest, GamesThatMakeARoomForOnePlaceAtOnceMeetInOne) {
+    Device& first = InLobby(server->Port());
+    Device& second = InLobby(other->Port());
+    first.client.CreateRoom("free_owner_aaa");
+    second.client.CreateRoom("free_owner_bbb");
+    AwaitAnswer(first);
+    AwaitAnswer(second);
+
+    ASSERT_TRUE(first.client.InRoom() && second.client.InRoom());
+    EXPECT_EQ(first.client.Room().name, second.client.Room().name);
+    Until(
+        [&] { return first.client.Room().players.size() == 2 && second.client.Room().players.size() == 2; });
+    EXPECT_EQ(server->RoomCount() + other->RoomCount(), 1);
+
+    // Another place, or a full room, is not taken for it.
+    Device& third = InLobby(other->Port());
+    third.client.CreateRoom("free_someone_ccc");
+    AwaitAnswer(third);
+    EXPECT_EQ(third.client.Room().name, "free_someone_ccc");
+}
+
+TEST_F(DirectoryTest, AJoinerWhoseRoomHasGoneMayMakeOneWhereItWasSent) {
+    Device& maker = InLobby(server->Port());
+    maker.client.CreateRoom("battle_DE_p1_x");
+    AwaitAnswer(maker);
+    Device& late = Sees(other->Port(), [](const auto& rooms) { return Lists(rooms, "battle_DE_p1_x"); });
+    maker.client.Disconnect();
+    Until([&] { return server->RoomCount() == 0; });
+
+    late.client.JoinRoom("battle_DE_p1_x");
+    AwaitAnswer(late);
+    EXPECT_THAT(late.heard, ElementsAre("not joined NoSuchRoom"));
+    late.client.CreateRoom("battle_DE_p1_y");
+    AwaitAnswer(late);
+    EXPECT_TRUE(late.client.InRoom());
+}
+
+TEST_F(DirectoryTest, AServerThatStopsLeavesTheOthersListsAtTheirNextReading) {
+    Creates({}, server->Port());
+    Sees(other->Port(), [](const auto& rooms) { return Lists(rooms, "room"); });
+    devices.clear();
+    server.reset();
+    // One reading later, well before it would have lapsed.
+    std::this_thread::sleep_for(kQuick.renew * 2);
+    Device& after = InLobby(other->Port());
+    EXPECT_TRUE(after.client.RoomList().empty());
+    EXPECT_EQ(after.client.PlayersOnline(), 1);
+}
+
+TEST(DirectoryRecord, ComesBackAsItWasAndNothingElseIsTakenForOne) {
+    const ProcessRecord record{.address = "rooms.example.org:7460",
+                               .playersOnline = {{"1.95", 7}},
+                               .rooms = {{"1.95", {"free_x_1", 2, 5, true}, 1'700'000'000'123}}};
+    const std::string bytes = EncodeRecord(record);
+    const auto back = DecodeRecord(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->address, record.address);
+    EXPECT_EQ(back->playersOnline, record.playersOnline);
+    ASSERT_EQ(back->rooms.size(), 1u);
+    EXPECT_EQ(back->rooms[0].createdMs, 1'700'000'000'123);
+    EXPECT_THAT(back->rooms[0].listing, testing::FieldsAre("free_x_1", 2, 5, true));
+
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) EXPECT_FALSE(DecodeRecord(bytes.substr(0, cut)));
+    EXPECT_FALSE(DecodeRecord(bytes + "x"));
+}
+
+}  // namespace
+}  // namespace tw::rooms
