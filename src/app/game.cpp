@@ -20,6 +20,8 @@ Game::Game(GameSettings settings) : device_(std::move(settings.device)), runtime
 }
 
 Game::~Game() {
+    // Before the service and the rooms go, so that what the scene sends on its way out still arrives.
+    runtime_->Quit();
     runtime_.reset();
 }
 

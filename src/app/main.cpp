@@ -6,6 +6,7 @@
 #include "app/game.hpp"
 #include "engine/host/event_pump.hpp"
 #include "engine/host/frame_pacer.hpp"
+#include "engine/host/quit_signals.hpp"
 #include "engine/host/window.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/renderer.hpp"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kRateWhileMinimised = 10;
 
 void Play(GameSettings settings, const WindowSettings& windowSettings) {
+    QuitOnSignals();
     Window window(windowSettings);
     Game game(std::move(settings));
     Renderer::Current().Attach(window);
@@ -23,7 +25,7 @@ void Play(GameSettings settings, const WindowSettings& windowSettings) {
     FramePacer pacer;
 
     const Device& device = Device::Current();
-    while (!device.IsQuitRequested()) {
+    while (!device.IsQuitRequested() && !IsQuitSignalled()) {
         const double seconds =
             pacer.AwaitFrame(game.Engine().IsPaused() ? kRateWhileMinimised : device.TargetFrameRate());
         events.Pump();

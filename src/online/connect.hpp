@@ -39,6 +39,8 @@ public:
     Handle<UIController> _uic;
 
     void OnCreate() override;
+    /// Ending the game leaves the park, so the visit is written as it would be on the way out.
+    void OnQuit() override;
 
     // --- Login
 

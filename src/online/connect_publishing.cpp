@@ -72,6 +72,10 @@ void Connect::SaveVisit() {
     connectTables->saveVisit(*visitCache);
 }
 
+void Connect::OnQuit() {
+    if (DB::instance().gameMode == DB::GameMode::OTHERPARK) SaveVisit();
+}
+
 void Connect::ClearVisitCache() {
     visitCache.reset();
     savedVisitEx = 0;

@@ -6,6 +6,7 @@
 #include "app/game.hpp"
 #include "common/data_folder_holder.hpp"
 #include "engine/host/frame_pacer.hpp"
+#include "engine/host/quit_signals.hpp"
 #include "engine/host/window.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/files.hpp"
@@ -91,6 +92,8 @@ void Driver::Restart() {
 }
 
 void Driver::Frame() {
+    // Out of a long wait, so that the game still ends in good order.
+    if (IsQuitSignalled()) throw DriveError("stopped by a signal");
     if (rig_->settings.isRealtime) rig_->pacer.AwaitFrame(60);
     rig_->seconds += kFrameSeconds;
     rig_->game->Frame(kFrameSeconds);

@@ -8,14 +8,16 @@
 #include <unistd.h>
 
 #include "drive/driver.hpp"
+#include "engine/host/quit_signals.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
 
 namespace {
 
-bool IsInputWaiting() {
+/// Waits that long at most. A signal cuts the wait short.
+bool IsInputWaiting(int waitMs = 0) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    return std::cin.rdbuf()->in_avail() > 0 || poll(&input, 1, 0) != 0;
+    return std::cin.rdbuf()->in_avail() > 0 || poll(&input, 1, waitMs) > 0;
 }
 
 /// Line by line, so that another program can play through it. In real time the game goes on between
@@ -23,8 +25,13 @@ bool IsInputWaiting() {
 void RunStandardInput(tw::Driver& driver, bool isRealtime) {
     std::ios::sync_with_stdio(false);
     std::string line;
+    constexpr int kPatienceMs = 100;
     for (int number = 1;; ++number) {
-        while (isRealtime && !IsInputWaiting()) driver.Frame();
+        // A signal ends the game as the end of the input does.
+        while (!IsInputWaiting(isRealtime ? 0 : kPatienceMs)) {
+            if (tw::IsQuitSignalled()) return;
+            if (isRealtime) driver.Frame();
+        }
         if (!std::getline(std::cin, line)) return;
         try {
             driver.RunLine(line);
@@ -62,6 +69,7 @@ int main(int argc, char** argv) {
     std::tie(settings.width, settings.height) = size;
     if (isVerbose) tw::log::SetMildestPrinted(tw::log::Kind::Info);
 
+    tw::QuitOnSignals();
     try {
         tw::Driver driver(settings);
         script == "-" ? RunStandardInput(driver, settings.isRealtime) : driver.Run(tw::files::Read(script));

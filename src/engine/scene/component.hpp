@@ -63,6 +63,8 @@ public:
     virtual void OnDestroy() {}
     /// The app goes to the background, or returns.
     virtual void OnPause(bool /*isPaused*/) {}
+    /// The game is about to end, with the service still reachable: the last moment to send anything.
+    virtual void OnQuit() {}
 
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}

@@ -78,6 +78,11 @@ void Runtime::SetPaused(bool isPaused) {
     systems_.Pause(isPaused);
 }
 
+void Runtime::Quit() {
+    if (std::exchange(hasQuit_, true)) return;
+    scene_->Quit();
+}
+
 void Runtime::CallSystems(void (System::*turn)()) {
     systems_.Call(turn);
     scene_->systems_.Call(turn);

@@ -45,6 +45,10 @@ public:
     void SetPaused(bool isPaused);
     bool IsPaused() const { return isPaused_; }
 
+    /// The game ends: the scene has its last word, once, while the systems are still there to carry it.
+    /// They carry it for a bounded moment as they go.
+    void Quit();
+
 private:
     void CallSystems(void (System::*turn)());
     void LoadRequestedScene();
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> requestedScene_;
     bool isPaused_ = false;
+    bool hasQuit_ = false;
 };
 
 }  // namespace tw

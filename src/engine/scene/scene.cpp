@@ -97,6 +97,13 @@ void Scene::Pause(bool isPaused) {
     }
 }
 
+void Scene::Quit() {
+    for (size_t i = 0, count = objects_.size(); i < count; ++i) {
+        if (objects_[i]->IsActiveInScene())
+            objects_[i]->Notify([](Component& component) { component.OnQuit(); });
+    }
+}
+
 void Scene::Retire(SceneObject& object) {
     if (std::exchange(object.isRetired_, true)) return;
     for (size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->Retire();

@@ -72,6 +72,7 @@ private:
     void Call(const Components& components, void (Component::*callback)());
     void Step(SystemSet& runSystems);
     void Pause(bool isPaused);
+    void Quit();
     void DestroyDoomed();
     void DestroyAll();
     void Retire(SceneObject& object);
