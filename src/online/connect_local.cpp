@@ -101,6 +101,11 @@ void ConnectLocal::UpdateLoginData() {
     DB& db = DB::instance();
     const DateTime now = db.GetUtcTime(true);
     if (db.DateLastLogin < now) Vorlix::WriteEnc("LAST_LOGIN_DATE", now.ToText());
+    CountLogin();
+}
+
+void ConnectLocal::CountLogin() {
+    DB& db = DB::instance();
     AddSaturating(db.LoginCount, 1);
     Vorlix::Write("LOGIN_COUNT", db.LoginCount);
     Vorlix::WriteEnc("EX", db.CurrentEx);

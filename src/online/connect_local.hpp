@@ -19,8 +19,10 @@ public:
     /// Any other field that is damaged is reported and keeps its default.
     bool GetFromVXB();
 
-    /// Counts this login.
+    /// Counts this login, and dates the last one now.
     void UpdateLoginData();
+    /// Counts this login and keeps the EX, leaving the last login's date to the visits that were paid.
+    void CountLogin();
 
     /// These two wait for the disk and tell whether it worked. A failed checkout is undone.
     bool SaveUnlockWear();

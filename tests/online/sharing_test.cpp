@@ -135,6 +135,32 @@ TEST_F(SharingTest, APublishedParkIsFoundAndVisitedAndPaysItsOwnerOnce) {
     }
 }
 
+TEST_F(SharingTest, VisitsThatALoginCouldNotReadArePaidAtTheNext) {
+    std::string owner;
+    {
+        OnlineRun a = Play("a");
+        owner = a.db.UserID;
+        Prefs().SetInt("ParkOpen", 1);
+    }
+    const auto visit = [&](int ex) {
+        nowMs += 60'000;
+        const auto stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
+        CloudPlayer(service.Address(), kBob).Put(cloud::table::kVisit, VisitRow(owner, kBob, stamp, ex));
+    };
+    visit(7);
+    const CannedServer rubbish(CannedServer::Ok("<html>Welcome to the hotel's network</html>"));
+    for (const auto& [address, paid] :
+         {std::pair{rubbish.Address(), 0}, {std::string(), 7}, {std::string(), 0}}) {
+        OnlineRun a = Play("a", address);
+        EXPECT_TRUE(a.connect->isSuccessLogin);
+        EXPECT_EQ(a.db.VisitAddEx, paid);
+    }
+    visit(3);
+    OnlineRun a = Play("a");
+    EXPECT_EQ(a.db.VisitAddEx, 3);
+    EXPECT_EQ(a.db.CurrentEx, 10);
+}
+
 TEST_F(SharingTest, AVisitLeavesAsTheGameGoesToTheBackground) {
     OnlineRun b = Play("b");
     b.Wait(10);
