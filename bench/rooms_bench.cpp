@@ -1,13 +1,18 @@
 // One thread serves 200 full battle rooms at the real rates: five players, the first of whom also
-// drives five computer skaters. The clients run on other threads of this process.
+// drives five computer skaters. The clients run on other threads of this process. Then two server
+// processes on one PostgreSQL do the same each, while new players come for the room list of both.
 
 #include <ctime>
 #include <deque>
+#include <fstream>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "net/rooms/room_client.hpp"
 #include "service/rooms/room_server.hpp"
+#include "support/server_process.hpp"
+#include "support/throwaway_postgres.hpp"
 
 namespace tw::rooms {
 namespace {
@@ -31,9 +36,9 @@ struct Tally {
 
 class Rider : public RoomListener {
 public:
-    Rider(std::uint16_t port, int seat, Tally& tally)
+    Rider(std::uint16_t port, int seat, Tally& tally, const std::string& roomPrefix)
         : client_({"127.0.0.1", port}, *this),
-          room_(std::to_string(seat / kPlayersPerRoom)),
+          room_(roomPrefix + std::to_string(seat / kPlayersPerRoom)),
           tally_(tally),
           ticks_(seat) {
         client_.Connect("bench");
@@ -73,10 +78,11 @@ private:
 };
 
 /// Spreads its riders evenly over each tick, as separate devices would be.
-void Ride(const std::stop_token& stop, std::uint16_t port, int firstSeat, Tally& tally) {
+void Ride(const std::stop_token& stop, std::uint16_t port, int firstSeat, Tally& tally,
+          const std::string& roomPrefix) {
     std::deque<Rider> riders;
     for (int seat = firstSeat; seat < kRooms * kPlayersPerRoom; seat += kClientThreads) {
-        riders.emplace_back(port, seat, tally);
+        riders.emplace_back(port, seat, tally, roomPrefix);
     }
     const auto turn = Clock::duration(kTick) / std::ssize(riders);
     for (auto due = Clock::now(); !stop.stop_requested();) {
@@ -101,7 +107,8 @@ void RoomsServeTwoHundredFullRooms(benchmark::State& state) {
     RoomServer server("127.0.0.1", 0, {.maxPlayersPerAddress = kRooms * kPlayersPerRoom});
     Tally tally;
     std::vector<std::jthread> threads;
-    for (int i = 0; i < kClientThreads; ++i) threads.emplace_back(Ride, server.Port(), i, std::ref(tally));
+    for (int i = 0; i < kClientThreads; ++i)
+        threads.emplace_back(Ride, server.Port(), i, std::ref(tally), std::string());
     for (int second = 0; second < 20 && tally.seated < kRooms * kPlayersPerRoom; ++second)
         ServeFor(server, 1s);
 
@@ -118,6 +125,87 @@ void RoomsServeTwoHundredFullRooms(benchmark::State& state) {
     }
 }
 BENCHMARK(RoomsServeTwoHundredFullRooms)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The processor time that a process has used, all its threads together.
+double ProcessSeconds(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string field;
+    // After the name, which has no spaces here: user time is the 14th field and system time the 15th.
+    for (int i = 1; i < 14; ++i) stat >> field;
+    double user = 0, system = 0;
+    stat >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// A new player after another, each on one of the servers, timed from connecting to the room list.
+class Newcomer : public RoomListener {
+public:
+    explicit Newcomer(std::uint16_t port) : client_({"127.0.0.1", port}, *this) {}
+
+    /// Milliseconds, and how many rooms were listed.
+    std::pair<double, int> Arrive() {
+        const auto start = Clock::now();
+        client_.Connect("bench");
+        while (client_.AnswerOutstanding()) client_.Poll(1ms);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const int rooms = static_cast<int>(client_.RoomList().size());
+        client_.Disconnect();
+        while (client_.AnswerOutstanding()) client_.Poll(1ms);
+        return {ms, rooms};
+    }
+
+private:
+    RoomClient client_;
+};
+
+std::uint16_t PortOf(const ServerProcess& server) {
+    return static_cast<std::uint16_t>(std::stoi(server.address.substr(server.address.rfind(':') + 1)));
+}
+
+void RoomsServeTwoProcessesOnOnePostgres(benchmark::State& state) {
+    const ThrowawayPostgres postgres(/*waitsForDisk=*/true);
+    const ServerProcess servers[] = {{"--database", postgres.Url()}, {"--database", postgres.Url()}};
+    Tally tally;
+    std::vector<std::jthread> threads;
+    for (int process = 0; process < 2; ++process) {
+        for (int i = 0; i < kClientThreads; ++i) {
+            threads.emplace_back(Ride, PortOf(servers[process]), i, std::ref(tally),
+                                 fmt::format("p{}r", process));
+        }
+    }
+    for (int second = 0; second < 40 && tally.seated < 2 * kRooms * kPlayersPerRoom; ++second)
+        std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(2s);  // Until each lists the other's rooms.
+
+    for (auto _ : state) {
+        double usedBefore[2];
+        for (int process = 0; process < 2; ++process)
+            usedBefore[process] = ProcessSeconds(servers[process].Id());
+        const auto start = Clock::now();
+        std::vector<double> waits;
+        int fewestListed = 2 * kRooms;
+        for (int i = 0; Clock::now() - start < kMeasured; ++i) {
+            const auto [ms, listed] = Newcomer(PortOf(servers[i % 2])).Arrive();
+            waits.push_back(ms);
+            fewestListed = std::min(fewestListed, listed);
+            std::this_thread::sleep_for(10ms);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        double busiest = 0;
+        for (int process = 0; process < 2; ++process) {
+            busiest =
+                std::max(busiest, (ProcessSeconds(servers[process].Id()) - usedBefore[process]) / seconds);
+        }
+        std::ranges::sort(waits);
+        state.counters["share of a core, busier process"] = busiest;
+        state.counters["room list ms, 99th percentile"] = waits[waits.size() * 99 / 100];
+        state.counters["room list ms, median"] = waits[waits.size() / 2];
+        state.counters["rooms listed, fewest"] = fewestListed;
+        state.counters["newcomers"] = static_cast<double>(waits.size());
+        state.counters["players seated"] = tally.seated.load();
+    }
+}
+BENCHMARK(RoomsServeTwoProcessesOnOnePostgres)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tw::rooms
