@@ -5,6 +5,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/text.hpp"
 #include "net/cloud/client.hpp"
 #include "net/cloud/names.hpp"
 #include "online/cloud_rows.hpp"
@@ -13,6 +14,8 @@
 #include "park/park_record.hpp"
 #include "state/db.hpp"
 #include "state/numbers.hpp"
+#include "state/saved_field.hpp"
+#include "store/vorlix.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_header.hpp"
@@ -24,6 +27,33 @@ constexpr int kVisitsPerLogin = 100;
 
 /// In a gift table this full, a player without a gift does not add a row.
 constexpr std::size_t kCrowdedGiftRows = 100;
+
+/// The gifts that were paid, newest last, kept in the same save as the X they brought.
+constexpr std::string_view kReceivedGiftsKey = "RECEIVED_GIFTS";
+constexpr std::size_t kReceivedGiftsKept = 32;
+
+/// A gift row is keyed by its amount, which the operator may grant again: the grant's date tells
+/// one from the other. A row without one is not told apart, and is not remembered.
+std::optional<std::string> GiftId(const CloudCompensation& gift) {
+    if (gift.RegisterDate <= 0) return std::nullopt;
+    return fmt::format("{}@{}", gift.X, gift.RegisterDate);
+}
+
+std::vector<std::string> ReceivedGifts() {
+    std::vector<std::string> ids;
+    saved::Load(kReceivedGiftsKey, [&ids](const std::string& text) {
+        ids = text::Split(text, ',');
+        return true;
+    });
+    return ids;
+}
+
+void RememberReceived(const std::string& id) {
+    std::vector<std::string> ids = ReceivedGifts();
+    ids.push_back(id);
+    if (ids.size() > kReceivedGiftsKept) ids.erase(ids.begin(), ids.end() - kReceivedGiftsKept);
+    Vorlix::WriteEnc(kReceivedGiftsKey, text::Join(ids, ","));
+}
 
 /// Any JSON object reads as a park without objects, which is nothing to restore.
 bool IsParkText(const std::string& json) {
@@ -87,9 +117,16 @@ void ConnectTables::TakeGiftRows(const Rows& rows) {
 
 void ConnectTables::CreditGift(const CloudCompensation& gift) {
     DB& db = DB::instance();
+    const std::optional<std::string> id = GiftId(gift);
+    if (id && std::ranges::count(ReceivedGifts(), *id) > 0) {
+        // Paid already, but the row never heard of it: it hears again, and nothing is paid twice.
+        SaveCompensation(gift.X, cloud::gift::kReceived);
+        return Tell("You've already got it.");
+    }
     const auto credit = [&] {
         AddSaturating(db.CurrentFreeX, gift.X);
         db.connect->SaveX();
+        if (id) RememberReceived(*id);
     };
     // The gift is used up only once the X are safely on the disk.
     if (!db.Purchase(credit)) return Tell("failed.");

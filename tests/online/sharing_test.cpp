@@ -302,6 +302,31 @@ TEST_F(SharingTest, AGiftIsCreditedOnce) {
     }
 }
 
+TEST_F(SharingTest, AGiftWhoseMarkWasLostIsNotPaidAgainButAGrantAgainIs) {
+    std::optional<cloud::Row> granted;
+    for (const auto& [message, x] :
+         {std::pair{"You got 50X.", 60}, {"You've already got it.", 60}, {"You got 50X.", 110}}) {
+        OnlineRun a = Play("a");
+        if (!granted) {
+            service::Api(settings).GrantGift(a.db.ShortUserID(), 50, "");
+            granted = OperatorReads(cloud::table::kCompensation).rows.at(0);
+        } else if (x == 60) {
+            // The row as it stands when the game's mark of it as received never arrives.
+            service::Api(settings).Handle({.method = "PUT",
+                                           .path = {"tables", std::string(cloud::table::kCompensation)},
+                                           .bearer = settings.operatorToken,
+                                           .body = cloud::EncodeRow(*granted)});
+        } else {
+            service::Api(settings).GrantGift(a.db.ShortUserID(), 50, "");
+        }
+        a.connect->Compensation();
+        a.Settle();
+        EXPECT_EQ(a.Dialog(), message);
+        EXPECT_EQ(a.db.GetTotalX(), x);
+        EXPECT_EQ(OperatorReads(cloud::table::kCompensation).rows.at(0).Number("Progress"), 1);
+    }
+}
+
 TEST_F(SharingTest, AGiftRestoresOnlyARealParkAndKeepsTheOldOne) {
     OnlineRun a = Play("a");
     const std::string path = a.db.GetParkJsonPath(), old = R"({"idmg":1,"parkInfo":[]})";

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/date_time.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/text.hpp"
 #include "net/cloud/featured_parks.hpp"
@@ -90,8 +91,12 @@ void Api::GrantGift(const std::string& shortId, int x, const std::string& parkJs
         if (!parkJson.empty()) {
             objects_.Put(theOperator, cloud::bucket::kJsonPark, "pj_" + shortId + ".json", parkJson);
         }
+        // The date tells this grant from an earlier one of the same amount, which the game has paid.
+        const std::int64_t nowMs = settings_.clockMs();
+        const std::int64_t granted = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
         tables_.Put(theOperator, cloud::table::kCompensation,
-                    {{"UserName", shortId}, {"X", x}, {"Progress", progress}}, settings_.clockMs());
+                    {{"UserName", shortId}, {"X", x}, {"Progress", progress}, {"RegisterDate", granted}},
+                    nowMs);
     } catch (const Refusal& refusal) {
         throw std::runtime_error(refusal.reason);
     }
