@@ -9,6 +9,7 @@
 #include "net/cloud/featured_parks.hpp"
 #include "net/cloud/names.hpp"
 #include "online/cloud_link.hpp"
+#include "park/park_record.hpp"
 #include "state/db.hpp"
 
 namespace tw {
@@ -84,9 +85,12 @@ void ConnectStrage::getImgRes(const std::string& fileName, Handle<Picture> imgOb
 
 void ConnectStrage::GetJsonPark(const std::string& fileName, Callback actSuccess, Callback actFailed) {
     log::Info("JSON start");
+    // A park that cannot be read is not kept: it would be deployed later in place of the one there.
     const auto keep = [isBattle = fileName.starts_with("pjp_battle")](const std::string& json) {
+        if (!JibListForJson::Parse(json)) return false;
         DBJib& jibs = DB::instance().dbJib;
         (isBattle ? jibs.JsonParkBattle : jibs.JsonParkOther) = json;
+        return true;
     };
     GetJson(fileName.starts_with("pjp_") ? cloud::bucket::kJsonPick : cloud::bucket::kJsonPark, fileName,
             keep, std::move(actSuccess), std::move(actFailed));
@@ -94,19 +98,21 @@ void ConnectStrage::GetJsonPark(const std::string& fileName, Callback actSuccess
 
 void ConnectStrage::GetJsonVideo(const std::string& fileName, Callback actSuccess, Callback actFailed) {
     log::Info("JSON start: {}", fileName);
-    const auto keep = [fileName](const std::string& json) { DB::instance().DictJsonVideo[fileName] = json; };
+    const auto keep = [fileName](const std::string& json) {
+        DB::instance().DictJsonVideo[fileName] = json;
+        return true;
+    };
     GetJson(cloud::bucket::kJsonVideo, fileName, keep, std::move(actSuccess), std::move(actFailed));
 }
 
 void ConnectStrage::GetJson(std::string_view bucket, const std::string& name,
-                            std::function<void(const std::string&)> keep, Callback actSuccess,
+                            std::function<bool(const std::string&)> keep, Callback actSuccess,
                             Callback actFailed) {
     const auto take = [=](const cloud::Client::Answer& answer) {
-        if (!answer.Ok() || !cloud::IsJson(answer.body)) {
+        if (!answer.Ok() || !cloud::IsJson(answer.body) || !keep(answer.body)) {
             log::Info("failed: {} {}", name, answer.error);
             return RunAction(actFailed);
         }
-        keep(answer.body);
         RunAction(actSuccess);
         log::Info("JsonSuccess");
     };

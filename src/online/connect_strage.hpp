@@ -60,8 +60,9 @@ private:
         bool HasItems() const { return next < slots.size() && next < names.size(); }
     };
 
+    /// `keep` answers whether it could take the text; if not, the download has failed.
     void GetJson(std::string_view bucket, const std::string& name,
-                 std::function<void(const std::string&)> keep, Callback actSuccess, Callback actFailed);
+                 std::function<bool(const std::string&)> keep, Callback actSuccess, Callback actFailed);
     void PostFile(const std::string& path, std::string_view bucket, const std::string& name,
                   Callback actSuccess, Callback actFailed);
 

@@ -143,6 +143,22 @@ TEST_F(ParkBrowser, AFailedListOrDownloadOrAnUnreadableParkLeavesThePlayerAtHome
     EXPECT_FALSE(Db().connect->visitCache);
 }
 
+TEST_F(ParkBrowser, AParkThatCannotBeReadLeavesThePlaceOfTheOneThere) {
+    Publish(kAnn, kOneBox, true);
+    Publish(kBob, R"({"parkInfo":7})", true);
+    game.Run(kOpenBrowser + "tap btnTabNew\n until dialog \"\" 1\n tap thmPark[1]\n tap btnGoPark");
+    game.Run("until mode OTHERPARK 1\n expect objects 1");
+    game.Run(kOpenBrowser + "tap btnTabNew\n tap thmPark[0]\n tap btnGoPark\n until widgets.btnOk true 1");
+    game.Run("tap btnOk\n expect mode OTHERPARK");
+    EXPECT_EQ(Db().CurrentParkOwnerName, kAnn);
+
+    // As the return from a trick draw or a video puts the park back.
+    ParkEditor& editor = *Hub().parkEditor;
+    editor.HidePark();
+    EXPECT_TRUE(editor.AppearPark());
+    game.Run("expect objects 1");
+}
+
 TEST_F(ParkBrowser, TheOwnCardAsksBeforeGoingHomeOnlyFromAnotherPark) {
     Db().SetLastRelease();
     AddVisit(Db().UserID, kNoon, true);
