@@ -116,7 +116,7 @@ TEST_F(SharingTest, APublishedParkIsFoundAndVisitedAndPaysItsOwnerOnce) {
 
         // The second save has nothing new; the third carries the whole EX so far.
         b.db.CurrentParkOwnerName = owner;
-        for (const int ex : {1, 0, 30}) {
+        for (const int ex : {1, 0, 10}) {
             b.connect->Visit(ex);
             b.connect->SaveVisit();
             b.Settle();
@@ -127,11 +127,11 @@ TEST_F(SharingTest, APublishedParkIsFoundAndVisitedAndPaysItsOwnerOnce) {
     }
     EXPECT_THAT(TakeOutcomes(), ElementsAre("ok", "ok", "ok"));
     EXPECT_THAT(OperatorReads(cloud::table::kVisit).rows, SizeIs(2));
-    for (const int credited : {32, 0}) {
+    for (const int credited : {12, 0}) {
         OnlineRun a = Play("a");
         EXPECT_EQ(a.db.VisitAddEx, credited);
-        EXPECT_EQ(a.db.CurrentEx, 32);
-        EXPECT_EQ(a.db.Visitors.at(0).Ex, 31);
+        EXPECT_EQ(a.db.CurrentEx, 12);
+        EXPECT_EQ(a.db.Visitors.at(0).Ex, 11);
     }
 }
 
@@ -239,13 +239,13 @@ TEST_F(SharingTest, TheNewListLooksBackAWeekAndBadPicturesHoldNothingUp) {
     const auto stampOf = [](int day) { return DateTime::FromNumber(kNoon)->AddDays(-day).ToNumber(); };
     const std::string pictures[] = {"", kSomeJpeg, std::string(AsText(Jpeg(1025))), "",
                                     std::string(AsText(Jpeg(8)))};
+    CloudPlayer(service.Address(), ownerOf(0))
+        .Put(cloud::table::kParkNew, ParkRow(ownerOf(0), stampOf(0) - 10000000, 9000));
     for (int day = 0; day < 8; ++day) {
         CloudPlayer owner(service.Address(), ownerOf(day));
         owner.Put(cloud::table::kParkNew, ParkRow(ownerOf(day), stampOf(day), 2003 - day));
         owner.Upload(cloud::bucket::kImgPark, "p_" + ownerOf(day) + ".jpg", pictures[std::min(day, 4)]);
     }
-    CloudPlayer(service.Address(), ownerOf(0))
-        .Put(cloud::table::kParkNew, ParkRow(ownerOf(0), stampOf(0) - 10000000, 9000));
 
     OnlineRun b = Play("b");
     const ThumbnailSlots slots = b.MakeSlots(48);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/date_time.hpp"
 #include "engine/platform/files.hpp"
 #include "support/cloud_player.hpp"
 #include "support/temp_dir.hpp"
@@ -235,6 +236,80 @@ TEST_F(ServiceTest, FeaturedParksComeWithTheServiceAndTheirOwnersKeepThemCurrent
     const Row park = bob->Read({kParkPick, kAnn}).rows.at(0);
     EXPECT_EQ(park.Number("Order"), 7);
     EXPECT_EQ(park.Number("WorkAmount"), 2);
+}
+
+TEST_F(ServiceTest, AVisitCarriesNoMoreExThanRidingEarnsInTheTime) {
+    EXPECT_EQ(ann->Put(kVisit, VisitRow(kAnn, kAnn, kNoon)).status, 403) << "One's own park";
+    struct Step {
+        int secondsLater;
+        std::string owner;
+        int ex, status;
+    };
+    const Step steps[] = {
+        {0, kAnn, 2'147'483'647, 403},
+        {0, kAnn, 12'002, 403},  // More than a day of riding, with no visit before it.
+        {0, kAnn, 1, 204},
+        // The stay goes on; each of its visits carries all its EX.
+        {0, kAnn, 12, 403},
+        {0, kAnn, 11, 204},
+        {800, kAnn, 112, 403},
+        {0, kAnn, 111, 204},
+        // Another park, entered since: its first award is more than a minute away.
+        {0, kStar, 2, 403},
+        {0, kStar, 1, 204},
+        {72, kAnn, 12, 403},
+        {0, kAnn, 11, 204},
+    };
+    for (const Step& step : steps) {
+        nowMs += step.secondsLater * 1000LL + 1;
+        const std::int64_t stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
+        EXPECT_EQ(bob->Put(kVisit, VisitRow(step.owner, kBob, stamp, step.ex)).status, step.status)
+            << step.owner << " " << step.ex << " at " << stamp;
+    }
+    std::vector<std::int64_t> credited;
+    for (const Row& visit : ann->Read({kVisit, kAnn}).rows) credited.push_back(visit.Number("Ex"));
+    EXPECT_THAT(credited, testing::ElementsAre(11, 111, 11, 1));
+}
+
+TEST_F(ServiceTest, AViewerGivesOneGoodToEachVideoAndNoneToTheirOwn) {
+    std::int64_t views = 0;
+    const auto view = [&](CloudPlayer& viewer, const std::string& viewerId, const std::string& owner,
+                          int release, int good) {
+        const Row row = {{"OwnerName", owner},
+                         {"ViewDate", kNoon + ++views},
+                         {"ReleaseID", release},
+                         {"ViewerName", viewerId},
+                         {"Good", good}};
+        return viewer.Put(kVideoView, row).status;
+    };
+    struct Case {
+        int release, good, status;
+    };
+    for (const Case& c : {Case{4, 0, 204}, {4, 1, 204}, {4, 0, 204}, {4, 1, 403}, {5, 1, 204}, {5, 1, 403}}) {
+        EXPECT_EQ(view(*bob, bob10, ann10, c.release, c.good), c.status) << c.release << " " << c.good;
+    }
+    EXPECT_EQ(view(*ann, ann10, ann10, 4, 0), 403);
+    EXPECT_EQ(view(*ann, ann10, ann10, 6, 1), 403);
+    EXPECT_EQ(view(*ann, ann10, bob10, 4, 1), 204) << "Goods are counted for each viewer";
+    int goods = 0;
+    for (const Row& row : ann->Read({kVideoView, ann10}).rows) goods += row.Number("Good");
+    EXPECT_EQ(goods, 2);
+}
+
+TEST_F(ServiceTest, AParkCarriesNoMoreWorkThanEditingAddsBetweenReleases) {
+    struct Release {
+        int hoursLater, work, status;
+    };
+    const Release releases[] = {
+        {0, 2'147'483'647, 403}, {0, 86'411, 403},  {0, 5'000, 204},  {0, 5'061, 403},
+        {0, 5'060, 204},         {24, 91'521, 403}, {0, 91'520, 204},
+    };
+    std::int64_t stamp = kNoon;
+    for (const Release& release : releases) {
+        nowMs += release.hoursLater * 3'600'000LL;
+        EXPECT_EQ(ann->Put(kParkNew, ParkRow(kAnn, ++stamp, release.work)).status, release.status)
+            << release.work;
+    }
 }
 
 TEST_F(ServiceTest, RatesAreBoundedPerSenderAndRecover) {

@@ -4,11 +4,14 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sys/stat.h>
 
 #include "engine/platform/files.hpp"
+#include "service/api/row_bounds.hpp"
+#include "service/http/message.hpp"
 #include "support/cloud_player.hpp"
 #include "support/server_process.hpp"
 #include "support/throwaway_postgres.hpp"
@@ -99,6 +102,31 @@ TEST_P(StorageTest, OfRivalsOnOneDatabaseExactlyOneWinsEachKey) {
     { std::jthread a(compete, "a"), b(compete, "b"), c(compete, "c"); }
     EXPECT_EQ(rowsWon, kKeys);
     EXPECT_EQ(claimsWon, kKeys);
+}
+
+TEST_P(StorageTest, OfAPlayersRivalVisitsOnlyOneIsHeldAgainstTheLastVisit) {
+    constexpr int kRivals = 6;
+    constexpr std::int64_t kThenMs = 1'775'044'800'000, kNowMs = kThenMs + 132'000;
+    const Caller bob{.userId = kBob};
+    const cloud::TableSchema& visits = *cloud::FindSchema(cloud::table::kVisit);
+    Storage first = Open();
+    RowBounds(first).Admit(bob, visits, VisitRow(kAnn, kBob, kNoon), kThenMs);
+    // Enough time for one award in a park entered since, so for one such visit only.
+    std::atomic<int> admitted = 0;
+    const auto visit = [&](int owner) {
+        Storage storage = Open();
+        try {
+            RowBounds(storage).Admit(bob, visits, VisitRow(fmt::format("{:c<32}", owner), kBob, kNoon, 11),
+                                     kNowMs);
+            ++admitted;
+        } catch (const Refusal&) {
+        }
+    };
+    {
+        std::vector<std::jthread> rivals;
+        for (int owner = 0; owner < kRivals; ++owner) rivals.emplace_back(visit, owner);
+    }
+    EXPECT_EQ(admitted, 1);
 }
 
 TEST_P(StorageTest, WhatWasAcknowledgedSurvivesTheServerBeingKilled) {

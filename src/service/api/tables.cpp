@@ -64,6 +64,7 @@ void Tables::Put(const Caller& caller, std::string_view table, const Row& row, s
     const TableSchema& schema = SchemaOf(table);
     CheckForm(schema, row);
     if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
+    bounds_.Admit(caller, schema, row, nowMs);
     if (!caller.isOperator && IsDatedAhead(schema, row, nowMs)) return PutDatedNow(schema, row, nowMs);
     const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
     Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict, kKeyTaken);

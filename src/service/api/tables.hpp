@@ -7,6 +7,7 @@
 
 #include "net/cloud/table_schema.hpp"
 #include "service/api/caller.hpp"
+#include "service/api/row_bounds.hpp"
 #include "service/storage/storage.hpp"
 
 namespace tw::service {
@@ -16,7 +17,7 @@ class Tables {
 public:
     static constexpr int kMaxPageRows = 1000;
 
-    explicit Tables(Storage& storage) : storage_(storage) {}
+    explicit Tables(Storage& storage) : storage_(storage), bounds_(storage) {}
 
     /// A player's row that is dated in the future is kept under the present time.
     void Put(const Caller& caller, std::string_view table, const cloud::Row& row, std::int64_t nowMs);
@@ -42,6 +43,7 @@ private:
     std::vector<std::string> GiftsOf(const Caller& caller, Seconds now);
 
     Storage& storage_;
+    RowBounds bounds_;
 };
 
 }  // namespace tw::service

@@ -1,0 +1,132 @@
+#include "service/api/row_bounds.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "net/cloud/names.hpp"
+#include "service/http/message.hpp"
+
+namespace tw::service {
+namespace {
+
+using cloud::Row;
+
+// What riding can earn. An award turns the tricks of the interval into at most 5 EX for the score and
+// 5 for their number; it falls due at the tenth count of the award clock, and counts are more than 8 s apart.
+constexpr std::int64_t kMostExPerAward = 10;
+// Ten counts after the last award, so ten gaps of 8 s.
+constexpr std::int64_t kLeastMsBetweenAwards = 80'000;
+// Entering a park restarts the count but not its clock, so the first award there comes nine gaps later.
+constexpr std::int64_t kLeastMsToFirstAward = 72'000;
+// A visit is held with 1 EX as the player enters the park.
+constexpr std::int64_t kEntryEx = 1;
+// Without an earlier visit, a stay of a whole day without pausing the game is more than anyone rides.
+constexpr std::int64_t kLongestStayMs = 24 * 3'600'000LL;
+
+// What editing can add. Each edit is a touch on an object or a button, and saving adds the edits that the
+// history holds, undone ones included; the generated park and the fix-up for old parks add 5 each.
+constexpr std::int64_t kLeastMsPerEdit = 1000;
+// Without an earlier release, the park counts as edited day-long since it was generated.
+constexpr std::int64_t kMostFirstReleaseWork = 5 + 5 + 24 * 3'600'000LL / kLeastMsPerEdit;
+
+// The game's clock and the server's differ by the time that a row takes to arrive.
+constexpr std::int64_t kLatenessMs = 60'000;
+
+constexpr int kAttempts = 8;
+
+// Each book is a player's own running account, kept beside the tables under a name that no request can
+// reach. An entry's range key is its number, so that of two writers who read the same last entry only one
+// adds the next, and the other reads again.
+constexpr std::string_view kVisitsBook = "~visits";
+constexpr std::string_view kReleasesBook = "~releases";
+constexpr std::string_view kGoodsBook = "~goods";
+constexpr std::string_view kNumber = "Number";
+
+using Decide = std::function<Row(const std::optional<Row>& last)>;
+
+void Append(Storage& storage, std::string_view book, const std::string& player, Seconds lifetime,
+            std::int64_t nowMs, const Decide& decide) {
+    const Seconds now = nowMs / 1000;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::vector<std::string> last = storage.RowsAfter({std::string(book), player, -1}, 1, now);
+        const std::optional<Row> lastEntry = last.empty() ? std::nullopt : cloud::DecodeRow(last.front());
+        const std::int64_t number = lastEntry ? lastEntry->Number(kNumber) + 1 : 0;
+        Row entry = decide(lastEntry);
+        entry.Set(kNumber, number);
+        const Seconds expires = lifetime == 0 ? kNever : now + lifetime;
+        if (storage.PutRow({{std::string(book), player, number}, player, expires, cloud::EncodeRow(entry)},
+                           Replace::None, now)) {
+            return;
+        }
+    }
+    throw Refusal{Status::Conflict, "Too many writes at once"};
+}
+
+/// Awards that can fall due within so long, the first of them at once.
+std::int64_t AwardsWithin(std::int64_t ms) {
+    return ms / kLeastMsBetweenAwards + 1;
+}
+
+}  // namespace
+
+void RowBounds::Admit(const Caller& caller, const cloud::TableSchema& schema, const Row& row,
+                      std::int64_t nowMs) {
+    if (caller.isOperator) return;
+    if (schema.name == cloud::table::kVisit) AdmitVisit(row, nowMs);
+    if (schema.name == cloud::table::kVideoView) AdmitView(row, nowMs);
+    if (schema.name == cloud::table::kParkNew) AdmitRelease(row, nowMs);
+}
+
+void RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
+    const std::string owner = visit.Text("OwnerName"), visitor = visit.Text("VisitorName");
+    Require(owner != visitor, Status::Forbidden, "A player does not visit their own park");
+    const std::int64_t ex = visit.Number("Ex");
+    Append(storage_, kVisitsBook, visitor, cloud::kQuarterSeconds, nowMs,
+           [&](const std::optional<Row>& last) {
+               // A new stay began after the last visit was written, wherever it was.
+               const std::int64_t stayMs = last ? nowMs - last->Number("At") + kLatenessMs : kLongestStayMs;
+               const bool isNewStay = ex <= kEntryEx + kMostExPerAward * (stayMs / kLeastMsToFirstAward);
+               // The same stay goes on: its visit carries all its EX, so it is held against the stay's first
+               // row.
+               const bool goesOn = last && last->Text("Owner") == owner;
+               const std::int64_t sinceStartMs = goesOn ? nowMs - last->Number("StayAt") + kLatenessMs : 0;
+               const bool isSameStay =
+                   goesOn && ex <= last->Number("StayEx") + kMostExPerAward * AwardsWithin(sinceStartMs);
+               Require(isNewStay || isSameStay, Status::Forbidden, "More EX than riding earns in the time");
+               if (isSameStay)
+                   return Row{{"At", nowMs},
+                              {"Owner", owner},
+                              {"StayAt", last->Number("StayAt")},
+                              {"StayEx", last->Number("StayEx")}};
+               return Row{{"At", nowMs}, {"Owner", owner}, {"StayAt", nowMs}, {"StayEx", ex}};
+           });
+}
+
+void RowBounds::AdmitView(const Row& view, std::int64_t nowMs) {
+    const std::string owner = view.Text("OwnerName"), viewer = view.Text("ViewerName");
+    Require(owner != viewer, Status::Forbidden, "A player does not view their own video");
+    if (view.Number("Good") == 0) return;
+    const Seconds now = nowMs / 1000;
+    const std::string video = owner + "_" + std::to_string(view.Number("ReleaseID"));
+    const bool isFirst = storage_.PutRow({{std::string(kGoodsBook), viewer + ":" + video, 0},
+                                          viewer,
+                                          now + cloud::kWeekSeconds,
+                                          cloud::EncodeRow({{"At", nowMs}})},
+                                         Replace::None, now);
+    Require(isFirst, Status::Forbidden, "One Good for each video is enough");
+}
+
+void RowBounds::AdmitRelease(const Row& park, std::int64_t nowMs) {
+    const std::string owner = park.Text("OwnerName");
+    const std::int64_t work = park.Number("WorkAmount");
+    Append(storage_, kReleasesBook, owner, 0, nowMs, [&](const std::optional<Row>& last) {
+        const std::int64_t most =
+            last ? last->Number("WorkAmount") + (nowMs - last->Number("At") + kLatenessMs) / kLeastMsPerEdit
+                 : kMostFirstReleaseWork;
+        Require(work <= most, Status::Forbidden, "More work than editing adds in the time");
+        return Row{{"At", nowMs}, {"WorkAmount", std::max(work, last ? last->Number("WorkAmount") : 0)}};
+    });
+}
+
+}  // namespace tw::service

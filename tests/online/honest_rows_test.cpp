@@ -1,0 +1,75 @@
+#include <atomic>
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/game_data.hpp"
+#include "net/cloud/featured_parks.hpp"
+#include "service/service.hpp"
+#include "state/db.hpp"
+#include "support/cloud_player.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tw {
+namespace {
+
+const std::string kOneBox = R"({"idmg":3,"parkInfo":[{"a":0,"sx":100,"sy":100,"sz":100}]})";
+
+/// The service checks each row against the time that it took; here its clock keeps pace with the game's.
+class HonestRows : public testing::Test {
+protected:
+    void Play(std::string_view script) {
+        game.Run(script);
+        nowMs = Device::Current().UtcNow().UnixMilliseconds();
+    }
+
+    void RideFor(int seconds) {
+        for (int lap = 0; lap < seconds / 2; ++lap) Play("tap btnOllie\n wait 2");
+    }
+
+    TempDir folder;
+    std::atomic<std::int64_t> nowMs = DateTime::SystemUtcNow().UnixMilliseconds();
+    service::Service service{{.dataFolder = folder.Path("service"),
+                              .operatorFolder = game_data::Path(cloud::kOperatorFolder),
+                              .rates = service::Rates::Unbounded(),
+                              .clockMs = [this] { return nowMs.load(); }}};
+    Driver game{{.server = service.Address()}};
+    DB& db = DB::instance();
+};
+
+TEST_F(HonestRows, EveryVisitOfALongRideThroughAnotherParkIsBelieved) {
+    CloudPlayer owner(service.Address(), kAnn);
+    ASSERT_TRUE(owner.Upload(cloud::bucket::kJsonPark, "pj_" + kAnn + ".json", kOneBox).Ok());
+    const std::int64_t today = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
+    ASSERT_TRUE(owner.Put(cloud::table::kParkNew, ParkRow(kAnn, today)).Ok());
+    db.IsAllowMO = -1;
+    const std::string enter =
+        "tap BtnMenu\n tap btnGoOther\n wait 0.5\n tap btnTabNew\n wait 0.5\n tap thmPark[0]\n tap "
+        "btnGoPark\n"
+        " until mode OTHERPARK 2";
+    const std::string leave = "tap BtnMenu\n tap btnGoMy", pause = "pause\n resume";
+
+    // One short stay, and a longer one that the game's going to the background splits.
+    std::vector<int> written;
+    for (const std::vector<std::string>& stay : {std::vector{leave}, {pause, pause, leave}}) {
+        Play(enter);
+        ASSERT_EQ(db.CurrentParkOwnerName, kAnn);
+        const int before = db.CurrentEx;
+        for (const std::string& end : stay) {
+            RideFor(170);
+            Play(end);
+            written.push_back(1 + db.CurrentEx - before);
+        }
+        RideFor(10);
+    }
+    ASSERT_GT(written.back(), 20) << "Several awards were earned";
+
+    std::vector<int> credited;
+    for (const cloud::Row& visit : owner.Read({cloud::table::kVisit, kAnn}).rows)
+        credited.insert(credited.begin(), static_cast<int>(visit.Number("Ex")));
+    EXPECT_EQ(credited, written);
+}
+
+}  // namespace
+}  // namespace tw
