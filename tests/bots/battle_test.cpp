@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 #include <numeric>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,13 +12,17 @@
 #include "drive/driver.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/world_text.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/label.hpp"
 #include "engine/widgets/widget.hpp"
 #include "skater/skater.hpp"
 #include "skater/skater_score.hpp"
 #include "state/db.hpp"
 #include "ui/ui_battle.hpp"
+#include "ui/ui_controller.hpp"
+#include "ui/ui_skate.hpp"
 
 namespace tw {
 namespace {
@@ -203,6 +209,78 @@ TEST_F(Battle, GoingToTheBackgroundLeavesWithoutAResult) {
         "errors 0");
     EXPECT_EQ(db.CurrentRankHistory, kClassG);
 }
+
+/// The player's own floating name and place, in canvas units, as a test sees them drawn.
+std::optional<Box> OwnTags(Driver& game) {
+    Camera& camera = *Camera::Main(game.CurrentScene());
+    const float toCanvas = game.CurrentScene().Get<Canvas>().Size().x / camera.PixelSize().x;
+    std::optional<Box> box;
+    for (WorldText* tag : {game.OwnSkater().txmName.Get(), game.OwnSkater().txmRank.Get()}) {
+        const auto corners = tag->Corners(camera.Object().Position(), camera.Object().Rotation());
+        if (!corners) continue;
+        for (const Vec3& corner : *corners) {
+            const Vec2 seen = Vec2(camera.WorldToScreenPoint(corner)) * toCanvas;
+            box = box ? Box{glm::min(box->min, seen), glm::max(box->max, seen)} : Box{seen, seen};
+        }
+    }
+    return box;
+}
+
+class BattleTags : public testing::TestWithParam<int> {
+protected:
+    BattleTags() : game({.width = GetParam(), .height = 720}) {
+        DB::instance().CurrentRankHistory = kClassD;
+        DB::instance().CountBattle = 0;
+        game.Run(
+            "tap BtnMenu\ntap btnGoOnline\ntap btnBattle\nuntil scene BattlePark 1\nuntil camera BATTLEPAUSE "
+            "60");
+    }
+
+    /// Frame by frame while `condition` holds, that the own tags meet no widget that `shown` gives.
+    template <class Shown>
+    void ExpectClearWhile(const std::function<bool()>& condition, Shown shown) {
+        for (int frame = 0; condition() && frame < 600; ++frame) {
+            game.Frame();
+            game.CurrentScene().Get<Canvas>().LayOut();  // As drawing it would.
+            const std::optional<Box> tags = OwnTags(game);
+            if (!tags || tags->IsEmpty()) continue;
+            for (const Box& box : shown()) {
+                EXPECT_TRUE(box.Within(*tags).IsEmpty())
+                    << "frame " << frame << "tags " << tags->min.x << "," << tags->min.y << " " << tags->max.x
+                    << "," << tags->max.y << " meet " << box.min.x << "," << box.min.y << " " << box.max.x
+                    << "," << box.max.y;
+            }
+        }
+    }
+
+    Driver game;
+};
+
+TEST_P(BattleTags, TheOwnNameTagNeverSitsOnTheCountdownOrTheScore) {
+    const TimeManager& clock = *game.CurrentScene().FindComponent<TimeManager>();
+    const Label& countdown = *clock.txCountDown;
+    const auto glyphs = [&countdown] {
+        const Vec2 size(countdown.PreferredWidth(), countdown.style.size);
+        return std::vector{Box::Around(countdown.Bounds().Centre(), size)};
+    };
+    game.Run("until texts.txCountDown 3 20");
+    ExpectClearWhile([&] { return !clock.IsOnBattle() || countdown.IsActive(); }, glyphs);
+
+    UISkate& run = *game.CurrentScene().FindComponent<UIController>()->uiSkate;
+    run.SetTrick(*DB::instance().dbTrick.GetTrickInfo(85), 123456, 1);  // one of the longest names
+    run.SetTrickNext(*DB::instance().dbTrick.GetTrickInfo(28));
+    const auto popups = [&run] {
+        std::vector<Box> boxes;
+        for (const Widget* popup : run.rectAllScore->ActiveChildren()) boxes.push_back(popup->Bounds());
+        return boxes;
+    };
+    int frames = 0;
+    ExpectClearWhile([&] { return ++frames < 120; }, popups);
+    game.Run("until texts.txCountDown FINISH! 70");
+    ExpectClearWhile([&] { return countdown.IsActive(); }, glyphs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BattleTags, testing::Values(960, 1280, 1600));
 
 }  // namespace
 }  // namespace tw

@@ -26,8 +26,8 @@ Image PaintLabel(const std::string& label) {
 
 }  // namespace
 
-void WorldText::Collect(DrawList& list) {
-    if (text.empty()) return;
+std::optional<std::array<Vec3, 4>> WorldText::Corners(Vec3 eye, const Quat& viewRotation) {
+    if (text.empty()) return std::nullopt;
     if (text != paintedText_) {
         paintedText_ = text;
         painted_ = Texture::FromImage(PaintLabel(text), kDecal);
@@ -37,22 +37,27 @@ void WorldText::Collect(DrawList& list) {
     const Vec3 at(matrix[3]);
     Vec3 right(matrix[0]), up(matrix[1]);
     if (facesCamera) {
-        right = list.view.rotation * kRight * glm::length(right);
-        up = list.view.rotation * kUp * glm::length(up);
-    } else if (glm::dot(glm::cross(right, up), at - list.view.position) < 0) {
+        right = viewRotation * kRight * glm::length(right);
+        up = viewRotation * kUp * glm::length(up);
+    } else if (glm::dot(glm::cross(right, up), at - eye) < 0) {
         right = -right;
     }
     right *= height * static_cast<float>(painted_->Width()) / kPixelsPerEm / 2;
     up *= height * kLineHeightEms / 2;
+    return std::array{at - right + up, at + right + up, at + right - up, at - right - up};
+}
 
+void WorldText::Collect(DrawList& list) {
+    const auto corners = Corners(list.view.position, list.view.rotation);
+    if (!corners) return;
     const Pixel pixel = ToPixel(color);
     list.sprites.push_back({painted_,
                             Blend::Transparent,
                             isOnTop,
-                            {{at - right + up, {0, 0}, pixel},
-                             {at + right + up, {1, 0}, pixel},
-                             {at + right - up, {1, 1}, pixel},
-                             {at - right - up, {0, 1}, pixel}}});
+                            {{(*corners)[0], {0, 0}, pixel},
+                             {(*corners)[1], {1, 0}, pixel},
+                             {(*corners)[2], {1, 1}, pixel},
+                             {(*corners)[3], {0, 1}, pixel}}});
 }
 
 }  // namespace tw

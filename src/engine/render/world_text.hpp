@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
+#include "engine/math/math.hpp"
 #include "engine/render/drawable.hpp"
 #include "engine/render/texture.hpp"
 
@@ -20,6 +23,8 @@ public:
     bool facesCamera = false;
 
     void Collect(DrawList& list) override;
+    /// Top left, top right, bottom right, bottom left, as drawn for a view from `eye`; none if empty.
+    std::optional<std::array<Vec3, 4>> Corners(Vec3 eye, const Quat& viewRotation);
 
 private:
     std::string paintedText_;

@@ -111,6 +111,7 @@ UIBattle& AddBattleScreen(ParkScene& park, TimeManager& clock) {
                                   {"退出", "LEAVE"}, icons::Leave);
 
     AddClock(screen, clock);
+    KeepClearOfOwnTags(screen, *clock.txCountDown, *park.hub->uiSkate->rectAllScore);
     AddMessage(screen, ui);
     AddBump(screen, ui);
     AddEntryList(screen, ui);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "scenes/kit/kit.hpp"
 
 namespace tw {
 
+class Scene;
+class Skater;
 class TimeManager;
 class UIBattle;
 struct ParkScene;
@@ -14,6 +18,11 @@ UIBattle& AddBattleScreen(ParkScene& park, TimeManager& clock);
 
 void AddEntryList(Widget& screen, UIBattle& ui);
 void AddBattleResult(Widget& screen, UIBattle& ui);
+
+/// The box that the skater's floating name and place cover on the canvas, if they are in sight.
+std::optional<Box> OwnTagsOnCanvas(Scene& scene, const Skater& own, Vec2 canvasSize);
+/// Moves the countdown and the combo's popups up or down, out of the way of the player's own tags.
+void KeepClearOfOwnTags(Widget& screen, Label& countdown, Widget& combo);
 
 /// Gold, silver and bronze for the places 1 to 3.
 Color MedalColor(int place);
