@@ -265,28 +265,36 @@ TEST_F(SharingTest, TheNewListLooksBackAWeekAndBadPicturesHoldNothingUp) {
     EXPECT_THAT(b.db.ListParkInfoNew, SizeIs(4));
 }
 
-TEST_F(SharingTest, AFeaturedPlayersParkIsListedAsNewOnlyOnceItsEntryIsUpdated) {
-    nowMs += 2 * kHourMs;  // An hour whose pattern begins with the first featured park.
-    OnlineRun a = Play("a");
-    a.connect->GetOtherUsers(false, {}, ok, failed);
-    EXPECT_THAT(TakeOutcomes(), ElementsAre("ok"));
-    a.db.ListParkInfoPick.push_back({.OwnerName = a.db.UserID});
-    a.connect->SendParkInfo();
-    a.Settle();
-    EXPECT_EQ(a.Dialog(), "Failed to data connection.");
-    EXPECT_THAT(OperatorReads(cloud::table::kParkNew).rows, IsEmpty());
-
-    service::Api(settings).Handle({.method = "PUT",
-                                   .path = {"tables", "ParkPick"},
-                                   .bearer = settings.operatorToken,
-                                   .body = cloud::EncodeRow({{"OwnerName", a.db.UserID}})});
-    a.connect->SendParkInfo();
-    a.Settle();
-    EXPECT_EQ(OperatorReads(cloud::table::kParkNew).rows.at(0).Number("ReleaseDate"),
-              a.db.GetUtcTime(true).ToNumber());
-    a.connect->connectTables->getPickParks({}, ok, failed);
-    a.Settle();
-    EXPECT_EQ(a.db.ListParkInfoPick.at(0).OwnerDisplayName, a.db.UserDisplayName);
+TEST_F(SharingTest, AFeaturedPlayerReleasesTheParkWhetherOrNotTheServiceFeaturesIt) {
+    nowMs += kHourMs;  // Hours whose pattern begins with the first featured park.
+    for (const bool isFeaturedHere : {false, true}) {
+        OnlineRun a = Play("a");
+        a.connect->GetOtherUsers(false, {}, ok, failed);
+        EXPECT_THAT(TakeOutcomes(), ElementsAre("ok"));
+        a.db.ListParkInfoPick.push_back({.OwnerName = a.db.UserID});
+        if (isFeaturedHere) {
+            service::Api(settings).Handle({.method = "PUT",
+                                           .path = {"tables", "ParkPick"},
+                                           .bearer = settings.operatorToken,
+                                           .body = cloud::EncodeRow({{"OwnerName", a.db.UserID}})});
+        }
+        a.connect->SendParkInfo();
+        a.Settle();
+        EXPECT_EQ(a.Dialog(), "Park was released.");
+        EXPECT_TRUE(a.db.IsParkOpen);
+        const std::vector<cloud::Row> releases = OperatorReads(cloud::table::kParkNew).rows;
+        ASSERT_THAT(releases, SizeIs(isFeaturedHere ? 2 : 1));
+        EXPECT_TRUE(std::ranges::any_of(releases, [&](const cloud::Row& row) {
+            return row.Number("ReleaseDate") == a.db.GetUtcTime(true).ToNumber();
+        }));
+        a.connect->connectTables->getPickParks({}, Note("read"), failed);
+        a.Settle();
+        EXPECT_THAT(TakeOutcomes(), ElementsAre("read"));
+        EXPECT_EQ(a.db.ListParkInfoPick.empty(), !isFeaturedHere) << "Only the operator features a park";
+        if (isFeaturedHere) {
+            EXPECT_EQ(a.db.ListParkInfoPick.at(0).OwnerDisplayName, a.db.UserDisplayName);
+        }
+    }
 }
 
 TEST_F(SharingTest, AGiftIsCreditedOnce) {
