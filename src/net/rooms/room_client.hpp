@@ -123,10 +123,13 @@ private:
         /// joined.
         std::optional<rooms::CreateRoom> create;
         int hops = 0;
+        bool returning = false;  ///< The other server could not be reached, so back to the first.
     };
     void Take(Elsewhere& elsewhere);
     void GiveUpMove(bool creating);
     void Arrive(Lobby& lobby);
+    bool ReturnHome();
+    bool ConnectTo(const std::string& host, std::uint16_t port);
     bool Retry(Refused& refused);
 
     ClientSettings settings_;

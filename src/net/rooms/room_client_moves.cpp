@@ -29,14 +29,27 @@ void RoomClient::Take(Elsewhere& elsewhere) {
         next.create = asked_;
     }
     transport_->Close(server_);
-    linked_ = false;
-    try {
-        server_ = transport_->Connect(there.host, there.port);
-    } catch (const std::runtime_error&) {
-        return End(DisconnectCause::Unreachable);
-    }
     state_ = ClientState::Joining;
     move_ = std::move(next);
+    if (!ConnectTo(there.host, there.port) && !ReturnHome()) End(DisconnectCause::Unreachable);
+}
+
+bool RoomClient::ConnectTo(const std::string& host, std::uint16_t port) {
+    linked_ = false;
+    try {
+        server_ = transport_->Connect(host, port);
+        return true;
+    } catch (const std::runtime_error&) {
+        server_ = 0;
+        return false;
+    }
+}
+
+bool RoomClient::ReturnHome() {
+    // Only a move that never got through: a server that goes while it has us is lost as any other.
+    if (!move_ || linked_ || std::exchange(move_->returning, true)) return false;
+    transport_->Drop(server_);
+    return ConnectTo(settings_.host, settings_.port);
 }
 
 void RoomClient::GiveUpMove(bool creating) {
@@ -51,7 +64,12 @@ void RoomClient::GiveUpMove(bool creating) {
 
 void RoomClient::Arrive(Lobby& lobby) {
     lobby_ = std::move(lobby);
-    Send(rooms::JoinRoom{move_->room, playerName_});
+    if (!move_->returning) return Send(rooms::JoinRoom{move_->room, playerName_});
+    if (move_->create) {
+        state_ = ClientState::Creating;
+        return Send(*std::exchange(move_->create, std::nullopt));
+    }
+    GiveUpMove(/*creating=*/false);
 }
 
 bool RoomClient::Retry(Refused& /*refused*/) {

@@ -19,8 +19,12 @@ void RoomClient::Handle(const TransportEvent& event) {
                 std::visit([this](auto& message) { Take(message); }, *notice);
             }
             break;
-        case TransportEvent::Kind::Closed: End(DisconnectCause::ClosedByServer); break;
-        case TransportEvent::Kind::TimedOut: End(DisconnectCause::TimedOut); break;
+        case TransportEvent::Kind::Closed:
+            if (!ReturnHome()) End(DisconnectCause::ClosedByServer);
+            break;
+        case TransportEvent::Kind::TimedOut:
+            if (!ReturnHome()) End(DisconnectCause::TimedOut);
+            break;
     }
 }
 

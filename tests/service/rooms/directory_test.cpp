@@ -26,12 +26,13 @@ protected:
         other.reset();
     }
 
-    std::unique_ptr<RoomServer> Serve() {
+    std::unique_ptr<RoomServer> Serve(const std::string& address = "") {
         auto table = std::make_unique<service::RoomDirectoryTable>(service::OpenPostgres(postgres.Url()));
         auto directory = std::make_shared<SharedRoomDirectory>(
             std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; }, kQuick);
         auto started = std::make_unique<RoomServer>(
-            "127.0.0.1", 0, ServerSettings{.timeout = kPatience, .directory = std::move(directory)});
+            "127.0.0.1", 0,
+            ServerSettings{.timeout = kPatience, .directory = std::move(directory), .address = address});
         started->Start();
         return started;
     }
@@ -113,6 +114,35 @@ TEST_F(DirectoryTest, AJoinerWhoseRoomHasGoneMayMakeOneWhereItWasSent) {
     late.client.CreateRoom("battle_DE_p1_y");
     AwaitAnswer(late);
     EXPECT_TRUE(late.client.InRoom());
+}
+
+TEST_F(DirectoryTest, AGameSentToAServerThatCannotBeReachedComesBackToMakeItsRoom) {
+    // It listens, but never answers.
+    const Transport silent({.listenAddress = "127.0.0.1", .maxPeers = 1, .timeout = kPatience});
+    const auto unreachable = Serve(fmt::format("127.0.0.1:{}", silent.Port()));
+    Device& maker = InLobby(unreachable->Port());
+    maker.client.CreateRoom("free_owner_1");
+    AwaitAnswer(maker);
+
+    Device& joiner = devices.emplace_back(ClientSettings{"127.0.0.1", other->Port(), 1500ms});
+    joiner.client.Connect("1.95");
+    AwaitAnswer(joiner);
+    while (!Lists(joiner.client.RoomList(), "free_owner_1")) {
+        joiner.client.Disconnect();
+        AwaitAnswer(joiner);
+        joiner.client.Connect("1.95");
+        AwaitAnswer(joiner);
+    }
+    joiner.heard.clear();
+    joiner.client.JoinRoom("free_owner_1");
+    AwaitAnswer(joiner);
+    EXPECT_THAT(joiner.heard, ElementsAre("not joined NoSuchRoom"));
+
+    // The same for a new room of that place, which is then made at home.
+    joiner.client.CreateRoom("free_owner_2");
+    AwaitAnswer(joiner);
+    EXPECT_THAT(joiner.heard, ElementsAre("not joined NoSuchRoom", "joined"));
+    EXPECT_EQ(other->RoomCount(), 1);
 }
 
 TEST_F(DirectoryTest, AServerThatStopsLeavesTheOthersListsAtTheirNextReading) {
