@@ -93,7 +93,12 @@ private:
 
     std::shared_ptr<RoomDirectory> directory_;  ///< Null when the rooms are this process's alone.
     std::string address_;
-    std::map<std::uint64_t, std::pair<PeerId, CreateRoom>> claims_;
+    struct Claiming {
+        PeerId peer = 0;
+        CreateRoom create;
+        std::int64_t askedMs = 0;
+    };
+    std::map<std::uint64_t, Claiming> claims_;
     std::uint64_t lastClaim_ = 0;
     std::int64_t publishedMs_ = 0;
 };

@@ -12,6 +12,8 @@ namespace tw::rooms {
 namespace {
 
 constexpr std::int64_t kPublishIntervalMs = 250;
+/// A database that is slow to weigh a new room must not keep the player waiting: it is made here.
+constexpr std::int64_t kClaimPatienceMs = 2000;
 /// What fits a lobby's notice, however many processes there are.
 constexpr std::size_t kMaxListedRooms = 8192;
 
@@ -44,15 +46,19 @@ void RoomHub::Claim(Client& client, CreateRoom& create) {
     const std::uint64_t ticket = ++lastClaim_;
     client.claiming = true;
     directory_->Ask({ticket, *client.gameVersion, create.name});
-    claims_[ticket] = {client.peer, std::move(create)};
+    claims_[ticket] = {client.peer, std::move(create), nowMs_};
 }
 
 bool RoomHub::TakeAnswers() {
     std::vector<ClaimAnswer> answers = directory_->TakeAnswers();
+    for (const auto& [ticket, claim] : claims_) {
+        if (nowMs_ - claim.askedMs > kClaimPatienceMs) answers.push_back({.ticket = ticket});
+    }
     for (ClaimAnswer& answer : answers) {
         const auto claim = claims_.find(answer.ticket);
-        if (claim == claims_.end()) continue;
-        auto [peer, create] = std::move(claim->second);
+        if (claim == claims_.end()) continue;  // Decided already.
+        const PeerId peer = claim->second.peer;
+        CreateRoom create = std::move(claim->second.create);
         claims_.erase(claim);
         const auto found = clients_.find(peer);
         if (found == clients_.end()) continue;  // It left while it waited.

@@ -157,6 +157,23 @@ TEST_F(DirectoryTest, AServerThatStopsLeavesTheOthersListsAtTheirNextReading) {
     EXPECT_EQ(after.client.PlayersOnline(), 1);
 }
 
+/// A database that has stopped answering.
+struct SilentDirectory : RoomDirectory {
+    void Publish(ProcessRecord) override {}
+    std::shared_ptr<const std::vector<ProcessRecord>> Others() override {
+        return std::make_shared<std::vector<ProcessRecord>>();
+    }
+    void Ask(Claim) override {}
+    std::vector<ClaimAnswer> TakeAnswers() override { return {}; }
+};
+
+TEST_F(RoomsTest, ARoomIsMadeAfterAMomentWhenTheDirectoryDoesNotAnswer) {
+    Restart({.timeout = kPatience, .directory = std::make_shared<SilentDirectory>()});
+    Device& maker = Creates();
+    EXPECT_THAT(maker.heard, ElementsAre("lobby", "list", "joined"));
+    Joins();
+}
+
 TEST(DirectoryRecord, ComesBackAsItWasAndNothingElseIsTakenForOne) {
     const ProcessRecord record{.address = "rooms.example.org:7460",
                                .playersOnline = {{"1.95", 7}},
