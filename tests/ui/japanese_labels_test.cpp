@@ -20,6 +20,7 @@ const std::vector<std::string> kFixedTexts = {
 // the few that the game has always shown in English.
 const std::set<std::string> kSameInBoth = {
     "FREE",     "Good",  "NOLLIE",                   // fixed texts of the draw and the videos
+    "NEXT",     "POINT", "SCORE",                    // and of the popups of a run
     "FL",       "GR",    "OF",     "NL",   "GS",     // trick types
     "LV",       "class", "EX",     "COIN", "X",      // levels, classes and currencies
     "Tarnwick",                                      // the game's own name
@@ -98,6 +99,10 @@ TEST_F(JapaneseLabels, EveryScreenSpeaksJapaneseButForNamesAndFixedTexts) {
          "until camera BATTLEPAUSE 60", "until texts.txCountDown GO! 10", "wait 30",
          "until widgets.btnEnd true 80", "tap btnEnd"},
     };
+    // The popups of a run: a smooth landing, an award and the levels that it raises.
+    Hub().uiSkate->PutScore(true, 1.5f, 300);
+    Hub().uiSkate->PutAddEx(5000, 100, 100);
+    Look("wait 0.2");
     for (const auto& tour : tours) {
         for (const char* script : tour) Look(script);
         Look("home");

@@ -40,7 +40,7 @@ void AddCombo(Widget& screen, UISkate& ui) {
     Panel& smooth =
         AddPopup(block, "goSmooth", at::TopLeft(20, -58, 230, 48), Ribbon(kGood, Rgb(0x1fb97c)), kPunch);
     ui.goSmooth = smooth.Object();
-    Caption(smooth, at::Fill(), "SMOOTH!", Tinted(Sized(kTitle, 34), kInk));
+    Caption(smooth, at::Fill(), {"スムーズ！", "SMOOTH!"}, Tinted(Sized(kTitle, 34), kInk));
 
     Panel& trick = AddPopup(block, "goBgTrickName", at::TopLeft(-10, 126, 0, 66),
                             Ribbon(kPrimarySkin.fill, *kPrimarySkin.fillBottom), SlideFrom(-120, 0));
@@ -74,8 +74,8 @@ void AddExAward(Widget& screen, UISkate& ui) {
 void AddLevelUp(Widget& screen, UISkate& ui) {
     Panel& card = AddPopup(screen, "goLv", at::Top(0, 196, 500, 200), kGlassSkin, kPunch);
     ui.goLv = card.Object();
-    Caption(Plate(card, at::Top(0, -22, 240, 46), Ribbon(kGold, Rgb(0xffab1f))), at::Fill(), "LEVEL UP!",
-            Tinted(Sized(kTitle, 32), kInk));
+    Caption(Plate(card, at::Top(0, -22, 240, 46), Ribbon(kGold, Rgb(0xffab1f))), at::Fill(),
+            {"レベルアップ！", "LEVEL UP!"}, Tinted(Sized(kTitle, 32), kInk));
     ui.txLvTrick = Text(card, "txLvTrick", at::TopBand(38, 46, 24), Sized(kTitle, 38));
     Symbol(card, at::Top(0, 112, 48, 48), icons::Arrow, kAccent);
     ui.txLvBefor = Text(card, "txLvBefor", at::Top(-130, 94, 190, 48), Tinted(kHeading, kMuted));
