@@ -312,6 +312,54 @@ TEST_F(ServiceTest, AParkCarriesNoMoreWorkThanEditingAddsBetweenReleases) {
     }
 }
 
+TEST_F(ServiceTest, AVideosFilesLastAsLongAsItsRowAndUnpublishedOnesAnHour) {
+    const std::int64_t now = nowMs / 1000;
+    const auto upload = [&](int release) {
+        const std::string id = ann10 + "_" + std::to_string(release);
+        const int json = ann->Upload(kJsonVideo, "vj_" + id + ".json", "{}").status;
+        const int jpeg = ann->Upload(kImgVideo, "v_" + id + ".jpg", kSomeJpeg).status;
+        return json == jpeg ? json : -1;
+    };
+    const auto isKept = [&](int release) {
+        return bob->Download(kJsonVideo, "vj_" + ann10 + "_" + std::to_string(release) + ".json").Ok();
+    };
+    // As the game publishes: the files first, then the row, which counts from a login two days ago.
+    ASSERT_EQ(upload(0), 204);
+    ASSERT_TRUE(ann->Put(kVideo, Video(ann10, ann10 + "_0").Set("EpochTimeTTL", now + 5 * 86'400)).Ok());
+    // Two publishes that failed before their row, and no third.
+    EXPECT_EQ(upload(1), 204);
+    EXPECT_EQ(upload(2), 204);
+    EXPECT_EQ(upload(3), 403);
+    EXPECT_EQ(upload(2), 204) << "A publish tried again";
+
+    nowMs += 3601'000;
+    Start();
+    EXPECT_TRUE(isKept(0));
+    EXPECT_FALSE(isKept(1));
+    EXPECT_FALSE(bob->Download(kImgVideo, "v_" + ann10 + "_2.jpg").Ok());
+    EXPECT_EQ(upload(3), 204);
+
+    nowMs += 5 * 86'400'000LL;
+    Start();
+    EXPECT_FALSE(isKept(0));
+    EXPECT_FALSE(bob->Download(kImgVideo, "v_" + ann10 + "_0.jpg").Ok());
+}
+
+TEST_F(ServiceTest, APlayersObjectsStayWithinTheirShare) {
+    const std::string full = "[" + std::string((8 << 20) - 2, ' ') + "]";
+    ASSERT_TRUE(ann->Upload(kJsonPark, "pj_" + kAnn + ".json", full).Ok());
+    for (int release = 0; release < 7; ++release) {
+        const std::string id = ann10 + "_" + std::to_string(release);
+        ASSERT_TRUE(ann->Upload(kJsonVideo, "vj_" + id + ".json", full).Ok()) << release;
+        ASSERT_TRUE(ann->Put(kVideo, Video(ann10, id).Set("ReleaseDate", kNoon + release)).Ok());
+    }
+    EXPECT_EQ(ann->Upload(kImgFace, "f_" + kAnn + ".jpg", kSomeJpeg).status, 413);
+    EXPECT_TRUE(bob->Upload(kImgFace, "f_" + kBob + ".jpg", kSomeJpeg).Ok());
+    EXPECT_TRUE(ann->Upload(kJsonPark, "pj_" + kAnn + ".json", "{}").Ok())
+        << "A smaller park takes its place";
+    EXPECT_TRUE(ann->Upload(kImgFace, "f_" + kAnn + ".jpg", kSomeJpeg).Ok());
+}
+
 TEST_F(ServiceTest, RatesAreBoundedPerSenderAndRecover) {
     settings.rates = {.requestsPerAddress = {1, 20}, .claimsPerAddress = {1, 1}, .writesPerPlayer = {1, 3.5}};
     Start();

@@ -86,6 +86,39 @@ TEST_P(StorageTest, ObjectsKeepEveryByteThroughARestartOfTheDatabase) {
     EXPECT_EQ(storage.GetObject("c", "n"), std::nullopt);
 }
 
+TEST_P(StorageTest, AnObjectEndsWithTheLastRowThatNamesIt) {
+    using Use = std::pair<std::int64_t, std::int64_t>;  // Bytes, and objects that no row names.
+    Storage storage = Open();
+    const auto note = [&](std::string_view bucket, std::string_view name, std::int64_t bytes,
+                          Seconds expires) {
+        storage.NoteObject(
+            {.bucket = bucket, .name = name, .owner = "ann", .bytes = bytes, .expires = expires}, 0);
+        storage.PutObject(bucket, name, std::string(bytes, 'x'));
+    };
+    note("b", "named", 10, 100);
+    storage.NameObject("b", "named", "ann", 300);
+    storage.NameObject("b", "named", "ann", 200);
+    note("b", "named", 11, 100);
+    note("c", "lasting", 20, kNever);
+    note("b", "unnamed", 5, 100);
+    storage.NoteObject({.bucket = "b", .name = "bob's", .owner = "bob", .bytes = 99, .expires = kNever}, 0);
+    const auto use = [&](std::string_view except, Seconds now) {
+        const ObjectUse found = storage.UseOf("ann", "b", except, now);
+        return Use{found.bytes, found.unnamed};
+    };
+    EXPECT_EQ(use("new", 0), Use(36, 1));
+    EXPECT_EQ(use("unnamed", 0), Use(31, 0)) << "What is being replaced does not count";
+
+    storage.DeleteExpiredObjects(101);
+    EXPECT_EQ(storage.GetObject("b", "unnamed"), std::nullopt);
+    EXPECT_EQ(storage.GetObject("b", "named"), std::string(11, 'x'));
+    EXPECT_EQ(use("new", 101), Use(31, 0));
+    storage.DeleteExpiredObjects(301);
+    EXPECT_EQ(storage.GetObject("b", "named"), std::nullopt);
+    EXPECT_EQ(storage.GetObject("c", "lasting"), std::string(20, 'x'));
+    EXPECT_EQ(use("new", 301), Use(20, 0));
+}
+
 TEST_P(StorageTest, OfRivalsOnOneDatabaseExactlyOneWinsEachKey) {
     constexpr int kKeys = 50;
     // PostgreSQL's processes may even make the tables at the same moment.

@@ -78,6 +78,7 @@ void Api::Sweep() noexcept {
     try {
         gate_.Sweep(settings_.clockMs());
         storage_.DeleteExpiredRows(Now());
+        storage_.DeleteExpiredObjects(Now());
     } catch (const std::exception& error) {
         settings_.report(error.what());
     }
@@ -89,7 +90,7 @@ void Api::GrantGift(const std::string& shortId, int x, const std::string& parkJs
     try {
         Require(cloud::IsShortId(shortId), Status::BadRequest, "A short id is ten letters and digits");
         if (!parkJson.empty()) {
-            objects_.Put(theOperator, cloud::bucket::kJsonPark, "pj_" + shortId + ".json", parkJson);
+            objects_.Put(theOperator, cloud::bucket::kJsonPark, "pj_" + shortId + ".json", parkJson, Now());
         }
         // The date tells this grant from an earlier one of the same amount, which the game has paid.
         const std::int64_t nowMs = settings_.clockMs();
@@ -173,7 +174,9 @@ Response Api::RouteTables(const Request& request, const Caller& caller, std::int
         tables_.Update(caller, table, RowOf(request), now);
     } else {
         RequireMethod(request, "PUT");
-        tables_.Put(caller, table, RowOf(request), nowMs);
+        const cloud::Row row = RowOf(request);
+        const Seconds ends = tables_.Put(caller, table, row, nowMs);
+        if (table == cloud::table::kVideo) objects_.NameVideo(row.Text("VideoID"), caller.userId, ends);
     }
     return {Status::Done};
 }
@@ -181,7 +184,7 @@ Response Api::RouteTables(const Request& request, const Caller& caller, std::int
 Response Api::RouteObjects(const Request& request, const Caller& caller) {
     if (request.method == "GET") return objects_.Get(request.path[1], request.path[2]);
     RequireMethod(request, "PUT");
-    objects_.Put(caller, request.path[1], request.path[2], request.body);
+    objects_.Put(caller, request.path[1], request.path[2], request.body, Now());
     return {Status::Done};
 }
 

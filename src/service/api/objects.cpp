@@ -14,6 +14,13 @@ namespace {
 /// What stands between an object name's prefix and its suffix when a player may write it.
 enum class Owner { Operator, UserId, VideoId };
 
+/// A player's pictures and park, and a week of videos, fit many times over; an 8 MiB replay fits eight times.
+constexpr std::int64_t kQuotaBytes = 64 << 20;
+/// A video's replay and picture are put before its row, within seconds; one whose row never came is dropped.
+constexpr Seconds kUnnamedSeconds = 3600;
+/// A publish that failed is tried again under the same release id, so one is enough; the second is to spare.
+constexpr std::int64_t kMostUnnamedVideos = 2;
+
 struct Format {
     std::string_view suffix;
     const char* contentType;
@@ -64,6 +71,23 @@ bool MayWrite(const Caller& caller, const Bucket& bucket, std::string_view name)
            (bucket.owner == Owner::VideoId && cloud::IsVideoIdOf(name, cloud::ShortId(caller.userId)));
 }
 
+/// Notes the object as the player's, unless it would take them beyond their share.
+void Count(Storage& storage, const Caller& caller, const Bucket& target, std::string_view name,
+           std::size_t bytes, Seconds now) {
+    const bool isVideo = target.owner == Owner::VideoId;
+    const ObjectUse use = storage.UseOf(caller.userId, target.name, name, now);
+    Require(use.bytes + static_cast<std::int64_t>(bytes) <= kQuotaBytes, Status::TooLarge,
+            "The player's objects fill their share");
+    Require(!isVideo || use.unnamed < kMostUnnamedVideos, Status::Forbidden,
+            "Earlier videos were never published");
+    storage.NoteObject({.bucket = target.name,
+                        .name = name,
+                        .owner = caller.userId,
+                        .bytes = static_cast<std::int64_t>(bytes),
+                        .expires = isVideo ? now + kUnnamedSeconds : kNever},
+                       now);
+}
+
 }  // namespace
 
 Objects::Objects(Storage& storage, std::string operatorFolder)
@@ -80,12 +104,21 @@ Response Objects::Get(std::string_view bucket, std::string_view name) {
 }
 
 void Objects::Put(const Caller& caller, std::string_view bucket, std::string_view name,
-                  std::string_view bytes) {
+                  std::string_view bytes, Seconds now) {
     const Bucket& target = Locate(bucket, name);
     Require(MayWrite(caller, target, name), Status::Forbidden, "The object is not yours");
     Require(bytes.size() <= target.format.maxBytes, Status::TooLarge, "The object is too large");
     Require(target.format.isWellFormed(bytes), Status::BadRequest, "The object is malformed");
+    if (!caller.isOperator) Count(storage_, caller, target, name, bytes.size(), now);
     storage_.PutObject(bucket, name, bytes);
+}
+
+void Objects::NameVideo(const std::string& videoId, const std::string& owner, Seconds until) {
+    for (const Bucket& bucket : kBuckets) {
+        if (bucket.owner != Owner::VideoId) continue;
+        const std::string name = std::string(bucket.prefix) + videoId + std::string(bucket.format.suffix);
+        storage_.NameObject(bucket.name, name, owner, until);
+    }
 }
 
 std::size_t Objects::MaxBytes(std::string_view bucket) {

@@ -6,10 +6,9 @@
 
 #include "service/api/caller.hpp"
 #include "service/http/message.hpp"
+#include "service/storage/storage.hpp"
 
 namespace tw::service {
-
-class Storage;
 
 /// The eight buckets, and who may do what with them. Whatever is not allowed throws a Refusal.
 class Objects {
@@ -19,7 +18,12 @@ public:
 
     /// What was put under a name takes the place of the operator's file of that name.
     Response Get(std::string_view bucket, std::string_view name);
-    void Put(const Caller& caller, std::string_view bucket, std::string_view name, std::string_view bytes);
+    /// A player's object counts against their share. A video's lasts an hour unless its row names it.
+    void Put(const Caller& caller, std::string_view bucket, std::string_view name, std::string_view bytes,
+             Seconds now);
+
+    /// The video's replay and picture last as long as its row.
+    void NameVideo(const std::string& videoId, const std::string& owner, Seconds until);
 
     /// 0 when there is no such bucket.
     static std::size_t MaxBytes(std::string_view bucket);

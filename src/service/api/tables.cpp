@@ -59,15 +59,19 @@ std::int64_t ProgressOf(const std::string& encodedGift) {
 
 }  // namespace
 
-void Tables::Put(const Caller& caller, std::string_view table, const Row& row, std::int64_t nowMs) {
+Seconds Tables::Put(const Caller& caller, std::string_view table, const Row& row, std::int64_t nowMs) {
     const Seconds now = nowMs / 1000;
     const TableSchema& schema = SchemaOf(table);
     CheckForm(schema, row);
     if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
     bounds_.Admit(caller, schema, row, nowMs);
-    if (!caller.isOperator && IsDatedAhead(schema, row, nowMs)) return PutDatedNow(schema, row, nowMs);
-    const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
-    Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict, kKeyTaken);
+    if (!caller.isOperator && IsDatedAhead(schema, row, nowMs)) {
+        PutDatedNow(schema, row, nowMs);
+    } else {
+        const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
+        Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict, kKeyTaken);
+    }
+    return ExpiryOf(schema, row, now);
 }
 
 void Tables::PutDatedNow(const TableSchema& schema, Row row, std::int64_t nowMs) {

@@ -19,8 +19,8 @@ public:
 
     explicit Tables(Storage& storage) : storage_(storage), bounds_(storage) {}
 
-    /// A player's row that is dated in the future is kept under the present time.
-    void Put(const Caller& caller, std::string_view table, const cloud::Row& row, std::int64_t nowMs);
+    /// A player's row that is dated in the future is kept under the present time. Returns when the row ends.
+    Seconds Put(const Caller& caller, std::string_view table, const cloud::Row& row, std::int64_t nowMs);
 
     /// Only featured parks are updated: their owners keep them current, the operator decides which exist.
     void Update(const Caller& caller, std::string_view table, const cloud::Row& changes, Seconds now);

@@ -13,6 +13,11 @@ constexpr const char* kSchema = R"(
         bucket TEXT NOT NULL, name TEXT NOT NULL, bytes BYTEA NOT NULL,
         PRIMARY KEY (bucket, name));
     CREATE TABLE IF NOT EXISTS identities (short_id TEXT PRIMARY KEY, proof TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS object_owners (
+        bucket TEXT NOT NULL, name TEXT NOT NULL, owner TEXT NOT NULL, bytes BIGINT NOT NULL,
+        is_named BIGINT NOT NULL, expires BIGINT NOT NULL, PRIMARY KEY (bucket, name));
+    CREATE INDEX IF NOT EXISTS object_owners_by_owner ON object_owners (owner);
+    CREATE INDEX IF NOT EXISTS object_owners_by_expiry ON object_owners (expires);
 )";
 
 std::optional<std::string> Single(std::vector<std::string> column) {
@@ -63,6 +68,51 @@ std::vector<std::string> Storage::ScanRows(std::string_view table, int limit, Se
 
 void Storage::DeleteExpiredRows(Seconds now) {
     database_->Run("DELETE FROM table_rows WHERE expires < $1", {now});
+}
+
+void Storage::NoteObject(const ObjectNote& note, Seconds now) {
+    // A row that names the object may already have put off its end.
+    database_->Run(
+        R"(INSERT INTO object_owners VALUES ($1, $2, $3, $4, $5, $6)
+           ON CONFLICT (bucket, name) DO UPDATE
+           SET owner = excluded.owner, bytes = excluded.bytes,
+               is_named = CASE WHEN object_owners.expires < $7 THEN excluded.is_named
+                               ELSE object_owners.is_named END,
+               expires = CASE WHEN object_owners.expires < $7 OR excluded.expires > object_owners.expires
+                              THEN excluded.expires ELSE object_owners.expires END)",
+        {note.bucket, note.name, note.owner, note.bytes, std::int64_t{0}, note.expires, now});
+}
+
+void Storage::NameObject(std::string_view bucket, std::string_view name, std::string_view owner,
+                         Seconds until) {
+    database_->Run(
+        R"(INSERT INTO object_owners VALUES ($1, $2, $3, 0, 1, $4)
+           ON CONFLICT (bucket, name) DO UPDATE
+           SET is_named = 1, expires = CASE WHEN excluded.expires > object_owners.expires
+                                            THEN excluded.expires ELSE object_owners.expires END)",
+        {bucket, name, owner, until});
+}
+
+ObjectUse Storage::UseOf(std::string_view owner, std::string_view bucket, std::string_view name,
+                         Seconds now) {
+    const auto count = [&](const char* sql) {
+        return std::stoll(Single(database_->Run(sql, {owner, bucket, name, now})).value_or("0"));
+    };
+    return {.bytes = count(R"(SELECT CAST(COALESCE(SUM(bytes), 0) AS TEXT) FROM object_owners
+                              WHERE owner = $1 AND expires >= $4 AND NOT (bucket = $2 AND name = $3))"),
+            .unnamed = count(R"(SELECT CAST(COUNT(*) AS TEXT) FROM object_owners
+                                WHERE owner = $1 AND expires >= $4 AND bucket = $2 AND name <> $3
+                                AND is_named = 0)")};
+}
+
+void Storage::DeleteExpiredObjects(Seconds now) {
+    // The objects go first, so that one put again meanwhile keeps its new end.
+    database_->Run(
+        R"(DELETE FROM objects WHERE EXISTS (SELECT 1 FROM object_owners
+           WHERE object_owners.bucket = objects.bucket AND object_owners.name = objects.name
+           AND object_owners.expires < $1))",
+        {now});
+    database_->Run("DELETE FROM object_owners WHERE expires < $1", {now});
 }
 
 void Storage::PutObject(std::string_view bucket, std::string_view name, std::string_view bytes) {

@@ -29,6 +29,18 @@ struct StoredRow {
     std::string body;
 };
 
+/// A player's object, which lives until `expires` unless a row that names it lives longer.
+struct ObjectNote {
+    std::string_view bucket, name, owner;
+    std::int64_t bytes = 0;
+    Seconds expires = kNever;
+};
+
+struct ObjectUse {
+    std::int64_t bytes = 0;    ///< Of all the owner's objects.
+    std::int64_t unnamed = 0;  ///< Objects of one bucket that no row names yet.
+};
+
 /// Which row with the same key a new row may take the place of. An expired one always gives way.
 enum class Replace { None, SameAuthor, Any };
 
@@ -48,6 +60,13 @@ public:
     void DeleteExpiredRows(Seconds now);
 
     void PutObject(std::string_view bucket, std::string_view name, std::string_view bytes);
+    /// Before the object itself, so that a sweep in between cannot take the new object for the old.
+    void NoteObject(const ObjectNote& note, Seconds now);
+    /// A row names the object: it lives at least as long as the row.
+    void NameObject(std::string_view bucket, std::string_view name, std::string_view owner, Seconds until);
+    /// Leaves out the object of that bucket and name, which is about to be replaced.
+    ObjectUse UseOf(std::string_view owner, std::string_view bucket, std::string_view name, Seconds now);
+    void DeleteExpiredObjects(Seconds now);
     std::optional<std::string> GetObject(std::string_view bucket, std::string_view name);
 
     /// The first claim of a short id holds. A proof is a hash over the whole id and its secret.
