@@ -17,6 +17,17 @@ constexpr std::int64_t kClaimPatienceMs = 2000;
 /// What fits a lobby's notice, however many processes there are.
 constexpr std::size_t kMaxListedRooms = 8192;
 
+/// The other process that lists a room of that name, if one does.
+const ProcessRecord* Holder(const std::vector<ProcessRecord>& others, const std::string& gameVersion,
+                            std::string_view name) {
+    for (const ProcessRecord& other : others) {
+        for (const SharedRoom& room : other.rooms) {
+            if (room.listing.name == name && room.gameVersion == gameVersion) return &other;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string ListeningAddress(const std::string& host, std::uint16_t port) {
@@ -43,6 +54,10 @@ bool RoomHub::ShareRooms() {
 }
 
 void RoomHub::Claim(Client& client, CreateRoom& create) {
+    // A name stays unique however many processes list it.
+    if (Holder(*directory_->Others(), *client.gameVersion, create.name)) {
+        return Tell(client, Refused{Refusal::NameTaken});
+    }
     const std::uint64_t ticket = ++lastClaim_;
     client.claiming = true;
     directory_->Ask({ticket, *client.gameVersion, create.name});
@@ -86,12 +101,9 @@ SharedRoom RoomHub::Shared(const Room& room) {
 }
 
 void RoomHub::SendElsewhere(const Client& client, std::string_view name) {
-    for (const ProcessRecord& other : *directory_->Others()) {
-        for (const SharedRoom& room : other.rooms) {
-            if (room.listing.name == name && room.gameVersion == client.gameVersion) {
-                return Tell(client, Elsewhere{room.listing.name, other.address});
-            }
-        }
+    const auto others = directory_->Others();
+    if (const ProcessRecord* holder = Holder(*others, *client.gameVersion, name)) {
+        return Tell(client, Elsewhere{std::string(name), holder->address});
     }
     Tell(client, Refused{Refusal::NoSuchRoom});
 }

@@ -67,6 +67,11 @@ TEST_F(DirectoryTest, EachListsTheOthersRoomsAndAJoinerIsMovedToTheRoom) {
     Device& joiner = Sees(other->Port(), [](const auto& rooms) { return Lists(rooms, "free_owner_1"); });
     EXPECT_THAT(joiner.client.RoomList(), ElementsAre(testing::FieldsAre("free_owner_1", 1, 5, true)));
     EXPECT_EQ(joiner.client.PlayersOnline(), 2);
+    Device& namesake = InLobby(other->Port());
+    namesake.client.CreateRoom("free_owner_1");
+    AwaitAnswer(namesake);
+    EXPECT_EQ(namesake.heard.back(), "not created NameTaken");
+    namesake.client.Disconnect();
     joiner.client.JoinRoom("free_owner_1");
     AwaitAnswer(joiner);
     EXPECT_THAT(joiner.heard, ElementsAre("joined", fmt::format("created {}", view)));
