@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/game_process.hpp"
+#include "support/park_scripts.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tw {
@@ -57,15 +58,6 @@ const std::string kSaveAndPublishVideo = R"(
     tap btnRelease
     until dialog ~released 10
     tap btnOk)";
-
-const std::string kOpenNewParks = R"(
-    tap BtnMenu
-    tap btnGoOther
-    until dialog ~multiplayer 30
-    tap btnNo
-    tap btnTabNew
-    until dialog "" 10
-    tap thmPark[0])";
 
 const std::string kWatchAndLikeVideo = R"(
     wait 9

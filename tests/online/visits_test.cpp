@@ -8,6 +8,7 @@
 #include "engine/platform/date_time.hpp"
 #include "support/cloud_player.hpp"
 #include "support/game_process.hpp"
+#include "support/park_scripts.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tw {
@@ -17,16 +18,7 @@ using testing::SizeIs;
 
 const std::string kOneBox = R"({"idmg":3,"parkInfo":[{"a":0,"sx":100,"sy":100,"sz":100}]})";
 
-const std::string kGoToTheNewPark = R"(
-    tap BtnMenu
-    tap btnGoOther
-    until dialog ~multiplayer 30
-    tap btnNo
-    tap btnTabNew
-    until dialog "" 10
-    tap thmPark[0]
-    tap btnGoPark
-    until mode OTHERPARK 10)";
+const std::string kGoToTheNewPark = kOpenNewParks + "\n tap btnGoPark\n until mode OTHERPARK 10";
 
 /// Ann has published a park today, without a game.
 class AnnsPark : public testing::Test {
