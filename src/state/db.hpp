@@ -95,8 +95,9 @@ public:
     std::vector<Vec3> WarpPositions;      ///< Entries 2k and 2k + 1 lead to each other.
     Vec3 randomPoint = kZero;
     Vec3 centerOfPark = kZero;
-    bool IsForceLeft = false;  ///< A battle was left by error, and the player has not been told yet.
-    int ViewId = 0;            ///< The own skater's network view.
+    bool IsForceLeft = false;         ///< A battle was left by error, and the player has not been told yet.
+    bool IsWriteFailureTold = false;  ///< That the save cannot be written is said once a run.
+    int ViewId = 0;                   ///< The own skater's network view.
 
     bool IsBattle() const { return gameMode == GameMode::BATTLE; }
     /// Its position in Skaters, or -1.

@@ -1,6 +1,7 @@
 #include "state/language.hpp"
 
 #include "state/db.hpp"
+#include "state/save_failure.hpp"
 
 namespace tw {
 
@@ -17,6 +18,11 @@ std::string TrDateTime(DateTime moment) {
 }
 
 std::string ConnectionFailedText() {
+    // Most failures that end here are of a save; when one is failing, that is what the player hears.
+    if (std::string text = saved::WriteFailureText(); !text.empty()) {
+        DB::instance().IsWriteFailureTold = true;
+        return text;
+    }
     return Tr("通信に失敗しました", "Failed to data connection.");
 }
 

@@ -15,7 +15,8 @@ std::string Tr(std::string_view japanese, std::string_view english);
 /// A date and time as the player's language writes it.
 std::string TrDateTime(DateTime moment);
 
-/// What the player is told when a request or a save has failed.
+/// What the player is told when a request or a save has failed: why the save cannot be written, while
+/// it cannot, or else that the connection failed.
 std::string ConnectionFailedText();
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include "state/db.hpp"
 #include "state/error_hook.hpp"
 #include "state/language.hpp"
+#include "state/save_failure.hpp"
 #include "state/save_opening.hpp"
 #include "store/vorlix.hpp"
 #include "ui/ui_controller.hpp"
@@ -96,6 +97,12 @@ void ProgressManager::AwakeSolo() {
         uiController->dialog->PutDialogOk(
             Tr("エラーが発生したためバトルから退出しました", "Exited battle due to an error."));
     }
+}
+
+void ProgressManager::OnFrame() {
+    if (isLoggingIn_ || !uiController || uiController->dialog->IsDialogActive()) return;
+    UIDialog& dialog = *uiController->dialog;
+    if (const std::string notice = saved::WriteFailureNotice(); !notice.empty()) dialog.PutDialogOk(notice);
 }
 
 void ProgressManager::forceLeft() {

@@ -33,6 +33,8 @@ public:
 
     void OnCreate() override;
     void OnPause(bool isPause) override;
+    /// Tells the player, once, when the game cannot be saved.
+    void OnFrame() override;
 
     bool IsLoggingIn() const { return isLoggingIn_; }
 

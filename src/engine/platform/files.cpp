@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path,
                        std::error_code reason = {errno, std::generic_category()}) {
-    throw Error(fmt::format("Cannot {} {}: {}", action, path, reason.message()));
+    throw Error(fmt::format("Cannot {} {}: {}", action, path, reason.message()), reason);
 }
 
 bool WriteAll(const FileDescriptor& file, std::string_view contents) {

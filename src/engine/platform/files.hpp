@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 /// Whole files, read and replaced safely. Whatever goes wrong is thrown as a files::Error.
@@ -13,6 +14,13 @@ namespace tw::files {
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    Error(const std::string& what, std::error_code reason) : std::runtime_error(what), reason_(reason) {}
+
+    /// The system's reason, when there was one.
+    std::error_code Reason() const { return reason_; }
+
+private:
+    std::error_code reason_;
 };
 
 enum class Readers { Anyone, OwnerOnly };

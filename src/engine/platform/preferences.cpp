@@ -188,9 +188,11 @@ void Preferences::FinishBackgroundWrite() {
     try {
         std::exchange(writing_, nullptr)->outcome.get();
         failing_ = false;
+        writeFailure_.clear();
     } catch (const files::Error& error) {
         unsaved_ = true;
         framesUntilRetry_ = kRetryFrames;
+        writeFailure_ = error.Reason();
         if (!std::exchange(failing_, true)) log::Error("{}", error.what());
     }
 }
@@ -199,8 +201,14 @@ void Preferences::Save() {
     if (isFrozen_) return;
     FinishBackgroundWrite();
     if (!unsaved_) return;
-    WriteFile(path_, Serialise());
+    try {
+        WriteFile(path_, Serialise());
+    } catch (const files::Error& error) {
+        writeFailure_ = error.Reason();
+        throw;
+    }
     unsaved_ = false;
+    writeFailure_.clear();
 }
 
 void Preferences::Transact(const std::function<void()>& change) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 namespace tw {
@@ -42,6 +43,9 @@ public:
 
     /// Writes now and waits for the disk. Throws files::Error, and then the old file stands.
     void Save();
+
+    /// Why the last write failed; empty once one has worked. What it held waits, and is tried again.
+    std::error_code WriteFailure() const { return writeFailure_; }
 
     /// Runs `change` and saves. If either throws, every key is put back before the error goes on, so
     /// the changes land together or not at all. Within another transaction, that one does the saving.
@@ -99,6 +103,7 @@ private:
     Values values_;
     std::set<std::string, std::less<>> damagedKeys_;
     std::unique_ptr<BackgroundWrite> writing_;
+    std::error_code writeFailure_;
     int framesUntilRetry_ = 0;
     bool unsaved_ = false;
     bool failing_ = false;

@@ -107,12 +107,14 @@ TEST_F(PreferenceFile, AFullDiskIsAnErrorAndTheOldFileStands) {
         const FullDisk full;
         EXPECT_THROW(prefs.Save(), files::Error);
         RunFramesUntil(prefs, [&] { return !errors.texts.empty(); });
+        EXPECT_EQ(prefs.WriteFailure(), std::errc::file_too_large);
     }
     EXPECT_EQ(StoredCoin(), 300);
     EXPECT_THAT(files::List(folder.Path()), ElementsAre("prefs"));
 
     RunFramesUntil(prefs, [&] { return StoredCoin() == 600; });
     EXPECT_THAT(errors.texts, ElementsAre(HasSubstr(path)));
+    RunFramesUntil(prefs, [&] { return !prefs.WriteFailure(); });
 }
 
 TEST_F(PreferenceFile, AReadOnlyFolderIsAnErrorAndTheOldFileStands) {
@@ -125,7 +127,8 @@ TEST_F(PreferenceFile, AReadOnlyFolderIsAnErrorAndTheOldFileStands) {
         try {
             prefs.Save();
         } catch (const files::Error&) {
-            ::_exit(0);
+            // The game tells a lack of rights from a lack of room by it.
+            ::_exit(prefs.WriteFailure() == std::errc::permission_denied ? 0 : 3);
         }
         ::_exit(1);
     };

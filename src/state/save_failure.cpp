@@ -1,0 +1,49 @@
+#include "state/save_failure.hpp"
+
+#include <cerrno>
+
+#include "engine/platform/device.hpp"
+#include "state/db.hpp"
+#include "state/language.hpp"
+
+namespace tw::saved {
+namespace {
+
+bool IsLackOfRoom(int error) {
+    // A size limit or a quota leaves the player just as short of room as a full disk.
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+bool IsLackOfRights(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+}  // namespace
+
+std::string WriteFailureText() {
+    const std::error_code failure = Prefs().WriteFailure();
+    if (!failure) return {};
+    const std::string waits = Tr("\n進行はプレイ中は残っていて\n保存できるようになり次第保存されます",
+                                 "\nYour progress is kept while you play,\nand saved as soon as it can be.");
+    if (IsLackOfRoom(failure.value())) {
+        return Tr("ディスクの空きが足りないため\nゲームを保存できません",
+                  "There is no room left on the disk,\nso the game cannot be saved.") +
+               waits;
+    }
+    if (IsLackOfRights(failure.value())) {
+        return Tr("このフォルダに書き込めないため\nゲームを保存できません\n",
+                  "The game cannot be saved, for this\nfolder cannot be written to:\n") +
+               Device::Current().DataFolder() + waits;
+    }
+    return Tr("ゲームを保存できません", "The game cannot be saved just now.") + waits;
+}
+
+std::string WriteFailureNotice() {
+    DB& db = DB::instance();
+    if (db.IsWriteFailureTold) return {};
+    std::string text = WriteFailureText();
+    db.IsWriteFailureTold = !text.empty();
+    return text;
+}
+
+}  // namespace tw::saved

@@ -1,0 +1,60 @@
+// Whole games whose saves cannot be written for a while.
+
+#include <chrono>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.hpp"
+#include "engine/platform/device.hpp"
+#include "state/db.hpp"
+#include "state/language.hpp"
+#include "support/full_disk.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tw {
+namespace {
+
+using testing::HasSubstr;
+
+/// The disk is written in the background, on a thread that a busy machine may hold up.
+template <class Condition>
+void PlayUntil(Driver& game, Condition isDone) {
+    for (int frame = 0; frame < 10'000 && !isDone(); ++frame) {
+        game.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+struct UnwritableSave : testing::Test {
+    DriverSettings Settings() const { return {.dataFolder = folder.Path(), .isOffline = true}; }
+    const TempDir folder;
+};
+
+TEST_F(UnwritableSave, AFullDiskIsSaidOnceAndWhatWaitedIsWrittenOnceThereIsRoom) {
+    {
+        Driver game(Settings());
+        Prefs().Save();  // the start's own writes are over
+        {
+            const FullDisk full;
+            DB::instance().AddExNum(30);
+            PlayUntil(game, [&] { return game.Value("dialog") != ""; });
+            EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr("no room left"));
+            game.Run("tap btnOk");
+            DB::instance().AddExNum(5);
+            game.Run("wait 12\nexpect dialog \"\"");
+            // A purchase that fails says why, and not that the connection did.
+            EXPECT_FALSE(DB::instance().IncreaseSlot());
+            EXPECT_THAT(ConnectionFailedText(), HasSubstr("no room left"));
+        }
+        const auto isSaved = [] { return !Prefs().WriteFailure(); };
+        PlayUntil(game, isSaved);
+        EXPECT_TRUE(isSaved());
+        EXPECT_EQ(ConnectionFailedText(), "Failed to data connection.");
+    }
+    const Driver game(Settings());
+    EXPECT_EQ(DB::instance().CurrentEx, 35);
+}
+
+}  // namespace
+}  // namespace tw
