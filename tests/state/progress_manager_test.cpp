@@ -26,7 +26,7 @@ TEST(SceneStart, ALostIdentityEndsInTheDialogAndNothingIsSetUp) {
     Driver game;
     Prefs().SetString("U", "not what was stored");
     game.Run(R"(restart
-                expect dialog "~Please wait for a while"
+                expect dialog "~no earlier copy"
                 wait 2
                 pause
                 resume

@@ -42,12 +42,12 @@ TEST_F(MenusTest, ATradeThatCannotBeSavedCostsNothing) {
     game.Run("tap BtnMenu\n tap btnEx");
     const FullDisk full;
     game.Run(R"(tap btnExCoin
-                expect dialog ~Failed
+                expect dialog ~room
                 tap btnOk
                 key escape
                 tap btnAddCoin
                 tap btnCoin300
-                expect dialog ~Failed
+                expect dialog ~room
                 expect ex 1000
                 expect x 30
                 expect coin 300)");

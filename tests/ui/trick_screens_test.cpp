@@ -94,12 +94,12 @@ TEST_F(TrickScreensTest, WhatIsRefusedOrCannotBeSavedCostsNothing) {
     const FullDisk full;
     game.Run(R"(tap btnLvUp
                 tap btnYes
-                expect dialog ~Failed
+                expect dialog ~room
                 tap btnOk
                 tap btnNewTrick
                 tap btnGet11
                 tap btnYes
-                expect dialog ~Failed
+                expect dialog ~room
                 expect camera TABTRICK
                 expect x 90)");
     EXPECT_EQ(Db().dbTrick.GetScore(kKickFlip), 100);
