@@ -64,6 +64,15 @@ public:
         return poll(&output, 1, 0) > 0;
     }
 
+    /// What it has said and has not been read yet, without waiting for more.
+    std::string Said() {
+        std::string seen;
+        char bytes[4096];
+        for (ssize_t got; HasSpoken() && (got = read(output_, bytes, sizeof bytes)) > 0;)
+            seen.append(bytes, static_cast<std::size_t>(got));
+        return seen;
+    }
+
     /// Waits for a line that holds `marker`, and returns what follows it.
     std::string Await(const std::string& marker) {
         std::string seen;

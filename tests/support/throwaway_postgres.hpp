@@ -25,9 +25,12 @@ public:
         Restart();
     }
 
+    /// Stops it without ceremony, if it runs.
+    void Stop() { server_.reset(); }
+
     /// Stops it without ceremony, if it runs, and starts it.
     void Restart() {
-        server_.reset();
+        Stop();
         server_.emplace(std::vector<std::string>{Program("postgres"), "-D", folder_.Path("db"), "-k",
                                                  folder_.Path(), "-h", "", "-c", fsync_},
                         SIGINT, user_);

@@ -49,6 +49,7 @@ void RequireMethod(const Request& request, std::string_view method) {
 
 Api::Api(ServiceSettings settings)
     : settings_(std::move(settings)),
+      reports_(settings_.report, settings_.clockMs),
       storage_(OpenDatabase(settings_)),
       gate_(storage_, settings_.operatorToken, settings_.rates),
       tables_(storage_),
@@ -62,7 +63,7 @@ Admission Api::Admit(const Request& head) noexcept {
     } catch (const Refusal& refusal) {
         return {.refusal = Response{refusal.status, refusal.reason}};
     } catch (const std::exception& error) {
-        settings_.report(error.what());
+        reports_.Report(error.what());
         return {.refusal = Response{Status::Unavailable, "The service cannot reach its data"}};
     }
 }
@@ -76,11 +77,12 @@ Response Api::Handle(const Request& request) noexcept {
 
 void Api::Sweep() noexcept {
     try {
+        reports_.Tick();
         gate_.Sweep(settings_.clockMs());
         storage_.DeleteExpiredRows(Now());
         storage_.DeleteExpiredObjects(Now());
     } catch (const std::exception& error) {
-        settings_.report(error.what());
+        reports_.Report(error.what());
     }
 }
 
@@ -144,7 +146,7 @@ Response Api::Serve(const Request& request, const Caller& caller) noexcept {
     } catch (const Refusal& refusal) {
         return {refusal.status, refusal.reason};
     } catch (const std::exception& error) {
-        settings_.report(error.what());
+        reports_.Report(error.what());
         return {Status::Unavailable, "The service cannot reach its data"};
     }
 }

@@ -8,6 +8,7 @@
 #include "service/api/objects.hpp"
 #include "service/api/tables.hpp"
 #include "service/http/message.hpp"
+#include "service/quiet_reports.hpp"
 #include "service/service_settings.hpp"
 #include "service/storage/storage.hpp"
 
@@ -42,6 +43,7 @@ private:
     Seconds Now() const { return settings_.clockMs() / 1000; }
 
     ServiceSettings settings_;
+    QuietReports reports_;
     Storage storage_;
     Gate gate_;
     Tables tables_;
