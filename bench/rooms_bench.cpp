@@ -104,7 +104,10 @@ void ServeFor(RoomServer& server, Clock::duration duration) {
 }
 
 void RoomsServeTwoHundredFullRooms(benchmark::State& state) {
-    RoomServer server("127.0.0.1", 0, {.maxPlayersPerAddress = kRooms * kPlayersPerRoom});
+    RoomServer server("127.0.0.1", 0,
+                      {.identities = [](std::string_view, std::string_view) { return true; },
+                       .maxPlayersPerAddress = kRooms * kPlayersPerRoom,
+                       .maxSilentPerBlock = kRooms * kPlayersPerRoom});
     Tally tally;
     std::vector<std::jthread> threads;
     for (int i = 0; i < kClientThreads; ++i)

@@ -7,6 +7,7 @@
 #include "online/cloud_link.hpp"
 #include "online/rooms/rooms_link.hpp"
 #include "scenes/scenes.hpp"
+#include "state/db.hpp"
 
 namespace tw {
 
@@ -41,10 +42,13 @@ void Game::GoOnline(const GameSettings& settings) {
         .secret = cloud::DeviceSecret(device_, settings.server.empty() ? "own" : settings.server)};
     // Over one connection, requests are served in the order in which they were made.
     if (ownService_) client.http.connections = 1;
+    const std::string secret = client.secret;
     runtime_->Systems().Add<CloudLink>(std::move(client), settings.waitsForAnswers);
 
     rooms::ClientSettings rooms = rooms::ClientSettings::ForAddress(address);
     rooms.isReachable = [this] { return device_.IsReachable(); };
+    // The rooms take the same credential as the rest of the service, for whoever is logged in.
+    rooms.credential = [secret] { return rooms::Credential{DB::instance().UserID, secret}; };
     if (ownService_) rooms.timeout = OwnService::kRoomsTimeout;
     runtime_->Systems().Add<RoomsLink>(RoomsLinkSettings{.client = std::move(rooms),
                                                          .templates = {"SkaterPeer"},

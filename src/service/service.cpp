@@ -73,6 +73,9 @@ struct Service::State {
 
     void ListenForRooms(const ServiceSettings& settings) {
         rooms::ServerSettings limits = settings.rooms;
+        limits.identities = [this](std::string_view userId, std::string_view secret) {
+            return api.Holds(userId, secret);
+        };
         if (settings.behindProxy) limits.maxPlayersPerAddress = limits.maxPlayers;
         if (!directory) directory = RoomsDirectory(settings);
         limits.directory = directory;

@@ -92,10 +92,12 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
               isai ? "True" : "False");
     log::Info("Skaters.Count: {}", db.Skaters.size());
 
-    // Computer skaters belong to a battle's room, and a player has one skater.
+    // Computer skaters belong to a battle's room, and a player has one skater. A player is who the
+    // service found it to be, whatever id it gives: that id picks the face, the bar and the chat.
     const bool isTrue =
         p == netView->Owner() && isai == netView->IsRoomObject() && (isai ? db.IsBattle() : !HasSkater(p));
-    if (!isTrue || db.IndexOf(*this) >= 0) return;
+    const std::string proven = isai ? uname : netView->OwnerUserId();
+    if (!isTrue || proven.empty() || db.IndexOf(*this) >= 0) return;
 
     List(*this, index);
     // It goes with its player. Sooner, it would leave a hole that stops the ranking, and make way for
@@ -108,7 +110,7 @@ void Skater::receiveEditSkater(const std::string& wear, const std::string& dname
     DressAsTold();
     txmName->text = dname;
     txmRank->text.clear();
-    UserName = uname;
+    UserName = proven;
     UserClass = c;
     Pid = p;
     IsAi = isai;

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "drive/driver.hpp"
@@ -11,6 +12,7 @@
 #include "online/word_filter.hpp"
 #include "skater/skater.hpp"
 #include "state/db.hpp"
+#include "support/room_player.hpp"
 #include "support/server_process.hpp"
 #include "support/temp_dir.hpp"
 
@@ -21,6 +23,7 @@ using namespace std::chrono_literals;
 using rooms::Values;
 
 const std::string kWear = "1,2,1,1,2,0,0,2,2,1,0,0,4,0,0,0,0";
+const std::string kEve = "eveeveeve0eeeeeeeeeeeeeeeeeeeeee";
 constexpr int kStranger = 2;
 
 Values Identity(std::string wear = kWear, std::string name = "Eve", std::string id = "eve",
@@ -59,7 +62,7 @@ protected:
     ServerProcess server{"--data", folder.Path()};
     Driver game{{.server = server.address}};
     rooms::RoomListener deaf;
-    rooms::RoomClient stranger{rooms::ClientSettings::ForAddress(server.address), deaf};
+    rooms::RoomClient stranger{RoomsOfPlayer(server.address, kEve), deaf};
     int view = 0;
 };
 
@@ -147,8 +150,8 @@ TEST_F(RoomManners, APlayerLooksForAnOpenBattleOfItsClassGroupAndRidesThePark) {
     const auto enterBattle = [&](const char* history,
                                  const std::vector<std::pair<std::string, bool>>& rooms) {
         for (const auto& [name, isOpen] : rooms) {
-            rooms::RoomClient& maker =
-                makers.emplace_back(rooms::ClientSettings::ForAddress(server.address), deaf);
+            rooms::RoomClient& maker = makers.emplace_back(
+                RoomsOfPlayer(server.address, fmt::format("maker{}{:0>26}", makers.size(), 0)), deaf);
             maker.Connect("1.95");
             Until([&] { return maker.Poll(), maker.Connected(); });
             maker.CreateRoom(name);
@@ -195,7 +198,7 @@ TEST_F(RoomManners, ANewMasterIntroducesTheOpponentsToWhoeverTheOldOneMissed) {
         }
         int introduced = 0;
     } heard;
-    rooms::RoomClient late{rooms::ClientSettings::ForAddress(server.address), heard};
+    rooms::RoomClient late{RoomsOfPlayer(server.address, "latelatel0llllllllllllllllllllll"), heard};
     late.Connect("1.95");
     Until([&] { return late.Poll(), late.Connected(); });
     late.JoinRoom(room);
@@ -207,9 +210,12 @@ TEST_F(RoomManners, ANewMasterIntroducesTheOpponentsToWhoeverTheOldOneMissed) {
 TEST_F(RoomManners, ChatIsFilteredBothWays) {
     game.Run("meet somebody\nuntil room.players 1 5");
     JoinTheGamesRoom();
-    // Claiming the player's own id does not put words in the player's mouth.
+    // Claiming the player's own id does not put words in the player's mouth: the stranger is who the
+    // service found it to be.
     const std::string ownId = DB::instance().UserID;
-    Send({{"receiveEditSkater", Identity(kWear, "Eve", ownId)}, {"receiveChat", {ownId, "you Bastard"}}});
+    Send({{"receiveEditSkater", Identity(kWear, "Eve", ownId)},
+          {"receiveChat", {ownId, "I am you"}},
+          {"receiveChat", {kEve, "you Bastard"}}});
     game.Run(R"(
         expect texts.txChat[0] null
         expect texts.txChat[1] " "

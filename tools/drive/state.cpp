@@ -100,6 +100,7 @@ Json AllSkaters(const Driver&) {
         if (!skater) continue;
         Json json;
         json.Set("name", skater->txmName->text);
+        json.Set("user", skater->UserName);
         json.Set("role", skater->IsOtherPeer ? "copy" : skater->IsAi ? "computer" : "own");
         SetPlaceAndState(json, *skater);
         json.Set("clip", skater->skst->nextCurrentClip);

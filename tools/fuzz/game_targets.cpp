@@ -13,6 +13,7 @@
 #include "skater/skater.hpp"
 #include "state/db.hpp"
 #include "store/vorlix.hpp"
+#include "support/cloud_player.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tw::fuzz {
@@ -117,6 +118,8 @@ void RoomPeer(std::string_view packets) {
     static const service::Service server(
         {.dataFolder = folder.Path(), .rooms = {.timeout = kNoTimeout, .rates = rooms::Rates::Unbounded()}});
     static Driver* const game = LastingGame("meet somebody\nuntil room.players 1 60", server.Address());
+    static const std::string eve = "eveeveeve0eeeeeeeeeeeeeeeeeeeeee";
+    static const CloudPlayer claimsEve(server.Address(), eve);
     const Connection watch = ForbidExceptions();
     const rooms::RoomState& room = RoomsLink::Client().Room();
 
@@ -128,7 +131,8 @@ void RoomPeer(std::string_view packets) {
             game->Frame();
         }
     };
-    stranger.Send(rooms::EncodeRequest(rooms::Hello{.gameVersion = "1.95"}));
+    stranger.Send(
+        rooms::EncodeRequest(rooms::Hello{.gameVersion = "1.95", .userId = eve, .secret = eve + eve}));
     stranger.Send(rooms::EncodeRequest(rooms::JoinRoom{room.name, "Eve"}));
     playUntil(2);
 

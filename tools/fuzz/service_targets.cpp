@@ -50,7 +50,10 @@ void ServiceRequests(std::string_view lines) {
 
 void RoomRequests(std::string_view packets) {
     constexpr size_t kClients = 3;
-    rooms::RoomServer server("127.0.0.1", 0, {.maxPlayers = kClients, .timeout = kNoTimeout});
+    rooms::RoomServer server("127.0.0.1", 0,
+                             {.identities = [](std::string_view, std::string_view) { return true; },
+                              .maxPlayers = kClients,
+                              .timeout = kNoTimeout});
     const auto serve = [&] { server.Serve({}); };
     std::list<BareClient> clients;
     while (clients.size() < kClients) clients.emplace_back(server.Port(), serve);

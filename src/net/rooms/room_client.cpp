@@ -144,7 +144,9 @@ bool RoomClient::DestroyObject(int view) {
 
 bool RoomClient::SendCall(int view, std::string name, Values arguments) {
     if (room_.OwnerOf(view) == 0) return false;
-    if (HasCompany()) Send(Call{view, std::move(name), std::move(arguments)});
+    const Packet packet = EncodeRequest(Call{view, std::move(name), std::move(arguments)});
+    if (packet.size() > kMaxCallBytes) return false;
+    if (HasCompany()) transport_->Send(server_, packet, Delivery::Reliable);
     return true;
 }
 

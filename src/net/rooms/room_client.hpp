@@ -12,11 +12,19 @@
 
 namespace tw::rooms {
 
+/// What proves the player to the service: the same as its HTTP side takes.
+struct Credential {
+    std::string userId;
+    std::string secret;  ///< Never logged.
+};
+
 struct ClientSettings {
     std::string host;  ///< Empty when there is no service.
     std::uint16_t port = 0;
     std::chrono::milliseconds timeout{8000};  ///< A server that is silent for this long is gone.
     std::function<bool()> isReachable = [] { return true; };  ///< Whether the device has a network.
+    /// Asked at each connection, since the player may be known only by then.
+    std::function<Credential()> credential = [] { return Credential{}; };
 
     /// From the service's address, "HOST:PORT" or an http or https one: rooms share its port number.
     static ClientSettings ForAddress(std::string_view address);
@@ -47,6 +55,8 @@ public:
     void Disconnect();
 
     ClientState State() const { return state_; }
+    /// What the server gave as its reason when it last ended the connection.
+    Farewell LastFarewell() const { return farewell_; }
     bool Connected() const { return state_ != ClientState::Idle && state_ != ClientState::Connecting; }
     bool InRoom() const { return state_ == ClientState::Joined; }
     bool JoiningRoom() const { return state_ == ClientState::Creating || state_ == ClientState::Joining; }
@@ -83,7 +93,8 @@ public:
     /// The owner's.
     bool DestroyObject(int view);
 
-    /// Reliably and in order to all others now in the room. Any object may be called on.
+    /// Reliably and in order to all others now in the room. Any object may be called on. A call
+    /// larger than the server takes is not sent.
     bool SendCall(int view, std::string name, Values arguments = {});
     /// The state of this device's objects, unreliably; a record that comes too late is dropped.
     void SendStream(std::vector<StreamRecord> records);
@@ -139,6 +150,7 @@ private:
     bool linked_ = false;  ///< The server has accepted the connection.
     ClientState state_ = ClientState::Idle;
     std::deque<Ending> endings_;
+    Farewell farewell_ = Farewell::None;
 
     std::string gameVersion_;
     std::string playerName_;

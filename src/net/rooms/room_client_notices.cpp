@@ -10,18 +10,25 @@ namespace tw::rooms {
 
 void RoomClient::Handle(const TransportEvent& event) {
     switch (event.kind) {
-        case TransportEvent::Kind::Connected:
+        case TransportEvent::Kind::Connected: {
             linked_ = true;
-            Send(Hello{.gameVersion = gameVersion_});
+            farewell_ = Farewell::None;
+            Credential credential = settings_.credential();
+            Send(Hello{.gameVersion = gameVersion_,
+                       .userId = std::move(credential.userId),
+                       .secret = std::move(credential.secret)});
             break;
+        }
         case TransportEvent::Kind::Received:
             if (auto notice = DecodeNotice(event.packet)) {
                 std::visit([this](auto& message) { Take(message); }, *notice);
             }
             break;
         case TransportEvent::Kind::Closed:
+            farewell_ = static_cast<Farewell>(event.detail);
             if (!ReturnHome()) End(DisconnectCause::ClosedByServer);
             break;
+        case TransportEvent::Kind::Oversized: Abandon(DisconnectCause::ClosedByServer); break;
         case TransportEvent::Kind::TimedOut:
             if (!ReturnHome()) End(DisconnectCause::TimedOut);
             break;

@@ -25,6 +25,11 @@ int RoomState::OwnerOf(int view) const {
     return CreatorOf(view) == kRoomAsCreator ? Master() : CreatorOf(view);
 }
 
+const Player* RoomState::FindPlayer(int number) const {
+    const auto found = std::ranges::find(players, number, &Player::number);
+    return found == players.end() ? nullptr : &*found;
+}
+
 const Value* RoomState::FindProperty(std::string_view propertyName) const {
     const auto found = std::ranges::find(properties, propertyName, &Property::name);
     return found == properties.end() ? nullptr : &found->value;

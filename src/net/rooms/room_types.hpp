@@ -45,8 +45,9 @@ struct RoomListing {
 };
 
 struct Player {
-    int number = 0;  ///< From 1, in the order of joining; never used twice in a room.
-    std::string name;
+    int number = 0;      ///< From 1, in the order of joining; never used twice in a room.
+    std::string name;    ///< What the player calls itself.
+    std::string userId;  ///< What the server found the player to be, from its credential.
 };
 
 struct Property {
@@ -93,6 +94,8 @@ struct RoomState {
     int Master() const;
     /// The player who drives that object, which is the master for the room's own; 0 for no object.
     int OwnerOf(int view) const;
+    /// Null when there is none of that number.
+    const Player* FindPlayer(int number) const;
     /// Null when there is none of that name.
     const Value* FindProperty(std::string_view propertyName) const;
 

@@ -1,8 +1,10 @@
 #include "net/rooms/transport.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include <enet/enet.h>
 
@@ -66,6 +68,10 @@ struct Transport::Impl {
     std::map<PeerId, Link> links;
     PeerId lastId = 0;
     Clock::time_point lastSweep = Clock::now();
+    std::vector<PeerId> oversized;  ///< Found by Intercept in the current Service.
+
+    /// The one whose host is being serviced on this thread: ENet's callback carries no pointer.
+    static thread_local Impl* servicing;
 
     ENetPeer* Find(PeerId id) {
         const auto found = links.find(id);
@@ -85,9 +91,73 @@ struct Transport::Impl {
         peer->data = nullptr;
     }
 
-    void Drop(ENetPeer* peer) {
+    void Drop(ENetPeer* peer, std::uint32_t reason = 0) {
         Forget(peer);
-        enet_peer_disconnect_now(peer, 0);
+        enet_peer_disconnect_now(peer, reason);
+    }
+
+    // ENet drops a fragment that announces a packet above its limit without a word, and the sender
+    // resends it for ever, with everything reliable that it sends after it held back. So each
+    // datagram is read here first, the way ENet reads it, for such fragments.
+    static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* /*event*/) {
+        if (servicing && servicing->host.get() == host) servicing->LookForOversized(*host);
+        return 0;
+    }
+
+    void LookForOversized(const ENetHost& host) {
+        const std::uint8_t* data = host.receivedData;
+        const std::size_t size = host.receivedDataLength;
+        std::uint16_t word = 0;
+        if (size < sizeof word) return;
+        std::memcpy(&word, data, sizeof word);
+        word = ENET_NET_TO_HOST_16(word);
+        const int flags = word & ENET_PROTOCOL_HEADER_FLAG_MASK;
+        const std::size_t index =
+            word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if ((flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) || host.checksum || index >= host.peerCount)
+            return;
+        const ENetPeer& peer = host.peers[index];
+        const PeerId id = IdOf(&peer);
+        if (id == 0 || peer.address.host != host.receivedAddress.host ||
+            peer.address.port != host.receivedAddress.port) {
+            return;
+        }
+
+        std::size_t at =
+            flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof word;
+        while (at + sizeof(ENetProtocolCommandHeader) <= size) {
+            const int number = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+            const std::size_t commandSize = number < ENET_PROTOCOL_COMMAND_COUNT
+                                                ? enet_protocol_command_size(static_cast<enet_uint8>(number))
+                                                : 0;
+            if (commandSize == 0 || at + commandSize > size) return;
+            ENetProtocol command;
+            std::memcpy(&command, data + at, commandSize);
+            at += commandSize;
+
+            std::size_t payload = 0;
+            switch (number) {
+                case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+                    payload = ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
+                    break;
+                case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+                    payload = ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
+                    break;
+                case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+                    payload = ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+                    break;
+                case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+                case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+                    payload = ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+                    if (ENET_NET_TO_HOST_32(command.sendFragment.totalLength) > settings.maxIncomingBytes &&
+                        std::ranges::find(oversized, id) == oversized.end()) {
+                        oversized.push_back(id);
+                    }
+                    break;
+                default: break;
+            }
+            at += payload;
+        }
     }
 
     void Translate(const ENetEvent& event, std::vector<TransportEvent>& events) {
@@ -96,7 +166,9 @@ struct Transport::Impl {
             // Streams are small, and thinning them when the round trip wavers only makes copies jerk.
             enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                          ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
-            events.push_back({Kind::Connected, id != 0 ? id : Adopt(event.peer)});
+            events.push_back({.kind = Kind::Connected,
+                              .peer = id != 0 ? id : Adopt(event.peer),
+                              .detail = ENET_NET_TO_HOST_32(event.peer->address.host)});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             // On a lossy line one ping, resent ever more slowly, can go unanswered for the whole timeout.
             if (const auto link = links.find(id); link != links.end()) link->second.lastHeard = Clock::now();
@@ -104,7 +176,7 @@ struct Transport::Impl {
             events.push_back({Kind::Received, id, {packet.data, packet.data + packet.dataLength}});
             enet_packet_destroy(event.packet);
         } else if (id != 0) {
-            events.push_back({Kind::Closed, id});
+            events.push_back({.kind = Kind::Closed, .peer = id, .detail = event.data});
             Forget(event.peer);
         }
     }
@@ -131,7 +203,11 @@ struct Transport::Impl {
     }
 };
 
-Transport::Transport(const TransportSettings& settings) : impl_(new Impl{settings}) {}
+thread_local Transport::Impl* Transport::Impl::servicing = nullptr;
+
+Transport::Transport(const TransportSettings& settings) : impl_(new Impl{settings}) {
+    impl_->host->intercept = &Impl::Intercept;
+}
 
 Transport::~Transport() {
     Flush();
@@ -168,12 +244,12 @@ void Transport::Send(PeerId id, std::span<const std::uint8_t> bytes, Delivery de
     impl_->host->maximumPacketSize = impl_->settings.maxIncomingBytes;
 }
 
-void Transport::Close(PeerId id) {
-    if (ENetPeer* peer = impl_->Find(id)) enet_peer_disconnect_later(peer, 0);
+void Transport::Close(PeerId id, std::uint32_t reason) {
+    if (ENetPeer* peer = impl_->Find(id)) enet_peer_disconnect_later(peer, reason);
 }
 
-void Transport::Drop(PeerId id) {
-    if (ENetPeer* peer = impl_->Find(id)) impl_->Drop(peer);
+void Transport::Drop(PeerId id, std::uint32_t reason) {
+    if (ENetPeer* peer = impl_->Find(id)) impl_->Drop(peer, reason);
 }
 
 void Transport::Flush() {
@@ -185,9 +261,14 @@ std::vector<TransportEvent> Transport::Service(std::chrono::milliseconds wait) {
     std::vector<TransportEvent> events;
     ENetEvent event;
     auto waitMs = static_cast<enet_uint32>(wait.count());
+    Impl::servicing = impl_.get();
     while (events.size() < kMaxEventsPerService && enet_host_service(host, &event, waitMs) > 0) {
         impl_->Translate(event, events);
         waitMs = 0;
+    }
+    Impl::servicing = nullptr;
+    for (const PeerId id : std::exchange(impl_->oversized, {})) {
+        if (impl_->links.contains(id)) events.push_back({.kind = Kind::Oversized, .peer = id});
     }
     impl_->Sweep(events);
     return events;

@@ -18,11 +18,16 @@ enum class Delivery {
 };
 
 struct TransportEvent {
-    enum class Kind { Connected, Received, Closed, TimedOut };
+    /// `Oversized`: the peer sent a packet above `maxIncomingBytes`, which was dropped; it is still
+    /// connected, and the rest of what it sends reliably waits behind that packet for good.
+    enum class Kind { Connected, Received, Closed, TimedOut, Oversized };
 
     Kind kind = Kind::Connected;
     PeerId peer = 0;
     std::vector<std::uint8_t> packet;
+    /// `Connected`: the peer's IPv4 address, in host order. `Closed`: what the other side gave as
+    /// its reason, or 0.
+    std::uint32_t detail = 0;
 };
 
 struct TransportSettings {
@@ -50,9 +55,10 @@ public:
     /// Queues a packet; one for a peer that is gone is dropped.
     void Send(PeerId peer, std::span<const std::uint8_t> packet, Delivery delivery);
     /// Ends a connection once all that is queued has arrived; `Closed` or `TimedOut` follows.
-    void Close(PeerId peer);
+    /// The other side's `Closed` carries the reason.
+    void Close(PeerId peer, std::uint32_t reason = 0);
     /// Ends a connection now. No event follows.
-    void Drop(PeerId peer);
+    void Drop(PeerId peer, std::uint32_t reason = 0);
 
     /// Puts what is queued on its way.
     void Flush();

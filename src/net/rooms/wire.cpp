@@ -16,13 +16,13 @@ concept Is = std::same_as<std::remove_const_t<T>, Record>;
 // clang-format off
 auto Fields(Is<RoomOptions> auto& r) { return std::tie(r.maxPlayers, r.keepObjects); }
 auto Fields(Is<RoomListing> auto& r) { return std::tie(r.name, r.playerCount, r.maxPlayers, r.open); }
-auto Fields(Is<Player> auto& r) { return std::tie(r.number, r.name); }
+auto Fields(Is<Player> auto& r) { return std::tie(r.number, r.name, r.userId); }
 auto Fields(Is<Property> auto& r) { return std::tie(r.name, r.value); }
 auto Fields(Is<NetObject> auto& r) { return std::tie(r.view, r.templateName, r.position, r.rotation); }
 auto Fields(Is<Call> auto& r) { return std::tie(r.view, r.name, r.arguments, r.sender); }
 auto Fields(Is<StreamRecord> auto& r) { return std::tie(r.view, r.values); }
 auto Fields(Is<RoomState> auto& r) { return std::tie(r.name, r.options, r.open, r.players, r.properties, r.objects); }
-auto Fields(Is<Hello> auto& r) { return std::tie(r.protocol, r.gameVersion); }
+auto Fields(Is<Hello> auto& r) { return std::tie(r.protocol, r.gameVersion, r.userId, r.secret); }
 auto Fields(Is<CreateRoom> auto& r) { return std::tie(r.name, r.options, r.playerName); }
 auto Fields(Is<JoinRoom> auto& r) { return std::tie(r.name, r.playerName); }
 auto Fields(Is<LeaveRoom> auto&) { return std::tie(); }
@@ -114,6 +114,15 @@ struct Decoder {
     }
 };
 
+template <class Variant, class Kind, std::size_t kIndex = 0>
+constexpr std::size_t KindIndex() {
+    if constexpr (std::is_same_v<std::variant_alternative_t<kIndex, Variant>, Kind>) {
+        return kIndex;
+    } else {
+        return KindIndex<Variant, Kind, kIndex + 1>();
+    }
+}
+
 template <class Message>
 Packet Encode(const Message& message) {
     constexpr std::size_t kUsualBytes = 128;
@@ -133,6 +142,19 @@ std::optional<Message> Decode(std::span<const std::uint8_t> packet) {
 }
 
 }  // namespace
+
+std::string_view Name(Farewell farewell) {
+    constexpr std::string_view kNames[] = {"None",          "NoHello",   "Unproven",
+                                           "TooManySilent", "Oversized", "Misbehaved"};
+    const auto index = static_cast<std::size_t>(farewell);
+    return index < std::size(kNames) ? kNames[index] : "Unknown";
+}
+
+bool IsOversizedRequest(std::span<const std::uint8_t> packet) {
+    constexpr auto kCall = static_cast<std::uint8_t>(KindIndex<Request, Call>());
+    return packet.size() > kMaxRequestBytes ||
+           (!packet.empty() && packet[0] == kCall && packet.size() > kMaxCallBytes);
+}
 
 Packet EncodeRequest(const Request& request) {
     return Encode(request);

@@ -11,7 +11,7 @@
 namespace tw::rooms {
 
 /// Raised with every change to the messages.
-inline constexpr int kProtocolVersion = 2;
+inline constexpr int kProtocolVersion = 3;
 
 inline constexpr std::size_t kMaxNameBytes = 96;  ///< Of a room, player, property, template or call.
 inline constexpr std::size_t kMaxTextBytes = 8 * 1024;
@@ -32,6 +32,9 @@ inline bool IsName(std::string_view text) {
 struct Hello {
     int protocol = kProtocolVersion;
     std::string gameVersion;  ///< Only players of one version meet.
+    /// The player, proven by the secret that the device shows the service's HTTP side. Never logged.
+    std::string userId;
+    std::string secret;
 };
 
 struct CreateRoom {
@@ -96,6 +99,22 @@ struct PlayerJoined {
 struct PlayerLeft {
     int number = 0;
 };
+
+/// Why the server ended a connection. It travels with the end, so a client can say what went wrong.
+enum class Farewell : std::uint32_t {
+    None,           ///< No reason given: the server stopped, or the client asked.
+    NoHello,        ///< A valid hello did not come in time.
+    Unproven,       ///< The hello's protocol, version or credential would not do.
+    TooManySilent,  ///< Too many connections from the same block of addresses have not said hello.
+    Oversized,      ///< A packet was larger than the server takes.
+    Misbehaved,     ///< Something that only a broken or hostile client sends.
+};
+
+std::string_view Name(Farewell farewell);
+
+/// Larger than any packet of its kind may be: the server ends the sender of such a packet, which
+/// would otherwise be lost.
+bool IsOversizedRequest(std::span<const std::uint8_t> packet);
 
 using Request = std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, NetObject,
                              DestroyObject, Call, Stream>;

@@ -14,6 +14,12 @@ void NetView::OnDestroy() {
     if (!IsRoomObject()) Withdraw();
 }
 
+std::string NetView::OwnerUserId() const {
+    if (!link_ || IsRoomObject()) return {};
+    const rooms::Player* owner = link_->client_.Room().FindPlayer(owner_);
+    return owner ? owner->userId : std::string();
+}
+
 void NetView::Send(std::string name, rooms::Values arguments) {
     if (link_) link_->client_.SendCall(viewId_, std::move(name), std::move(arguments));
 }

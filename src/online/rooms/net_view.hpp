@@ -34,6 +34,9 @@ public:
     int Owner() const { return owner_; }
     /// Stays as it was when the room is lost.
     bool IsMine() const { return isMine_; }
+    /// Who the service found the owner to be, from its credential: to be believed over what any call
+    /// says. Empty outside a room, and for an object of the room, which speaks for no player.
+    std::string OwnerUserId() const;
     bool IsRoomObject() const { return viewId_ != 0 && rooms::CreatorOf(viewId_) == rooms::kRoomAsCreator; }
 
     /// Runs the handler of that name on this object on every other device.

@@ -75,6 +75,15 @@ Response Api::Handle(const Request& request) noexcept {
     return admission.refusal ? *admission.refusal : admission.serve(request);
 }
 
+bool Api::Holds(std::string_view userId, std::string_view secret) noexcept {
+    try {
+        return gate_.Holds(userId, secret);
+    } catch (const std::exception& error) {
+        settings_.report(error.what());
+        return false;
+    }
+}
+
 void Api::Sweep() noexcept {
     try {
         reports_.Tick();

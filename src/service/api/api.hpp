@@ -26,6 +26,10 @@ public:
     /// Admits and answers a request whose body is already in.
     Response Handle(const Request& request) noexcept;
 
+    /// Whether the player's id is claimed with this secret: for the rooms, which take the same
+    /// credential. False too when the database cannot say.
+    bool Holds(std::string_view userId, std::string_view secret) noexcept;
+
     /// Deletes what has expired.
     void Sweep() noexcept;
 

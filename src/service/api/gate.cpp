@@ -49,6 +49,12 @@ Caller Gate::Admit(const Request& request, std::int64_t nowMs) {
     return caller;
 }
 
+bool Gate::Holds(std::string_view userId, std::string_view secret) {
+    if (!cloud::IsUserId(userId) || secret.size() < kMinSecretLength) return false;
+    const std::optional<std::string> held = storage_.ProofOf(cloud::ShortId(userId));
+    return held && SameProof(*held, Prove(std::string(userId) + "." + std::string(secret)));
+}
+
 void Gate::Reserve(std::string_view userId) {
     storage_.Claim(cloud::ShortId(userId), "reserved");
 }

@@ -40,6 +40,9 @@ public:
     /// A credential is "USERID.SECRET" or the operator's token. The first one shown for an id claims it.
     Caller Admit(const Request& request, std::int64_t nowMs);
 
+    /// Whether the player's id is claimed with this secret. Claims nothing.
+    bool Holds(std::string_view userId, std::string_view secret);
+
     /// Keeps an id that nobody has claimed from ever being claimed.
     void Reserve(std::string_view userId);
 

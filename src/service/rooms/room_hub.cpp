@@ -28,15 +28,30 @@ void RoomHub::Serve(std::chrono::milliseconds wait) {
     nowMs_ = std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
     for (const TransportEvent& event : events) {
         switch (event.kind) {
-            case TransportEvent::Kind::Connected: clients_[event.peer].peer = event.peer; break;
+            case TransportEvent::Kind::Connected: Connect(event.peer, event.detail); break;
             case TransportEvent::Kind::Received: Receive(event.peer, event.packet); break;
+            case TransportEvent::Kind::Oversized: Banish(event.peer, Farewell::Oversized); break;
             case TransportEvent::Kind::Closed:
             case TransportEvent::Kind::TimedOut: Remove(event.peer); break;
         }
     }
+    EndSilentClients();
     const bool answered = directory_ && ShareRooms();
     if (!events.empty() || answered) transport_.Flush();
     SweepLimiters();
+}
+
+void RoomHub::Connect(PeerId peer, std::uint32_t address) {
+    constexpr int kHostBits = 8;
+    const AddressBlock block = address >> kHostBits;
+    int& silent = silentByBlock_[block];
+    if (silent >= settings_.maxSilentPerBlock) {
+        if (silent == 0) silentByBlock_.erase(block);
+        return transport_.Drop(peer, static_cast<std::uint32_t>(Farewell::TooManySilent));
+    }
+    ++silent;
+    clients_[peer] = {.peer = peer, .block = block};
+    greetings_.push_back({nowMs_ + settings_.helloDeadline.count(), peer});
 }
 
 void RoomHub::Receive(PeerId peer, const Packet& packet) {
@@ -45,23 +60,42 @@ void RoomHub::Receive(PeerId peer, const Packet& packet) {
     Client& client = found->second;
 
     auto request = DecodeRequest(packet);
-    if (!client.gameVersion && !(request && std::holds_alternative<Hello>(*request))) {
-        client.banished = true;
+    if (!request && IsOversizedRequest(packet)) {
+        client.banished = Farewell::Oversized;
+    } else if (!client.gameVersion && !(request && std::holds_alternative<Hello>(*request))) {
+        client.banished = Farewell::Unproven;
     } else if (request) {
         std::visit([&](auto& message) { Take(client, message); }, *request);
     }
+    if (client.banished != Farewell::None) Banish(peer, client.banished);
+}
 
-    if (client.banished) {
-        transport_.Drop(peer);
-        Remove(peer);
-    }
+void RoomHub::Banish(PeerId peer, Farewell farewell) {
+    transport_.Drop(peer, static_cast<std::uint32_t>(farewell));
+    Remove(peer);
 }
 
 void RoomHub::Remove(PeerId peer) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
+    StopWaiting(found->second);
     Leave(found->second);
     clients_.erase(found);
+}
+
+void RoomHub::StopWaiting(Client& client) {
+    if (client.gameVersion) return;
+    const auto silent = silentByBlock_.find(client.block);
+    if (silent != silentByBlock_.end() && --silent->second <= 0) silentByBlock_.erase(silent);
+}
+
+void RoomHub::EndSilentClients() {
+    while (!greetings_.empty() && greetings_.front().deadlineMs <= nowMs_) {
+        const PeerId peer = greetings_.front().peer;
+        greetings_.pop_front();
+        const auto found = clients_.find(peer);
+        if (found != clients_.end() && !found->second.gameVersion) Banish(peer, Farewell::NoHello);
+    }
 }
 
 bool RoomHub::Admit(service::RateLimiter& limiter, const Client& client) {
@@ -75,9 +109,20 @@ void RoomHub::SweepLimiters() {
 }
 
 void RoomHub::Take(Client& client, Hello& hello) {
-    client.banished = client.gameVersion || hello.protocol != kProtocolVersion || !IsName(hello.gameVersion);
-    if (client.banished) return;
+    if (client.gameVersion) {
+        client.banished = Farewell::Misbehaved;
+        return;
+    }
+    const bool proven = hello.protocol == kProtocolVersion && IsName(hello.gameVersion) &&
+                        IsName(hello.userId) && settings_.identities &&
+                        settings_.identities(hello.userId, hello.secret);
+    if (!proven) {
+        client.banished = Farewell::Unproven;
+        return;
+    }
+    StopWaiting(client);
     client.gameVersion = std::move(hello.gameVersion);
+    client.userId = std::move(hello.userId);
     SendLobby(client);
 }
 
@@ -126,8 +171,8 @@ void RoomHub::Take(Client& client, LeaveRoom&) {
 }
 
 bool RoomHub::MayEnter(Client& client) {
-    client.banished = client.room || client.claiming || !Admit(entries_, client);
-    return !client.banished;
+    if (client.room || client.claiming || !Admit(entries_, client)) client.banished = Farewell::Misbehaved;
+    return client.banished == Farewell::None;
 }
 
 RoomHub::Room* RoomHub::FindRoom(const Client& client, std::string_view name) {
@@ -154,7 +199,7 @@ void RoomHub::Enter(Client& client, Room& room, std::string playerName) {
     client.room = &room;
     client.number = ++room.lastNumber;
     room.members.push_back(client.peer);
-    room.state.players.push_back({client.number, std::move(playerName)});
+    room.state.players.push_back({client.number, std::move(playerName), client.userId});
     Tell(client, Joined{client.number, room.state});
     TellOthers(client, PlayerJoined{room.state.players.back()});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "net/rooms/transport.hpp"
@@ -32,17 +33,32 @@ private:
         std::int64_t createdMs = 0;  ///< Since 1970.
     };
 
+    /// An IPv4 /24: one household, school or provider's corner.
+    using AddressBlock = std::uint32_t;
+
     struct Client {
         PeerId peer = 0;
+        AddressBlock block = 0;
         std::optional<std::string> gameVersion;  ///< Known once it has said hello.
+        std::string userId;                      ///< Proven by its hello.
         Room* room = nullptr;
         int number = 0;
-        bool banished = false;  ///< Set by a request that ends the connection.
+        Farewell banished = Farewell::None;  ///< Set by a request that ends the connection.
         bool claiming = false;  ///< Its new room is being weighed against other processes' rooms.
     };
 
+    struct Greeting {
+        std::int64_t deadlineMs = 0;
+        PeerId peer = 0;
+    };
+
+    void Connect(PeerId peer, std::uint32_t address);
     void Receive(PeerId peer, const Packet& packet);
+    void Banish(PeerId peer, Farewell farewell);
     void Remove(PeerId peer);
+    /// The client has said hello, or is gone: it no longer counts against its block.
+    void StopWaiting(Client& client);
+    void EndSilentClients();
     bool Admit(service::RateLimiter& limiter, const Client& client);
     void SweepLimiters();
 
@@ -88,6 +104,8 @@ private:
     service::RateLimiter changes_{settings_.rates.changes};
     service::RateLimiter entries_{settings_.rates.entries};
     std::map<PeerId, Client> clients_;
+    std::deque<Greeting> greetings_;  ///< Of the clients that were silent when they came, the oldest first.
+    std::map<AddressBlock, int> silentByBlock_;
     std::map<RoomId, Room> rooms_;  ///< The oldest first.
     RoomId lastRoom_ = 0;
 

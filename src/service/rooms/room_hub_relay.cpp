@@ -23,8 +23,8 @@ bool HasPlaceFor(const RoomState& room, const Property& property) {
 
 bool RoomHub::MayChange(Client& client) {
     if (!client.room) return false;
-    client.banished = client.room->members.size() > 1 && !Admit(changes_, client);
-    return !client.banished;
+    if (client.room->members.size() > 1 && !Admit(changes_, client)) client.banished = Farewell::Misbehaved;
+    return client.banished == Farewell::None;
 }
 
 void RoomHub::Take(Client& client, CloseRoom& close) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "service/api/rate_limiter.hpp"
+#include "service/rooms/identity_check.hpp"
 
 namespace tw::rooms {
 
@@ -23,10 +24,16 @@ struct Rates {
 };
 
 struct ServerSettings {
+    /// Who may play. Without it nobody can say hello.
+    IdentityCheck identities;
     int maxPlayers = 2048;  ///< At most 4095.
     int maxPlayersPerAddress = 64;
     std::size_t maxRooms = 1024;
     std::chrono::milliseconds timeout{8000};  ///< A client that is silent for this long has left.
+    /// A connection that has said no valid hello after this long is ended: it holds a player's slot.
+    std::chrono::milliseconds helloDeadline{5000};
+    /// Connections that have not yet said hello, from one IPv4 /24.
+    int maxSilentPerBlock = 16;
     Rates rates;
 
     /// Shares the rooms with other processes; null when this process keeps them to itself.

@@ -52,9 +52,11 @@ protected:
                                                            object.Add<NetView>();
                                                        }});
         });
-        runtime.Systems().Add<RoomsLink>(RoomsLinkSettings{.client = {"127.0.0.1", server->Port(), kPatience},
-                                                           .templates = {"Skater"},
-                                                           .waitsForAnswers = true});
+        runtime.Systems().Add<RoomsLink>(
+            RoomsLinkSettings{.client = {"127.0.0.1", server->Port(), kPatience, [] { return true; },
+                                         [] { return CredentialOf("game"); }},
+                              .templates = {"Skater"},
+                              .waitsForAnswers = true});
         RoomsLink::Client().Connect("1.95");
         runtime.Frame(1.0 / 60);
     }

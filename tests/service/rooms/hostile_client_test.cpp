@@ -18,7 +18,8 @@ protected:
         Spawn(*victim);
         peer = transport.Connect("127.0.0.1", server->Port());
         Until([&] { return !transport.Service(0ms).empty(); });
-        Send(Hello{.gameVersion = "1.95"});
+        const Credential credential = CredentialOf("intruder");
+        Send(Hello{.gameVersion = "1.95", .userId = credential.userId, .secret = credential.secret});
         Send(JoinRoom{"room"});
         Send(NetObject{2001, "Skater"});
         UntilVictim([&] { return victim->heard.back() == "created 2001"; });
@@ -82,6 +83,26 @@ TEST_F(HostileClientTest, AFloodOfCallsIsDroppedAndAFloodOfChangesEndsTheConnect
 
     for (int i = 0; i < 10; ++i) Send(CloseRoom{});
     UntilVictim([&] { return victim->heard.back() == "went 2"; });
+}
+
+TEST_F(HostileClientTest, AnOversizedPacketEndsItsSender) {
+    // One too large for the server to take in at all, and a call too large to pass on.
+    for (const std::size_t bytes : {kMaxRequestBytes + 1, kMaxCallBytes + 1}) {
+        Intrude();
+        Call call{2001, "receiveChat", {std::string(bytes, 'x')}};
+        Packet packet = EncodeRequest(call);
+        packet.resize(bytes);
+        transport.Send(peer, packet, Delivery::Reliable);
+        std::vector<TransportEvent> ending;
+        Until([&] {
+            for (TransportEvent& event : transport.Service(0ms)) ending.push_back(std::move(event));
+            return std::ranges::count(victim->heard, "went 2") == 1 && !ending.empty() &&
+                   ending.back().kind == TransportEvent::Kind::Closed;
+        });
+        EXPECT_FALSE(victim->client.SendCall(1001, call.name, call.arguments));
+        EXPECT_EQ(static_cast<Farewell>(ending.back().detail), Farewell::Oversized) << bytes;
+        devices.clear();
+    }
 }
 
 TEST_F(RoomsTest, ALonePlayerIsNeverTakenForAFlood) {

@@ -47,12 +47,24 @@ struct Device : RoomListener {
     std::vector<StreamRecord> records;
 };
 
+/// Stands in for the service's identities: a player's secret is its id backwards.
+inline Credential CredentialOf(std::string userId) {
+    std::string secret(userId.rbegin(), userId.rend());
+    return {std::move(userId), std::move(secret)};
+}
+
+inline bool HoldsId(std::string_view userId, std::string_view secret) {
+    return !userId.empty() && CredentialOf(std::string(userId)).secret == secret;
+}
+
 /// A real server on its own thread, and any number of devices.
 class RoomsTest : public testing::Test {
 protected:
     void SetUp() override { Restart({.timeout = kPatience}); }
 
-    void Restart(const ServerSettings& settings) {
+    /// Without identities of its own, the server knows those of CredentialOf.
+    void Restart(ServerSettings settings) {
+        if (!settings.identities) settings.identities = HoldsId;
         server = std::make_unique<RoomServer>("127.0.0.1", 0, settings);
         server->Start();
     }
@@ -79,8 +91,11 @@ protected:
         Until([&] { return std::ranges::count(device.heard, news) > 0; });
     }
 
+    /// Device n plays as "player" + n.
     Device& Add(std::uint16_t port, std::chrono::milliseconds timeout = kPatience) {
-        return devices.emplace_back(ClientSettings{"127.0.0.1", port, timeout});
+        const Credential credential = CredentialOf(fmt::format("player{}", devices.size()));
+        return devices.emplace_back(ClientSettings{"127.0.0.1", port, timeout, [] { return true; },
+                                                   [credential] { return credential; }});
     }
 
     Device& InLobby(std::uint16_t port = 0, const std::string& version = "1.95") {

@@ -1,0 +1,137 @@
+// Who gets a slot on the server: players who prove who they are, soon after they connect.
+
+#include "service/rooms/rooms_fixture.hpp"
+
+namespace tw::rooms {
+namespace {
+
+using testing::ElementsAre;
+
+/// A connection that speaks only when told to, from any loopback address.
+struct Bare {
+    Bare(const std::string& from, std::uint16_t port)
+        : transport({.listenAddress = from, .maxIncomingBytes = kMaxNoticeBytes, .timeout = kPatience}),
+          peer(transport.Connect("127.0.0.1", port)) {}
+
+    /// Services until the server has said something of the connection.
+    void Await(TransportEvent::Kind kind) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (
+            !std::ranges::any_of(events, [&](const TransportEvent& event) { return event.kind == kind; })) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("it never happened");
+            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
+        }
+    }
+
+    /// How the server ended the connection, once it has.
+    Farewell Ending() {
+        Await(TransportEvent::Kind::Closed);
+        return static_cast<Farewell>(
+            std::ranges::find(events, TransportEvent::Kind::Closed, &TransportEvent::kind)->detail);
+    }
+
+    void Send(const Request& request) { transport.Send(peer, EncodeRequest(request), Delivery::Reliable); }
+
+    Transport transport;
+    PeerId peer;
+    std::vector<TransportEvent> events;
+};
+
+Hello HelloAs(const std::string& userId, const std::string& secret, int protocol = kProtocolVersion) {
+    return {.protocol = protocol, .gameVersion = "1.95", .userId = userId, .secret = secret};
+}
+
+TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerIsAnswered) {
+    const Credential ann = CredentialOf("ann");
+    const struct {
+        Hello hello;
+        Farewell ending;
+    } cases[] = {
+        {HelloAs(ann.userId, ann.secret), Farewell::None},
+        {HelloAs(ann.userId, "guessed"), Farewell::Unproven},
+        {HelloAs(ann.userId, ""), Farewell::Unproven},
+        {HelloAs("", ""), Farewell::Unproven},
+        {HelloAs(ann.userId, ann.secret, kProtocolVersion - 1), Farewell::Unproven},
+    };
+    for (const auto& [hello, ending] : cases) {
+        Bare bare("127.0.0.1", server->Port());
+        bare.Await(TransportEvent::Kind::Connected);
+        bare.Send(hello);
+        if (ending == Farewell::None) {
+            bare.Await(TransportEvent::Kind::Received);
+            EXPECT_TRUE(DecodeNotice(bare.events.back().packet)) << hello.secret;
+        } else {
+            EXPECT_EQ(bare.Ending(), ending) << hello.secret;
+        }
+    }
+
+    // The game's own client hears why.
+    Device& impostor =
+        devices.emplace_back(ClientSettings{"127.0.0.1", server->Port(), kPatience, [] { return true; },
+                                            [] {
+                                                return Credential{"ann", "nna?"};
+                                            }});
+    impostor.client.Connect("1.95");
+    AwaitAnswer(impostor);
+    EXPECT_THAT(impostor.heard, ElementsAre("no connection ClosedByServer"));
+    EXPECT_EQ(impostor.client.LastFarewell(), Farewell::Unproven);
+}
+
+TEST_F(RoomsTest, EveryMemberSeesThePlayersAsTheServerFoundThem) {
+    Device& first = InLobby();
+    first.client.SetPlayerName("player1");  // What it says of itself is its own affair.
+    first.client.CreateRoom("room");
+    AwaitAnswer(first);
+    const Device& second = Joins();
+
+    for (const Device* device : {&std::as_const(first), &second}) {
+        const std::vector<Player>& players = device->client.Room().players;
+        ASSERT_EQ(players.size(), 2u);
+        EXPECT_EQ(players[0].name, "player1");
+        EXPECT_EQ(players[0].userId, "player0");
+        EXPECT_EQ(players[1].userId, "player1");
+    }
+}
+
+TEST_F(RoomsTest, AConnectionThatNeverSaysHelloGivesItsSlotUp) {
+    Restart({.maxPlayers = 4, .maxPlayersPerAddress = 4, .timeout = kPatience, .helloDeadline = 300ms});
+    std::deque<Bare> silent;
+    for (int i = 0; i < 4; ++i) {
+        silent.emplace_back(fmt::format("127.0.{}.1", i + 1), server->Port());
+        silent.back().Await(TransportEvent::Kind::Connected);
+    }
+    // ENet's pings keep a silent connection alive: only the deadline ends it.
+    for (Bare& each : silent) EXPECT_EQ(each.Ending(), Farewell::NoHello);
+
+    // A player who comes late still gets in, however long it then waits between requests.
+    Device& player = InLobby();
+    EXPECT_THAT(player.heard, ElementsAre("lobby", "list"));
+    std::this_thread::sleep_for(400ms);
+    player.client.CreateRoom("room");
+    AwaitAnswer(player);
+    EXPECT_TRUE(player.client.InRoom());
+}
+
+TEST_F(RoomsTest, SilentConnectionsFromOneAddressBlockAreFewAndTheRestStillGetIn) {
+    Restart({.timeout = kPatience, .helloDeadline = kPatience, .maxSilentPerBlock = 2});
+    std::deque<Bare> silent;
+    for (const char* from : {"127.0.5.1", "127.0.5.2"}) {
+        silent.emplace_back(from, server->Port());
+        silent.back().Await(TransportEvent::Kind::Connected);
+    }
+    Bare third("127.0.5.200", server->Port());
+    EXPECT_EQ(third.Ending(), Farewell::TooManySilent);
+
+    // Players of the same block are silent only for a moment, and other blocks are untouched.
+    Bare neighbour("127.0.6.1", server->Port());
+    neighbour.Await(TransportEvent::Kind::Connected);
+    silent.front().Send(HelloAs("ann", "nna"));
+    silent.front().Await(TransportEvent::Kind::Received);
+    Bare next("127.0.5.3", server->Port());
+    next.Await(TransportEvent::Kind::Connected);
+    next.Send(HelloAs("bob", "bob"));
+    next.Await(TransportEvent::Kind::Received);
+}
+
+}  // namespace
+}  // namespace tw::rooms
