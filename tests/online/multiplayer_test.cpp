@@ -10,7 +10,9 @@
 
 #include "engine/math/math.hpp"
 #include "net/rooms/room_client.hpp"
+#include "online/rooms/net_values.hpp"
 #include "support/game_process.hpp"
+#include "support/room_player.hpp"
 #include "support/temp_dir.hpp"
 #include "support/throwaway_postgres.hpp"
 #include "support/udp_relay.hpp"
@@ -184,6 +186,41 @@ TEST_F(Multiplayer, FiveShareAParkAndTheSixthGetsANewRoom) {
     for (GameProcess& game : games) game.Do("expect errors 0");
 }
 
+TEST_F(Multiplayer, AStrangerWhoClaimsAnotherPlayersIdIsShownAsItself) {
+    const std::string eve = "eveeveeve0eeeeeeeeeeeeeeeeeeeeee";
+    Start(2, server.address);
+    const Json first = games[0].Do(kMeet);
+    const std::string firstUser = first["user"].AsString(), firstName = first["name"].AsString();
+    const std::string secondUser = games[1].Do(kMeet)["user"].AsString();
+
+    rooms::RoomListener deaf;
+    rooms::RoomClient stranger(RoomsOfPlayer(server.address, eve), deaf);
+    const auto playUntil = [&](GameProcess& game, const std::string& sight) {
+        game.Tell("until " + sight + " 120\nstate\n");
+        while (!game.HasSpoken()) stranger.Poll(2ms);
+        return game.NextState();
+    };
+    stranger.Connect("1.95");
+    while (!stranger.Connected()) stranger.Poll(2ms);
+    stranger.JoinRoom(first["room"]["name"].AsString());
+    while (!stranger.InRoom()) stranger.Poll(2ms);
+    const int view = stranger.CreateObject("SkaterPeer", {}, {0, 0, 0, 1});
+    const std::string wear = "1,2,1,1,2,0,0,2,2,1,0,0,4,0,0,0,0";
+    stranger.SendCall(
+        view, "receiveEditSkater",
+        rooms::Pack(wear, firstName, firstUser, std::string("G"), 0, stranger.PlayerNumber(), false));
+    stranger.SendCall(view, "receiveChat", rooms::Pack(firstUser, std::string("I am you")));
+    stranger.SendCall(view, "receiveChat", rooms::Pack(eve, std::string("hiyaeve")));
+
+    // Face, bar and chat follow the id that the service proved, whatever a copy says of itself.
+    const Json seen = playUntil(games[1], "texts ~hiyaeve");
+    std::vector<std::string> users;
+    for (const Json& skater : seen["skaters"].Items()) users.push_back(skater["user"].AsString());
+    EXPECT_THAT(users, testing::UnorderedElementsAre(secondUser, firstUser, eve));
+    EXPECT_THAT(seen["texts"].Dump(), testing::Not(testing::HasSubstr("I am you")));
+    for (GameProcess& game : games) game.Do("expect errors 0");
+}
+
 TEST_F(Multiplayer, ThreeBattleOverABadLineAndAgreeOnTheTotals) {
     const int port = std::stoi(server.address.substr(server.address.rfind(':') + 1));
     const test::UdpRelay relay(port, {.delay = 100ms, .loss = 0.05});
@@ -259,7 +296,8 @@ TEST_F(Multiplayer, EveryGameGetsBackToSinglePlayWhenTheServerDies) {
 /// What a new player finds in a server's lobby.
 class Scout : public rooms::RoomListener {
 public:
-    explicit Scout(const std::string& address) : client_(rooms::ClientSettings::ForAddress(address), *this) {}
+    explicit Scout(const std::string& address)
+        : client_(RoomsOfPlayer(address, "scoutscou0ssssssssssssssssssssss"), *this) {}
 
     Names RoomNames() {
         client_.Connect("1.95");

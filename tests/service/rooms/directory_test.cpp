@@ -32,7 +32,8 @@ protected:
             std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; }, kQuick);
         auto started = std::make_unique<RoomServer>(
             "127.0.0.1", 0,
-            ServerSettings{.timeout = kPatience, .directory = std::move(directory), .address = address});
+            ServerSettings{
+                .identities = HoldsId, .timeout = kPatience, .directory = std::move(directory), .address = address});
         started->Start();
         return started;
     }
