@@ -209,6 +209,8 @@ TEST_F(Multiplayer, AStrangerWhoClaimsAnotherPlayersIdIsShownAsItself) {
     stranger.SendCall(
         view, "receiveEditSkater",
         rooms::Pack(wear, firstName, firstUser, std::string("G"), 0, stranger.PlayerNumber(), false));
+    // A list that changes clears the bubbles, so the chat waits until all are listed.
+    playUntil(games[1], "skaters.length 3");
     stranger.SendCall(view, "receiveChat", rooms::Pack(firstUser, std::string("I am you")));
     stranger.SendCall(view, "receiveChat", rooms::Pack(eve, std::string("hiyaeve")));
 

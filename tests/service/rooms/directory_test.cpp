@@ -30,10 +30,11 @@ protected:
         auto table = std::make_unique<service::RoomDirectoryTable>(service::OpenPostgres(postgres.Url()));
         auto directory = std::make_shared<SharedRoomDirectory>(
             std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; }, kQuick);
-        auto started = std::make_unique<RoomServer>(
-            "127.0.0.1", 0,
-            ServerSettings{
-                .identities = HoldsId, .timeout = kPatience, .directory = std::move(directory), .address = address});
+        auto started = std::make_unique<RoomServer>("127.0.0.1", 0,
+                                                    ServerSettings{.identities = HoldsId,
+                                                                   .timeout = kPatience,
+                                                                   .directory = std::move(directory),
+                                                                   .address = address});
         started->Start();
         return started;
     }
@@ -130,7 +131,7 @@ TEST_F(DirectoryTest, AGameSentToAServerThatCannotBeReachedComesBackToMakeItsRoo
     maker.client.CreateRoom("free_owner_1");
     AwaitAnswer(maker);
 
-    Device& joiner = devices.emplace_back(ClientSettings{"127.0.0.1", other->Port(), 1500ms});
+    Device& joiner = Add(other->Port(), 1500ms);
     joiner.client.Connect("1.95");
     AwaitAnswer(joiner);
     while (!Lists(joiner.client.RoomList(), "free_owner_1")) {
