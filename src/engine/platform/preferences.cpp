@@ -27,6 +27,9 @@ Preferences::Preferences(std::string path) : path_(std::move(path)) {
         if (const auto text = files::ReadIfExists(path_)) {
             values_ = Parse(*text);
             textAsFound_ = *text;
+        } else if (const auto copy = ReadLastGood()) {
+            // The file was moved aside, and the run that took the copy ended before writing it back.
+            TakeInstead(*copy);
         }
     } catch (const std::runtime_error& error) {
         damagedCopy_ = files::MoveAside(path_);

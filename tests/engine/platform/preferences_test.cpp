@@ -189,6 +189,10 @@ TEST_F(PreferenceFile, OnlyAStartThatFoundEverythingSoundIsKeptToFallBackOn) {
         EXPECT_EQ(files::Read(restored.DamagedCopy()), "{");
     }
     EXPECT_EQ(StoredCoin(), 300);
+
+    // A run that took the copy may end before it writes the file back.
+    files::Remove(path);
+    EXPECT_EQ(StoredCoin(), 300);
 }
 
 TEST_F(PreferenceFile, AFrozenStoreWritesNothingAtAll) {
