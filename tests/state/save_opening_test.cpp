@@ -53,10 +53,12 @@ struct DamagedSave : testing::Test {
         return spoilt;
     }
 
-    /// The file that the dialog says the damaged one was kept as.
-    std::string KeptFile(const std::string& dialog) const {
-        const std::string name = dialog.substr(dialog.find("preferences.json"));
-        return files::Read(folder->Path(name.substr(0, name.find('\n'))));
+    /// Expects the dialog to say `told`, and to name a file that holds what was found as it was.
+    void ExpectTold(const Driver& game, const std::string& told, const std::string& spoilt) const {
+        const std::string dialog = game.Value("dialog").AsString();
+        EXPECT_THAT(dialog, HasSubstr(told));
+        const std::string name = dialog.substr(std::min(dialog.find("preferences.json"), dialog.size()));
+        EXPECT_EQ(files::Read(folder->Path(name.substr(0, name.find('\n')))), spoilt);
     }
 
     std::optional<TempDir> folder;
@@ -69,39 +71,32 @@ TEST_F(DamagedSave, TheLastGoodStartTakesItsPlaceAndThePlayerIsToldWhatIsMissing
         const std::string id = Play(100);
         EXPECT_EQ(Play(50), id);
         const std::string spoilt = Spoil(damage);
-        {
+        for (const bool isFirst : {true, false}) {
             const Driver game(Settings());
             EXPECT_EQ(game.Value("user"), id);
             EXPECT_EQ(DB::instance().CurrentEx, 100);
-            const std::string dialog = game.Value("dialog").AsString();
-            EXPECT_THAT(dialog, HasSubstr("from your last start"));
-            EXPECT_EQ(KeptFile(dialog), spoilt);
+            if (isFirst) {
+                ExpectTold(game, "from your last start", spoilt);
+            } else {
+                EXPECT_EQ(game.Value("dialog"), "");
+            }
         }
-        const Driver game(Settings());
-        EXPECT_EQ(game.Value("user"), id);
-        EXPECT_EQ(DB::instance().CurrentEx, 100);
-        EXPECT_EQ(game.Value("dialog"), "");
     }
 }
 
 TEST_F(DamagedSave, OnlyWithoutAReadableCopyIsANewPlayerMadeAndToldSo) {
-    folder.emplace();
-    const std::string id = Play(100);
-    for (const char* copy : {"no copy", "a damaged copy"}) {
-        SCOPED_TRACE(copy);
-        Play(0);
-        if (copy == std::string("no copy")) {
-            files::Remove(SavePath() + ".last-good");
-        } else {
-            files::Replace(SavePath() + ".last-good", "{");
-        }
+    for (const bool isCopyDamaged : {false, true}) {
+        SCOPED_TRACE(isCopyDamaged);
+        folder.emplace();
+        Play(100);
+        const std::string id = Play(0);
+        isCopyDamaged ? files::Replace(SavePath() + ".last-good", "{")
+                      : files::Remove(SavePath() + ".last-good");
         const std::string spoilt = Spoil(kDamages[0]);
         const Driver game(Settings());
         EXPECT_NE(game.Value("user"), id);
         EXPECT_EQ(DB::instance().CurrentEx, 0);
-        const std::string dialog = game.Value("dialog").AsString();
-        EXPECT_THAT(dialog, HasSubstr("no\nearlier copy"));
-        EXPECT_EQ(KeptFile(dialog), spoilt);
+        ExpectTold(game, "no\nearlier copy", spoilt);
     }
 }
 
