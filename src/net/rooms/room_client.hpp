@@ -130,14 +130,13 @@ private:
     // Reaching a room that another server holds (room_client_moves.cpp).
     struct Move {
         std::string room;
-        /// A new room that was asked for, to be made where the connection arrives if that one cannot be
-        /// joined.
-        std::optional<rooms::CreateRoom> create;
+        /// The device asked for a new room: if that one cannot be joined, it is made where the connection is.
+        bool create = false;
         int hops = 0;
         bool returning = false;  ///< The other server could not be reached, so back to the first.
     };
     void Take(Elsewhere& elsewhere);
-    void GiveUpMove(bool creating);
+    void GiveUpMove();
     void Arrive(Lobby& lobby);
     bool ReturnHome();
     bool ConnectTo(const std::string& host, std::uint16_t port);

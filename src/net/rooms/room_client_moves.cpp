@@ -17,20 +17,13 @@ constexpr int kMaxHops = 3;
 
 void RoomClient::Take(Elsewhere& elsewhere) {
     if (!JoiningRoom()) return;
-    const bool creating = state_ == ClientState::Creating;
-    const int hops = move_ ? move_->hops + 1 : 1;
+    const bool create = state_ == ClientState::Creating || (move_ && move_->create);
+    move_ = Move{.room = std::move(elsewhere.room), .create = create, .hops = move_ ? move_->hops + 1 : 1};
     const ClientSettings there = ClientSettings::ForAddress(elsewhere.address);
-    if (hops > kMaxHops || there.host.empty()) return GiveUpMove(creating);
+    if (move_->hops > kMaxHops || there.host.empty()) return GiveUpMove();
 
-    Move next{.room = std::move(elsewhere.room), .hops = hops};
-    if (move_) {
-        next.create = std::move(move_->create);
-    } else if (creating) {
-        next.create = asked_;
-    }
     transport_->Close(server_);
     state_ = ClientState::Joining;
-    move_ = std::move(next);
     if (!ConnectTo(there.host, there.port) && !ReturnHome()) End(DisconnectCause::Unreachable);
 }
 
@@ -52,10 +45,11 @@ bool RoomClient::ReturnHome() {
     return ConnectTo(settings_.host, settings_.port);
 }
 
-void RoomClient::GiveUpMove(bool creating) {
+void RoomClient::GiveUpMove() {
+    const bool create = move_->create;
     move_.reset();
     state_ = ClientState::InLobby;
-    if (creating) {
+    if (create) {
         listener_.OnCreateRoomFailed(Refusal::NoSuchRoom);
     } else {
         listener_.OnJoinRoomFailed(Refusal::NoSuchRoom);
@@ -65,11 +59,9 @@ void RoomClient::GiveUpMove(bool creating) {
 void RoomClient::Arrive(Lobby& lobby) {
     lobby_ = std::move(lobby);
     if (!move_->returning) return Send(rooms::JoinRoom{move_->room, playerName_});
-    if (move_->create) {
-        state_ = ClientState::Creating;
-        return Send(*std::exchange(move_->create, std::nullopt));
-    }
-    GiveUpMove(/*creating=*/false);
+    if (!move_->create) return GiveUpMove();
+    state_ = ClientState::Creating;
+    Send(*asked_);
 }
 
 bool RoomClient::Retry(Refused& /*refused*/) {
@@ -79,7 +71,7 @@ bool RoomClient::Retry(Refused& /*refused*/) {
     }
     // The room that was made first has filled or gone: the new one is made here instead.
     state_ = ClientState::Creating;
-    Send(*std::exchange(move_->create, std::nullopt));
+    Send(*asked_);
     return true;
 }
 

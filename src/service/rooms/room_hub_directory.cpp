@@ -115,7 +115,9 @@ Lobby RoomHub::SharedLobby(const std::string& gameVersion) {
     for (const auto& [id, room] : rooms_) {
         if (room.gameVersion == gameVersion) listed.push_back(Shared(room));
     }
-    for (const ProcessRecord& other : *directory_->Others()) {
+    // Held here, since the directory may swap in a newer copy at any moment.
+    const auto others = directory_->Others();
+    for (const ProcessRecord& other : *others) {
         if (const auto players = other.playersOnline.find(gameVersion);
             players != other.playersOnline.end()) {
             lobby.playersOnline += players->second;

@@ -181,6 +181,51 @@ TEST_F(RoomsTest, ARoomIsMadeAfterAMomentWhenTheDirectoryDoesNotAnswer) {
     Joins();
 }
 
+/// One that always says that another server made a room for the place first.
+struct ForgingDirectory : SilentDirectory {
+    void SendTo(std::string room, std::string address) {
+        const std::scoped_lock lock(mutex);
+        holder = {.room = std::move(room), .address = std::move(address)};
+    }
+
+    void Ask(Claim claim) override { tickets.push_back(claim.ticket); }
+    std::vector<ClaimAnswer> TakeAnswers() override {
+        const std::scoped_lock lock(mutex);
+        std::vector<ClaimAnswer> answers;
+        for (const std::uint64_t ticket : std::exchange(tickets, {})) {
+            answers.push_back(holder);
+            answers.back().ticket = ticket;
+        }
+        return answers;
+    }
+
+    std::mutex mutex;
+    ClaimAnswer holder;
+    std::vector<std::uint64_t> tickets;  ///< The server's thread alone.
+};
+
+TEST_F(RoomsTest, ANewRoomIsMadeWhereTheGameWasSentWhenTheFirstOneIsFullAndOnlyThere) {
+    Creates({.maxPlayers = 1});
+    const auto forger = std::make_shared<ForgingDirectory>();
+    forger->SendTo("room", fmt::format("127.0.0.1:{}", server->Port()));
+    RoomServer sender("127.0.0.1", 0, {.timeout = kPatience, .directory = forger});
+    sender.Start();
+
+    Device& game = InLobby(sender.Port());
+    game.client.CreateRoom("free_owner_1");
+    AwaitAnswer(game);
+    EXPECT_THAT(game.heard, ElementsAre("lobby", "list", "joined"));
+    EXPECT_EQ(game.client.Room().name, "free_owner_1");
+    EXPECT_EQ(server->RoomCount(), 2);
+
+    // A server that sends a game round in circles is given up on.
+    forger->SendTo("room", fmt::format("127.0.0.1:{}", sender.Port()));
+    Device& dizzy = InLobby(sender.Port());
+    dizzy.client.CreateRoom("free_owner_2");
+    AwaitAnswer(dizzy);
+    EXPECT_EQ(dizzy.heard.back(), "not created NoSuchRoom");
+}
+
 TEST(DirectoryRecord, ComesBackAsItWasAndNothingElseIsTakenForOne) {
     const ProcessRecord record{.address = "rooms.example.org:7460",
                                .playersOnline = {{"1.95", 7}},
