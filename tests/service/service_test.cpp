@@ -285,7 +285,8 @@ TEST_F(ServiceTest, AViewerGivesOneGoodToEachVideoAndNoneToTheirOwn) {
     struct Case {
         int release, good, status;
     };
-    for (const Case& c : {Case{4, 0, 204}, {4, 1, 204}, {4, 0, 204}, {4, 1, 403}, {5, 1, 204}, {5, 1, 403}}) {
+    for (const Case& c :
+         {Case{4, 0, 204}, {4, 1, 204}, {4, 0, 204}, {4, 1, 403}, {5, 7, 400}, {5, 1, 204}, {5, 1, 403}}) {
         EXPECT_EQ(view(*bob, bob10, ann10, c.release, c.good), c.status) << c.release << " " << c.good;
     }
     EXPECT_EQ(view(*ann, ann10, ann10, 4, 0), 403);

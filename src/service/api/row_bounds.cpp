@@ -106,7 +106,9 @@ void RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
 void RowBounds::AdmitView(const Row& view, std::int64_t nowMs) {
     const std::string owner = view.Text("OwnerName"), viewer = view.Text("ViewerName");
     Require(owner != viewer, Status::Forbidden, "A player does not view their own video");
-    if (view.Number("Good") == 0) return;
+    const std::int64_t good = view.Number("Good");
+    Require(good == 0 || good == 1, Status::BadRequest, "A view is a Good or not");
+    if (good == 0) return;
     const Seconds now = nowMs / 1000;
     const std::string video = owner + "_" + std::to_string(view.Number("ReleaseID"));
     const bool isFirst = storage_.PutRow({{std::string(kGoodsBook), viewer + ":" + video, 0},
