@@ -208,7 +208,7 @@ TEST_F(RoomsTest, ANewRoomIsMadeWhereTheGameWasSentWhenTheFirstOneIsFullAndOnlyT
     Creates({.maxPlayers = 1});
     const auto forger = std::make_shared<ForgingDirectory>();
     forger->SendTo("room", fmt::format("127.0.0.1:{}", server->Port()));
-    RoomServer sender("127.0.0.1", 0, {.timeout = kPatience, .directory = forger});
+    RoomServer sender("127.0.0.1", 0, {.identities = HoldsId, .timeout = kPatience, .directory = forger});
     sender.Start();
 
     Device& game = InLobby(sender.Port());
