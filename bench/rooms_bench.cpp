@@ -37,7 +37,13 @@ struct Tally {
 class Rider : public RoomListener {
 public:
     Rider(std::uint16_t port, int seat, Tally& tally, const std::string& roomPrefix)
-        : client_({"127.0.0.1", port}, *this),
+        : client_({.host = "127.0.0.1",
+                   .port = port,
+                   .credential =
+                       [seat] {
+                           return Credential{fmt::format("rider{}", seat), "secret"};
+                       }},
+                  *this),
           room_(roomPrefix + std::to_string(seat / kPlayersPerRoom)),
           tally_(tally),
           ticks_(seat) {

@@ -105,11 +105,16 @@ bool RoomHub::Admit(service::RateLimiter& limiter, const Client& client) {
 void RoomHub::SweepLimiters() {
     if (nowMs_ - sweptMs_ < kSweepIntervalMs) return;
     sweptMs_ = nowMs_;
-    for (service::RateLimiter* limiter : {&calls_, &streams_, &changes_, &entries_}) limiter->Sweep(nowMs_);
+    for (service::RateLimiter* limiter : {&calls_, &streams_, &changes_, &entries_, &hellos_})
+        limiter->Sweep(nowMs_);
 }
 
 void RoomHub::Take(Client& client, Hello& hello) {
     if (client.gameVersion) {
+        client.banished = Farewell::Misbehaved;
+        return;
+    }
+    if (!hellos_.Admit(std::to_string(client.block), nowMs_)) {
         client.banished = Farewell::Misbehaved;
         return;
     }

@@ -103,6 +103,7 @@ private:
     service::RateLimiter streams_{settings_.rates.streams};
     service::RateLimiter changes_{settings_.rates.changes};
     service::RateLimiter entries_{settings_.rates.entries};
+    service::RateLimiter hellos_{settings_.rates.hellos};
     std::map<PeerId, Client> clients_;
     std::deque<Greeting> greetings_;  ///< Of the clients that were silent when they came, the oldest first.
     std::map<AddressBlock, int> silentByBlock_;

@@ -19,8 +19,10 @@ struct Rates {
     /// To a room's properties and objects. None can be dropped, so excess ends the connection.
     service::Rate changes{.perSecond = 20, .burst = 200};
     service::Rate entries{.perSecond = 5, .burst = 100};  ///< Into rooms. Excess ends the connection.
+    /// From one /24, since each is checked against the identities. Excess ends the connection.
+    service::Rate hellos{.perSecond = 10, .burst = 100};
 
-    static Rates Unbounded() { return {{}, {}, {}, {}}; }
+    static Rates Unbounded() { return {{}, {}, {}, {}, {}}; }
 };
 
 struct ServerSettings {

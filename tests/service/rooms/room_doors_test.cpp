@@ -41,7 +41,9 @@ Hello HelloAs(const std::string& userId, const std::string& secret, int protocol
     return {.protocol = protocol, .gameVersion = "1.95", .userId = userId, .secret = secret};
 }
 
-TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerIsAnswered) {
+TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerIsAnsweredAndABlockMayNotGuessForEver) {
+    constexpr double kHardlyEver = 1e-6;
+    Restart({.timeout = kPatience, .rates = {.hellos = {kHardlyEver, 6}}});
     const Credential ann = CredentialOf("ann");
     const struct {
         Hello hello;
@@ -75,6 +77,11 @@ TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerIsAnswered) {
     AwaitAnswer(impostor);
     EXPECT_THAT(impostor.heard, ElementsAre("no connection ClosedByServer"));
     EXPECT_EQ(impostor.client.LastFarewell(), Farewell::Unproven);
+
+    Bare guesser("127.0.0.2", server->Port());
+    guesser.Await(TransportEvent::Kind::Connected);
+    guesser.Send(HelloAs(ann.userId, ann.secret));
+    EXPECT_EQ(guesser.Ending(), Farewell::Misbehaved);
 }
 
 TEST_F(RoomsTest, EveryMemberSeesThePlayersAsTheServerFoundThem) {
