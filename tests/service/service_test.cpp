@@ -6,6 +6,7 @@
 
 #include "engine/platform/date_time.hpp"
 #include "engine/platform/files.hpp"
+#include "service/api/api.hpp"
 #include "support/cloud_player.hpp"
 #include "support/temp_dir.hpp"
 
@@ -344,6 +345,14 @@ TEST_F(ServiceTest, AVideosFilesLastAsLongAsItsRowAndUnpublishedOnesAnHour) {
     Start();
     EXPECT_FALSE(isKept(0));
     EXPECT_FALSE(bob->Download(kImgVideo, "v_" + ann10 + "_0.jpg").Ok());
+}
+
+TEST_F(ServiceTest, AGiftsParkIsKeptAsLongAsTheGift) {
+    Api(settings).GrantGift(ann10, 50, "[2]");
+    EXPECT_EQ(ann->Download(kJsonPark, "pj_" + ann10 + ".json").body, "[2]");
+    nowMs += (cloud::kYearSeconds + 120) * 1000LL;
+    Start();
+    EXPECT_EQ(ann->Download(kJsonPark, "pj_" + ann10 + ".json").status, 404);
 }
 
 TEST_F(ServiceTest, APlayersObjectsStayWithinTheirShare) {

@@ -106,9 +106,12 @@ void Api::GrantGift(const std::string& shortId, int x, const std::string& parkJs
         // The date tells this grant from an earlier one of the same amount, which the game has paid.
         const std::int64_t nowMs = settings_.clockMs();
         const std::int64_t granted = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
-        tables_.Put(theOperator, cloud::table::kCompensation,
-                    {{"UserName", shortId}, {"X", x}, {"Progress", progress}, {"RegisterDate", granted}},
-                    nowMs);
+        const Seconds ends = tables_.Put(
+            theOperator, cloud::table::kCompensation,
+            {{"UserName", shortId}, {"X", x}, {"Progress", progress}, {"RegisterDate", granted}}, nowMs);
+        // The park is there to be restored, so it goes when the gift does.
+        if (!parkJson.empty())
+            storage_.NameObject(cloud::bucket::kJsonPark, "pj_" + shortId + ".json", "", ends);
     } catch (const Refusal& refusal) {
         throw std::runtime_error(refusal.reason);
     }
