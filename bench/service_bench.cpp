@@ -81,10 +81,13 @@ void ServiceServesPictures(benchmark::State& state) {
             [](auto&, int) { return cloud::HttpRequest{.url = "/objects/tw-img-park/p_" + kAnn + ".jpg"}; });
 }
 
+/// Each player rides in a park of its own, for the rows to have keys of their own.
 void ServiceRecordsVisits(benchmark::State& state) {
     Measure(state, [](const std::string& id, int n) {
-        return cloud::HttpRequest{
-            .method = "PUT", .url = "/tables/TarnwickVisit", .body = EncodeRow(VisitRow(id, id, Stamp(n)))};
+        const std::string owner = id.substr(0, id.size() - 1) + "z";
+        return cloud::HttpRequest{.method = "PUT",
+                                  .url = "/tables/TarnwickVisit",
+                                  .body = EncodeRow(VisitRow(owner, id, Stamp(n)))};
     });
 }
 
