@@ -81,6 +81,8 @@ void ConnectLocal::AllSetVXB() {
     Vorlix::WriteEnc("RANK_HISTORY", db.CurrentRankHistory);
     Vorlix::Write("NUM_VISITOR", db.CurrentVisitor);
     Vorlix::WriteEnc("SLOT", db.SlotNum);
+    // Until the next start keeps its own, a damaged file falls back to the player as made.
+    Prefs().KeepValuesAsLastGood();
 }
 
 bool ConnectLocal::GetFromVXB() {

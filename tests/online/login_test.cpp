@@ -111,6 +111,8 @@ TEST_F(Login, TheLastLoginDateNeverGoesBackAndOldProfilesKeepItElsewhere) {
 }
 
 TEST_F(Login, ALostIdentityFailsAndLeavesTheProfileAlone) {
+    // Without the copy that registration kept there is nothing to fall back on.
+    files::Remove(SavePath() + ".last-good");
     Vorlix::RemoveField("LOGIN_COUNT");
     EXPECT_FALSE(Restart());
     Vorlix::Write("LOGIN_COUNT", 1);
@@ -123,7 +125,6 @@ TEST_F(Login, ALostIdentityFailsAndLeavesTheProfileAlone) {
         EXPECT_EQ(files::Read(SavePath()), found);
     }
 
-    // Without a good start there is no copy to fall back on.
     EXPECT_THAT(saved::FailureNotice(), HasSubstr("no earlier copy"));
     files::Replace(SavePath(), "{");
     EXPECT_TRUE(Restart());

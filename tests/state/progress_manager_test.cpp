@@ -5,6 +5,7 @@
 #include "bots/skater_ai.hpp"
 #include "drive/driver.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "net/cloud/names.hpp"
@@ -24,6 +25,7 @@ ProgressManager& Progress(const Driver& game) {
 
 TEST(SceneStart, ALostIdentityEndsInTheDialogAndNothingIsSetUp) {
     Driver game;
+    files::Remove(game.DataFolder() + "/preferences.json.last-good");
     Prefs().SetString("U", "not what was stored");
     game.Run(R"(restart
                 expect dialog "~no earlier copy"

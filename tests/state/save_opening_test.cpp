@@ -84,6 +84,16 @@ TEST_F(DamagedSave, TheLastGoodStartTakesItsPlaceAndThePlayerIsToldWhatIsMissing
     }
 }
 
+TEST_F(DamagedSave, BeforeTheSecondStartThePlayerAsMadeTakesItsPlace) {
+    folder.emplace();
+    const std::string id = Play(100);
+    const std::string spoilt = Spoil(kDamages[0]);
+    const Driver game(Settings());
+    EXPECT_EQ(game.Value("user"), id);
+    EXPECT_EQ(DB::instance().CurrentEx, 0);
+    ExpectTold(game, "may be missing", spoilt);
+}
+
 TEST_F(DamagedSave, OnlyWithoutAReadableCopyIsANewPlayerMadeAndToldSo) {
     for (const bool isCopyDamaged : {false, true}) {
         SCOPED_TRACE(isCopyDamaged);

@@ -89,9 +89,18 @@ void Preferences::TakeInstead(const std::string& text) {
 }
 
 void Preferences::KeepAsLastGood() {
-    if (isFrozen_ || wasRestored_ || !damagedKeys_.empty() || textAsFound_.empty()) return;
+    if (wasRestored_ || !damagedKeys_.empty() || textAsFound_.empty()) return;
+    WriteLastGood(textAsFound_);
+}
+
+void Preferences::KeepValuesAsLastGood() {
+    WriteLastGood(Serialise());
+}
+
+void Preferences::WriteLastGood(const std::string& text) {
+    if (isFrozen_) return;
     try {
-        if (files::ReadIfExists(LastGoodPath()) != textAsFound_) WriteFile(LastGoodPath(), textAsFound_);
+        if (files::ReadIfExists(LastGoodPath()) != text) WriteFile(LastGoodPath(), text);
     } catch (const files::Error& error) {
         log::Warning("{}", error.what());
     }

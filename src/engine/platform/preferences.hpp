@@ -68,6 +68,9 @@ public:
     /// whose file makes no sense. A failure is logged.
     void KeepAsLastGood();
 
+    /// The same with the values as they stand, for a profile just made, which no start has found yet.
+    void KeepValuesAsLastGood();
+
     /// Keeps what this run found aside and takes the copy of the last good start in its place. False,
     /// changing nothing, when there is no readable copy or what was found cannot be kept.
     bool FallBackToLastGood();
@@ -94,6 +97,7 @@ private:
     std::optional<std::string> ReadLastGood() const;
     void TakeInstead(const std::string& text);
     std::string Kept(std::string copy);
+    void WriteLastGood(const std::string& text);
     std::string Serialise() const;
     void FinishBackgroundWrite();
 
