@@ -79,6 +79,8 @@ TEST_F(DirectoryTest, EachListsTheOthersRoomsAndAJoinerIsMovedToTheRoom) {
     EXPECT_THAT(joiner.heard, ElementsAre("joined", fmt::format("created {}", view)));
     AwaitNews(maker, "came 2");
     EXPECT_EQ(server->PlayerCount(), 2);
+    // The credential went along with the hello, so the server that holds the room proved it again.
+    EXPECT_EQ(maker.client.Room().players.back().userId, "player1");
 
     // They share one room, so what one does the other sees.
     maker.client.SendCall(view, "receiveAnimation");
