@@ -42,18 +42,10 @@ void ConnectTables::savePickPark(const CloudParkPick& pp) {
     const cloud::Row changes{{"OwnerName", pp.OwnerName},   {"OwnerDisplayName", pp.OwnerDisplayName},
                              {"OwnerWear", pp.OwnerWear},   {"ReleaseDate", pp.ReleaseDate},
                              {"OwnerTrick", pp.OwnerTrick}, {"WorkAmount", pp.WorkAmount}};
-    const auto answered = [this, pp](const cloud::Client::Answer& answer) {
-        if (answer.Ok()) return saveNewPark(AsNewPark(pp));
-        log::Info("{}", answer.error);
-        // A service whose featured parks are not the game's has no entry to update: the park is
-        // released as anybody's is, or its owner could never release it there.
-        constexpr int kNotFound = 404;
-        if (answer.status != kNotFound) return TellOfNetworkFailure();
-        CloudParkNew park = AsNewPark(pp);
-        park.ReleaseDate = NowStamp();
-        saveNewPark(park);
-    };
-    CloudLink::Client().UpdateRow(cloud::table::kParkPick, changes, WhileAlive(answered));
+    // Only the operator features a park: where the service does not, the release fails as any other.
+    CloudLink::Client().UpdateRow(
+        cloud::table::kParkPick, changes,
+        WhileAlive(Outcome([this, pp] { saveNewPark(AsNewPark(pp)); }, [this] { TellOfNetworkFailure(); })));
 }
 
 void ConnectTables::saveNewPark(const CloudParkNew& pn) {

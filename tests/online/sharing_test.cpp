@@ -265,36 +265,41 @@ TEST_F(SharingTest, TheNewListLooksBackAWeekAndBadPicturesHoldNothingUp) {
     EXPECT_THAT(b.db.ListParkInfoNew, SizeIs(4));
 }
 
-TEST_F(SharingTest, AFeaturedPlayerReleasesTheParkWhetherOrNotTheServiceFeaturesIt) {
-    nowMs += kHourMs;  // Hours whose pattern begins with the first featured park.
-    for (const bool isFeaturedHere : {false, true}) {
-        OnlineRun a = Play("a");
-        a.connect->GetOtherUsers(false, {}, ok, failed);
-        EXPECT_THAT(TakeOutcomes(), ElementsAre("ok"));
-        a.db.ListParkInfoPick.push_back({.OwnerName = a.db.UserID});
-        if (isFeaturedHere) {
-            service::Api(settings).Handle({.method = "PUT",
-                                           .path = {"tables", "ParkPick"},
-                                           .bearer = settings.operatorToken,
-                                           .body = cloud::EncodeRow({{"OwnerName", a.db.UserID}})});
-        }
-        a.connect->SendParkInfo();
-        a.Settle();
-        EXPECT_EQ(a.Dialog(), "Park was released.");
-        EXPECT_TRUE(a.db.IsParkOpen);
-        const std::vector<cloud::Row> releases = OperatorReads(cloud::table::kParkNew).rows;
-        ASSERT_THAT(releases, SizeIs(isFeaturedHere ? 2 : 1));
-        EXPECT_TRUE(std::ranges::any_of(releases, [&](const cloud::Row& row) {
-            return row.Number("ReleaseDate") == a.db.GetUtcTime(true).ToNumber();
-        }));
-        a.connect->connectTables->getPickParks({}, Note("read"), failed);
-        a.Settle();
-        EXPECT_THAT(TakeOutcomes(), ElementsAre("read"));
-        EXPECT_EQ(a.db.ListParkInfoPick.empty(), !isFeaturedHere) << "Only the operator features a park";
-        if (isFeaturedHere) {
-            EXPECT_EQ(a.db.ListParkInfoPick.at(0).OwnerDisplayName, a.db.UserDisplayName);
-        }
-    }
+TEST_F(SharingTest, AFeaturedPlayerReleasesThroughTheEntryThatTheServiceFeatures) {
+    nowMs += 2 * kHourMs;  // An hour whose pattern begins with the first featured park.
+    OnlineRun a = Play("a");
+    a.connect->GetOtherUsers(false, {}, ok, failed);
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("ok"));
+    a.db.ListParkInfoPick.push_back({.OwnerName = a.db.UserID});
+
+    // Featured by the game alone: the service has no entry, and the release is refused as a whole.
+    a.connect->SendParkInfo();
+    a.Settle();
+    EXPECT_EQ(a.Dialog(), "Failed to data connection.");
+    EXPECT_FALSE(a.db.IsParkOpen);
+    EXPECT_THAT(OperatorReads(cloud::table::kParkNew).rows, IsEmpty());
+
+    // The operator features the player too, and the service enters the list as it starts.
+    files::MakeFolders(folder.Path("operator"));
+    files::Replace(folder.Path("operator/featured_parks.txt"),
+                   fmt::format("20260101000000000 | {} | STAR | {} | {}\n", a.db.UserID, a.db.StrWear,
+                               a.db.dbTrick.StrTrick));
+    service::ServiceSettings restarted = settings;
+    restarted.operatorFolder = folder.Path("operator");
+    service::Api{restarted};
+    a.connect->SendParkInfo();
+    a.Settle();
+    EXPECT_EQ(a.Dialog(), "Park was released.");
+    const std::int64_t loggedIn = a.db.GetUtcTime(true).ToNumber();
+    const std::vector<cloud::Row> releases = OperatorReads(cloud::table::kParkNew).rows;
+    ASSERT_THAT(releases, SizeIs(1));
+    EXPECT_EQ(releases[0].Number("ReleaseDate"), loggedIn);
+    a.connect->connectTables->getPickParks({}, ok, failed);
+    a.Settle();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre("ok"));
+    ASSERT_THAT(a.db.ListParkInfoPick, SizeIs(1));
+    EXPECT_EQ(a.db.ListParkInfoPick[0].OwnerDisplayName, a.db.UserDisplayName);
+    EXPECT_EQ(a.db.ListParkInfoPick[0].ReleaseDate, loggedIn);
 }
 
 TEST_F(SharingTest, AGiftIsCreditedOnce) {
