@@ -316,27 +316,40 @@ TEST_F(SharingTest, AGiftIsCreditedOnce) {
 }
 
 TEST_F(SharingTest, AGiftWhoseMarkWasLostIsNotPaidAgainButAGrantAgainIs) {
-    std::optional<cloud::Row> granted;
-    for (const auto& [message, x] :
-         {std::pair{"You got 50X.", 60}, {"You've already got it.", 60}, {"You got 50X.", 110}}) {
-        OnlineRun a = Play("a");
-        if (!granted) {
-            service::Api(settings).GrantGift(a.db.ShortUserID(), 50, "");
-            granted = OperatorReads(cloud::table::kCompensation).rows.at(0);
-        } else if (x == 60) {
-            // The row as it stands when the game's mark of it as received never arrives.
-            service::Api(settings).Handle({.method = "PUT",
-                                           .path = {"tables", std::string(cloud::table::kCompensation)},
-                                           .bearer = settings.operatorToken,
-                                           .body = cloud::EncodeRow(*granted)});
-        } else {
-            service::Api(settings).GrantGift(a.db.ShortUserID(), 50, "");
+    const auto operatorPuts = [this](const cloud::Row& row) {
+        service::Api(settings).Handle({.method = "PUT",
+                                       .path = {"tables", std::string(cloud::table::kCompensation)},
+                                       .bearer = settings.operatorToken,
+                                       .body = cloud::EncodeRow(row)});
+    };
+    // Ann's gifts come from the command, Hal's are rows that the operator writes by hand.
+    for (const std::string player : {"ann", "hal"}) {
+        std::optional<cloud::Row> granted;
+        const auto gift = [&](const std::string& shortId) -> cloud::Row {
+            for (const cloud::Row& row : OperatorReads(cloud::table::kCompensation).rows)
+                if (row.Text("UserName") == shortId) return row;
+            ADD_FAILURE() << "No gift for " << shortId;
+            return {};
+        };
+        for (const auto& [message, x] :
+             {std::pair{"You got 50X.", 60}, {"You've already got it.", 60}, {"You got 50X.", 110}}) {
+            OnlineRun a = Play(player);
+            const std::string shortId = a.db.ShortUserID();
+            if (granted && x == 60) {
+                // The row as it stands when the game's mark of it as received never arrives.
+                operatorPuts(*granted);
+            } else if (player == "ann") {
+                service::Api(settings).GrantGift(shortId, 50, "");
+            } else {
+                operatorPuts({{"UserName", shortId}, {"X", 50}, {"Progress", cloud::gift::kWaiting}});
+            }
+            if (!granted) granted = gift(shortId);
+            a.connect->Compensation();
+            a.Settle();
+            EXPECT_EQ(a.Dialog(), message) << player;
+            EXPECT_EQ(a.db.GetTotalX(), x) << player;
+            EXPECT_EQ(gift(shortId).Number("Progress"), cloud::gift::kReceived) << player;
         }
-        a.connect->Compensation();
-        a.Settle();
-        EXPECT_EQ(a.Dialog(), message);
-        EXPECT_EQ(a.db.GetTotalX(), x);
-        EXPECT_EQ(OperatorReads(cloud::table::kCompensation).rows.at(0).Number("Progress"), 1);
     }
 }
 

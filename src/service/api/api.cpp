@@ -41,6 +41,13 @@ Response Page(const std::vector<std::string>& rows) {
     return {.body = cloud::JoinEncodedRows(rows), .contentType = kJson};
 }
 
+/// The game tells a grant from an earlier one of the same amount, which it has paid, by its date, so
+/// every row that the operator writes has one.
+cloud::Row DatedByOperator(std::string_view table, cloud::Row row, std::int64_t nowMs) {
+    if (table != cloud::table::kCompensation || row.Find("RegisterDate")) return row;
+    return row.Set("RegisterDate", DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber());
+}
+
 void RequireMethod(const Request& request, std::string_view method) {
     Require(request.method == method, Status::MethodNotAllowed, "No such method");
 }
@@ -103,12 +110,12 @@ void Api::GrantGift(const std::string& shortId, int x, const std::string& parkJs
         if (!parkJson.empty()) {
             objects_.Put(theOperator, cloud::bucket::kJsonPark, "pj_" + shortId + ".json", parkJson, Now());
         }
-        // The date tells this grant from an earlier one of the same amount, which the game has paid.
         const std::int64_t nowMs = settings_.clockMs();
-        const std::int64_t granted = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
-        const Seconds ends = tables_.Put(
-            theOperator, cloud::table::kCompensation,
-            {{"UserName", shortId}, {"X", x}, {"Progress", progress}, {"RegisterDate", granted}}, nowMs);
+        const Seconds ends =
+            tables_.Put(theOperator, cloud::table::kCompensation,
+                        DatedByOperator(cloud::table::kCompensation,
+                                        {{"UserName", shortId}, {"X", x}, {"Progress", progress}}, nowMs),
+                        nowMs);
         // The park is there to be restored, so it goes when the gift does.
         if (!parkJson.empty())
             storage_.NameObject(cloud::bucket::kJsonPark, "pj_" + shortId + ".json", "", ends);
@@ -188,7 +195,8 @@ Response Api::RouteTables(const Request& request, const Caller& caller, std::int
         tables_.Update(caller, table, RowOf(request), now);
     } else {
         RequireMethod(request, "PUT");
-        const cloud::Row row = RowOf(request);
+        const cloud::Row row =
+            caller.isOperator ? DatedByOperator(table, RowOf(request), nowMs) : RowOf(request);
         const Seconds ends = tables_.Put(caller, table, row, nowMs);
         if (table == cloud::table::kVideo) objects_.NameVideo(row.Text("VideoID"), caller.userId, ends);
     }
