@@ -86,7 +86,8 @@ public:
     /// The replay file of the selected slot.
     void SaveVideoJson(int rid, const Callback& actSuccess, const Callback& actFailed);
     void SaveParkJson(const Callback& actSuccess, const Callback& actFailed);
-    void GetParkJson(const std::string& fileName, const Callback& actSuccess, const Callback& actFailed);
+    void GetParkJson(const std::string& fileName, const Callback& actSuccess, const Callback& actFailed,
+                     const Callback& actUnreadable = {});
     void GetFaceImage(Handle<Picture> imgObj, const std::string& name, bool isBot);
     void GetParkImage(Handle<Picture> imgObj, const std::string& name);
 

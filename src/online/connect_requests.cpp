@@ -40,10 +40,10 @@ void Connect::SaveParkJson(const Callback& actSuccess, const Callback& actFailed
     connectStrage->PostJsonPark(DB::instance().GetParkJsonName(), actSuccess, actFailed);
 }
 
-void Connect::GetParkJson(const std::string& fileName, const Callback& actSuccess,
-                          const Callback& actFailed) {
+void Connect::GetParkJson(const std::string& fileName, const Callback& actSuccess, const Callback& actFailed,
+                          const Callback& actUnreadable) {
     LogRequest("GET JSON: " + fileName);
-    connectStrage->GetJsonPark(fileName, actSuccess, actFailed);
+    connectStrage->GetJsonPark(fileName, actSuccess, actFailed, actUnreadable);
 }
 
 void Connect::GetFaceImage(Handle<Picture> imgObj, const std::string& name, bool isBot) {

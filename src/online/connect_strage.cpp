@@ -83,7 +83,8 @@ void ConnectStrage::getImgRes(const std::string& fileName, Handle<Picture> imgOb
     RunAction(actSuceeded);
 }
 
-void ConnectStrage::GetJsonPark(const std::string& fileName, Callback actSuccess, Callback actFailed) {
+void ConnectStrage::GetJsonPark(const std::string& fileName, Callback actSuccess, Callback actFailed,
+                                Callback actUnreadable) {
     log::Info("JSON start");
     // A park that cannot be read is not kept: it would be deployed later in place of the one there.
     const auto keep = [isBattle = fileName.starts_with("pjp_battle")](const std::string& json) {
@@ -92,8 +93,9 @@ void ConnectStrage::GetJsonPark(const std::string& fileName, Callback actSuccess
         (isBattle ? jibs.JsonParkBattle : jibs.JsonParkOther) = json;
         return true;
     };
+    Callback refused = actUnreadable ? std::move(actUnreadable) : actFailed;
     GetJson(fileName.starts_with("pjp_") ? cloud::bucket::kJsonPick : cloud::bucket::kJsonPark, fileName,
-            keep, std::move(actSuccess), std::move(actFailed));
+            keep, std::move(actSuccess), std::move(actFailed), std::move(refused));
 }
 
 void ConnectStrage::GetJsonVideo(const std::string& fileName, Callback actSuccess, Callback actFailed) {
@@ -102,16 +104,20 @@ void ConnectStrage::GetJsonVideo(const std::string& fileName, Callback actSucces
         DB::instance().DictJsonVideo[fileName] = json;
         return true;
     };
-    GetJson(cloud::bucket::kJsonVideo, fileName, keep, std::move(actSuccess), std::move(actFailed));
+    GetJson(cloud::bucket::kJsonVideo, fileName, keep, std::move(actSuccess), actFailed, actFailed);
 }
 
 void ConnectStrage::GetJson(std::string_view bucket, const std::string& name,
                             std::function<bool(const std::string&)> keep, Callback actSuccess,
-                            Callback actFailed) {
+                            Callback actFailed, Callback actRefused) {
     const auto take = [=](const cloud::Client::Answer& answer) {
-        if (!answer.Ok() || !cloud::IsJson(answer.body) || !keep(answer.body)) {
+        if (!answer.Ok() || !cloud::IsJson(answer.body)) {
             log::Info("failed: {} {}", name, answer.error);
             return RunAction(actFailed);
+        }
+        if (!keep(answer.body)) {
+            log::Info("unreadable: {}", name);
+            return RunAction(actRefused);
         }
         RunAction(actSuccess);
         log::Info("JsonSuccess");

@@ -29,7 +29,10 @@ public:
     void getImgRes(const std::string& fileName, Handle<Picture> imgObj, const Callback& actSuceeded = {});
 
     /// Into the other park's text of DB.dbJib, or the battle park's for a name that begins "pjp_battle".
-    void GetJsonPark(const std::string& fileName, Callback actSuccess, Callback actFailed);
+    /// A text that arrives but is no park is kept nowhere; it runs `actUnreadable`, if given, else
+    /// `actFailed`.
+    void GetJsonPark(const std::string& fileName, Callback actSuccess, Callback actFailed,
+                     Callback actUnreadable = {});
     /// Into DB.DictJsonVideo.
     void GetJsonVideo(const std::string& fileName, Callback actSuccess, Callback actFailed);
 
@@ -60,9 +63,10 @@ private:
         bool HasItems() const { return next < slots.size() && next < names.size(); }
     };
 
-    /// `keep` answers whether it could take the text; if not, the download has failed.
+    /// `keep` answers whether it could take the text; if not, `actRefused` runs.
     void GetJson(std::string_view bucket, const std::string& name,
-                 std::function<bool(const std::string&)> keep, Callback actSuccess, Callback actFailed);
+                 std::function<bool(const std::string&)> keep, Callback actSuccess, Callback actFailed,
+                 Callback actRefused);
     void PostFile(const std::string& path, std::string_view bucket, const std::string& name,
                   Callback actSuccess, Callback actFailed);
 

@@ -95,8 +95,12 @@ void ParkEditor::SaveOrTell() {
 
 std::optional<JibListForJson> ParkEditor::ReadOrTell(const std::string& json) {
     auto park = JibListForJson::Parse(json);
-    if (!park) Tell(Tr("パークのデータを読み込めませんでした", "This park could not be read."));
+    if (!park) TellUnreadable();
     return park;
+}
+
+void ParkEditor::TellUnreadable() {
+    Tell(Tr("パークのデータを読み込めませんでした", "This park could not be read."));
 }
 
 void ParkEditor::Tell(const std::string& message) {

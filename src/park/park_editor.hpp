@@ -85,6 +85,8 @@ public:
     void Init();
     /// For asking before the game's mode is changed along with the park.
     bool CanShowPark(const std::string& json);
+    /// Says that a park could not be read.
+    void TellUnreadable();
     /// Adds the park to whatever stands.
     bool deployPark(const std::string& json);
     /// To the park of DB::ParkID, with the surroundings of the game's mode.

@@ -96,9 +96,11 @@ bool UIPopGoPark::IsThereAlready() const {
 
 void UIPopGoPark::DownloadPark() {
     uiController->dialog->PutDialogLoading();
+    // A park that came but cannot be read is its owner's matter, not the connection's.
     uiController->connect->GetParkJson((isPick_ ? "pjp_" : "pj_") + currentUserName + ".json",
                                        [this, owner = currentUserName] { Visit(owner); },
-                                       [this] { uiController->dialog->PutDialogOk(ConnectionFailedText()); });
+                                       [this] { uiController->dialog->PutDialogOk(ConnectionFailedText()); },
+                                       [this] { uiController->parkEditor->TellUnreadable(); });
 }
 
 void UIPopGoPark::Visit(const std::string& owner) {

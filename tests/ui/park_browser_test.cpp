@@ -149,7 +149,7 @@ TEST_F(ParkBrowser, AParkThatCannotBeReadLeavesThePlaceOfTheOneThere) {
     game.Run(kOpenBrowser + "tap btnTabNew\n until dialog \"\" 1\n tap thmPark[1]\n tap btnGoPark");
     game.Run("until mode OTHERPARK 1\n expect objects 1");
     game.Run(kOpenBrowser + "tap btnTabNew\n tap thmPark[0]\n tap btnGoPark\n until widgets.btnOk true 1");
-    game.Run("tap btnOk\n expect mode OTHERPARK");
+    game.Run("expect dialog \"This park could not be read.\"\n tap btnOk\n expect mode OTHERPARK");
     EXPECT_EQ(Db().CurrentParkOwnerName, kAnn);
 
     // As the return from a trick draw or a video puts the park back.
