@@ -11,6 +11,7 @@
 
 #include "net/rooms/room_client.hpp"
 #include "service/rooms/room_server.hpp"
+#include "support/cloud_player.hpp"
 #include "support/server_process.hpp"
 #include "support/throwaway_postgres.hpp"
 
@@ -34,15 +35,22 @@ struct Tally {
     std::atomic<long> recordsHeard = 0;
 };
 
+/// Unique in its first ten characters, as a player's id must be.
+std::string RiderId(const std::string& roomPrefix, int seat) {
+    return fmt::format("{:x<32}", fmt::format("r{}{:06d}", roomPrefix, seat));
+}
+
+/// The secret with which a CloudPlayer claims its id.
+Credential CredentialOf(const std::string& userId) {
+    return {userId, userId + userId};
+}
+
 class Rider : public RoomListener {
 public:
     Rider(std::uint16_t port, int seat, Tally& tally, const std::string& roomPrefix)
         : client_({.host = "127.0.0.1",
                    .port = port,
-                   .credential =
-                       [seat] {
-                           return Credential{fmt::format("rider{}", seat), "secret"};
-                       }},
+                   .credential = [id = RiderId(roomPrefix, seat)] { return CredentialOf(id); }},
                   *this),
           room_(roomPrefix + std::to_string(seat / kPlayersPerRoom)),
           tally_(tally),
@@ -113,7 +121,9 @@ void RoomsServeTwoHundredFullRooms(benchmark::State& state) {
     RoomServer server("127.0.0.1", 0,
                       {.identities = [](std::string_view, std::string_view) { return true; },
                        .maxPlayersPerAddress = kRooms * kPlayersPerRoom,
-                       .maxSilentPerBlock = kRooms * kPlayersPerRoom});
+                       .maxSilentPerBlock = kRooms * kPlayersPerRoom,
+                       // A thousand hellos from one address come at once here, from many addresses in life.
+                       .rates = {.hellos = {}}});
     Tally tally;
     std::vector<std::jthread> threads;
     for (int i = 0; i < kClientThreads; ++i)
@@ -149,7 +159,10 @@ double ProcessSeconds(pid_t process) {
 /// A new player after another, each on one of the servers, timed from connecting to the room list.
 class Newcomer : public RoomListener {
 public:
-    explicit Newcomer(std::uint16_t port) : client_({"127.0.0.1", port}, *this) {}
+    Newcomer(std::uint16_t port, const std::string& userId)
+        : client_(
+              {.host = "127.0.0.1", .port = port, .credential = [userId] { return CredentialOf(userId); }},
+              *this) {}
 
     /// Milliseconds, and how many rooms were listed.
     std::pair<double, int> Arrive() {
@@ -174,12 +187,25 @@ std::uint16_t PortOf(const ServerProcess& server) {
 void RoomsServeTwoProcessesOnOnePostgres(benchmark::State& state) {
     const ThrowawayPostgres postgres(/*waitsForDisk=*/true);
     const ServerProcess servers[] = {{"--database", postgres.Url()}, {"--database", postgres.Url()}};
+    // Every rider proves who it is, as games do, so their ids are claimed first.
+    const auto prefixOf = [](int process) { return fmt::format("p{}r", process); };
+    {
+        std::vector<std::jthread> claims;
+        for (int i = 0; i < 2 * kClientThreads; ++i) {
+            claims.emplace_back([&, i] {
+                for (int seat = i % kClientThreads; seat < kRooms * kPlayersPerRoom; seat += kClientThreads) {
+                    const CloudPlayer rider(servers[0].address, RiderId(prefixOf(i / kClientThreads), seat));
+                }
+            });
+        }
+    }
+    const std::string newcomer = RiderId("n", 0);
+    const CloudPlayer claimsNewcomer(servers[0].address, newcomer);
     Tally tally;
     std::vector<std::jthread> threads;
     for (int process = 0; process < 2; ++process) {
         for (int i = 0; i < kClientThreads; ++i) {
-            threads.emplace_back(Ride, PortOf(servers[process]), i, std::ref(tally),
-                                 fmt::format("p{}r", process));
+            threads.emplace_back(Ride, PortOf(servers[process]), i, std::ref(tally), prefixOf(process));
         }
     }
     for (int second = 0; second < 40 && tally.seated < 2 * kRooms * kPlayersPerRoom; ++second)
@@ -194,7 +220,7 @@ void RoomsServeTwoProcessesOnOnePostgres(benchmark::State& state) {
         std::vector<double> waits;
         int fewestListed = 2 * kRooms;
         for (int i = 0; Clock::now() - start < kMeasured; ++i) {
-            const auto [ms, listed] = Newcomer(PortOf(servers[i % 2])).Arrive();
+            const auto [ms, listed] = Newcomer(PortOf(servers[i % 2]), newcomer).Arrive();
             waits.push_back(ms);
             fewestListed = std::min(fewestListed, listed);
             std::this_thread::sleep_for(10ms);

@@ -50,6 +50,7 @@ void LiftLimits(ServiceSettings& settings) {
     settings.rates = Rates::Unbounded();
     settings.rooms.rates = rooms::Rates::Unbounded();
     settings.rooms.maxPlayersPerAddress = settings.rooms.maxPlayers;
+    settings.rooms.maxSilentPerBlock = settings.rooms.maxPlayers;
 }
 
 void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {
