@@ -65,9 +65,10 @@ void PayVisits() {
         if (time && *time >= db.DateLastLogin && (!newest || *time > *newest)) newest = time;
     }
     db.GetVisitor();
-    if (!newest) return;
     // The mark keeps whole seconds, as the visits' times do, and the newest must not pay twice.
-    db.DateLastLogin = newest->AddSeconds(1);
+    if (newest) db.DateLastLogin = newest->AddSeconds(1);
+    // Kept even when nothing was paid: a mark that was only guessed must not be guessed anew, later,
+    // past the visits that come in the meantime.
     Vorlix::WriteEnc("LAST_LOGIN_DATE", db.DateLastLogin.ToText());
 }
 

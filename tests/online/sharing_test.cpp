@@ -161,6 +161,24 @@ TEST_F(SharingTest, VisitsThatALoginCouldNotReadArePaidAtTheNext) {
     EXPECT_EQ(a.db.CurrentEx, 10);
 }
 
+TEST_F(SharingTest, APublishedParkThatLostItsLastLoginIsPaidForTheVisitsAfterTheNext) {
+    std::string owner;
+    {
+        OnlineRun a = Play("a");
+        owner = a.db.UserID;
+        Prefs().SetInt("ParkOpen", 1);
+        Prefs().DeleteKey("LAST_LOGIN_DATE");
+    }
+    {
+        OnlineRun a = Play("a");
+        EXPECT_EQ(a.db.VisitAddEx, 0);
+    }
+    const auto stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs + 60'000)).ToNumber();
+    CloudPlayer(service.Address(), kBob).Put(cloud::table::kVisit, VisitRow(owner, kBob, stamp, 7));
+    OnlineRun a = Play("a");
+    EXPECT_EQ(a.db.VisitAddEx, 7);
+}
+
 TEST_F(SharingTest, AVisitLeavesAsTheGameGoesToTheBackground) {
     OnlineRun b = Play("b");
     b.Wait(10);
