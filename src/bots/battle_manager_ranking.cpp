@@ -85,12 +85,11 @@ void BattleManager::BookResult() {
         db.AddExNum(AddEx);
         db.dbTrick.AddExp(AddEx);
     }
-    db.connect->SaveBattleResult(
-        [this] { uiBattle->ShowEndButton(); },
-        [this] {
-            progressManager->uiController->dialog->PutDialogOk(ConnectionFailedText());
-            uiBattle->ShowEndButton();
-        });
+    db.connect->SaveBattleResult([this] { uiBattle->ShowEndButton(); },
+                                 [this] {
+                                     progressManager->uiController->dialog->PutDialogOk(SaveFailedText());
+                                     uiBattle->ShowEndButton();
+                                 });
 }
 
 }  // namespace tw

@@ -18,12 +18,16 @@ std::string TrDateTime(DateTime moment) {
 }
 
 std::string ConnectionFailedText() {
-    // Most failures that end here are of a save; when one is failing, that is what the player hears.
+    return Tr("通信に失敗しました", "Failed to data connection.");
+}
+
+std::string SaveFailedText() {
+    // A save that fails for the disk's sake says so; any other failure keeps the text players know.
     if (std::string text = saved::WriteFailureText(); !text.empty()) {
         DB::instance().IsWriteFailureTold = true;
         return text;
     }
-    return Tr("通信に失敗しました", "Failed to data connection.");
+    return ConnectionFailedText();
 }
 
 }  // namespace tw

@@ -15,8 +15,11 @@ std::string Tr(std::string_view japanese, std::string_view english);
 /// A date and time as the player's language writes it.
 std::string TrDateTime(DateTime moment);
 
-/// What the player is told when a request or a save has failed: why the save cannot be written, while
-/// it cannot, or else that the connection failed.
+/// What the player is told when a request to the network has failed.
 std::string ConnectionFailedText();
+
+/// What the player is told when a purchase or another save has failed: why the save cannot be written,
+/// while it cannot, or else the connection's text.
+std::string SaveFailedText();
 
 }  // namespace tw

@@ -58,7 +58,7 @@ void UIController::StartGacha(int len, int cost) {
         dialog->PutDialogLoading();
         DB::instance().dbTrick.GetGachaResult(
             len, cost, uiEditTrick->GetTrickNumAir(), [this, len] { BeginDrawShow(len); },
-            [this] { dialog->PutDialogOk(ConnectionFailedText()); });
+            [this] { dialog->PutDialogOk(SaveFailedText()); });
     });
     uiHeader->ShowOver(true);
 }

@@ -109,7 +109,7 @@ void UIEditPark::toAddPopYes() {
         exeAddJib();
     };
     Dialog().PutDialogLoading();
-    db.UnlockJibSave(idAdd, cost, place, [this] { Dialog().PutDialogOk(ConnectionFailedText()); });
+    db.UnlockJibSave(idAdd, cost, place, [this] { Dialog().PutDialogOk(SaveFailedText()); });
 }
 
 void UIEditPark::toAddPopNo() {

@@ -104,7 +104,7 @@ void UIEditSkater::Buy() {
         uiController->uiHeader->ResetHeaderInfo();
         uiController->dialog->RemoveDialog();
     };
-    db.GetItemSave(showBought, [this] { uiController->dialog->PutDialogOk(ConnectionFailedText()); });
+    db.GetItemSave(showBought, [this] { uiController->dialog->PutDialogOk(SaveFailedText()); });
 }
 
 }  // namespace tw

@@ -161,7 +161,7 @@ void UIEditTrick::BuyLevels(const TrickInfo& trick, int price) {
         db.PayX(price, true);
         db.dbTrick.ToLvMax(trick.ID);
     });
-    if (!isBought) return uiController->dialog->PutDialogOk(ConnectionFailedText());
+    if (!isBought) return uiController->dialog->PutDialogOk(SaveFailedText());
 
     Fill(*tableTricks[currentSelectIndex], trick);
     if (UITrickBar* row = Showing(listUtbAir, trick)) Fill(*row, trick);

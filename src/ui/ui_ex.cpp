@@ -61,7 +61,7 @@ void UIEx::Exchange(int price, int& balance, int gain, const std::string& succes
         db.AddExNum(-price);
         db.FluctEx();
     });
-    if (!isExchanged) return dialog.PutDialogOk(ConnectionFailedText());
+    if (!isExchanged) return dialog.PutDialogOk(SaveFailedText());
     SetExNum();
     uiController->uiMainMenu->SetExOnBtn();
     uiController->uiHeader->ResetHeaderInfo();

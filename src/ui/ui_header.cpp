@@ -120,7 +120,7 @@ void UIHeader::BuyCoins(int coins) {
         db.PayX(price, false);
         db.connect->SaveChangeParam();
     });
-    if (!isBought) return dialog.PutDialogOk(ConnectionFailedText());
+    if (!isBought) return dialog.PutDialogOk(SaveFailedText());
     dialog.PutDialogOk(Tr(fmt::format("{} COIN を取得しました", coins), fmt::format("Got {} COIN.", coins)));
     ResetHeaderInfo();
     if (uiController->uiEditPark) uiController->uiEditPark->ResetHeaderCoin();

@@ -60,7 +60,7 @@ void UIMainMenu::ResetBattleCount() {
         db.CountBattle = 1;
         Vorlix::WriteEnc("COUNT_BATTLE", db.CountBattle);
     });
-    if (!isPaid) return dialog.PutDialogOk(ConnectionFailedText());
+    if (!isPaid) return dialog.PutDialogOk(SaveFailedText());
     uiController->uiHeader->ResetHeaderInfo();
     uiController->uiTrickBattle->SetCountBattle();
     dialog.PutDialogOk(Tr("バトル回数がリセットされました", "Battle count has been reset."));

@@ -111,7 +111,7 @@ void UIReplay::OfferSlot() {
     Ask(SlotOffer(DB::instance()), [this] {
         DB& db = DB::instance();
         if (db.GetTotalX() < DB::kSlotPriceX) return;
-        db.IncreaseSlot() ? MakeVideoList() : Tell(ConnectionFailedText());
+        db.IncreaseSlot() ? MakeVideoList() : Tell(SaveFailedText());
     });
 }
 

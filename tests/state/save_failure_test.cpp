@@ -43,14 +43,15 @@ TEST_F(UnwritableSave, AFullDiskIsSaidOnceAndWhatWaitedIsWrittenOnceThereIsRoom)
             game.Run("tap btnOk");
             DB::instance().AddExNum(5);
             game.Run("wait 12\nexpect dialog \"\"");
-            // A purchase that fails says why, and not that the connection did.
+            // A purchase that fails says why, and a request that fails meanwhile still blames the network.
             EXPECT_FALSE(DB::instance().IncreaseSlot());
-            EXPECT_THAT(ConnectionFailedText(), HasSubstr("no room left"));
+            EXPECT_THAT(SaveFailedText(), HasSubstr("no room left"));
+            EXPECT_EQ(ConnectionFailedText(), "Failed to data connection.");
         }
         const auto isSaved = [] { return !Prefs().WriteFailure(); };
         PlayUntil(game, isSaved);
         EXPECT_TRUE(isSaved());
-        EXPECT_EQ(ConnectionFailedText(), "Failed to data connection.");
+        EXPECT_EQ(SaveFailedText(), "Failed to data connection.");
     }
     const Driver game(Settings());
     EXPECT_EQ(DB::instance().CurrentEx, 35);
