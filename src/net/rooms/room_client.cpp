@@ -65,6 +65,7 @@ bool RoomClient::AnswerOutstanding() const {
 bool RoomClient::Connect(std::string gameVersion) {
     if (state_ != ClientState::Idle) return false;
     state_ = ClientState::Connecting;
+    farewell_ = Farewell::None;
     gameVersion_ = std::move(gameVersion);
     if (settings_.host.empty() || !settings_.isReachable()) {
         End(DisconnectCause::Unreachable);

@@ -1,5 +1,6 @@
 // How the room's events reach the components of the current scene.
 
+#include "engine/platform/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "online/rooms/net_view.hpp"
 #include "online/rooms/rooms_link.hpp"
@@ -19,13 +20,21 @@ void Announce(const std::function<void(RoomEvents&)>& event) {
     }
 }
 
+/// The server's own word for why it ended the connection, for whoever reads the log.
+void LogFarewell(const rooms::RoomClient& client) {
+    if (client.LastFarewell() != rooms::Farewell::None)
+        log::Info("The rooms service ended the connection: {}", rooms::Name(client.LastFarewell()));
+}
+
 }  // namespace
 
 void RoomsLink::OnFailedToConnectToRooms(rooms::DisconnectCause cause) {
+    LogFarewell(client_);
     Announce([&](RoomEvents& listener) { listener.OnFailedToConnectToRooms(cause); });
 }
 
 void RoomsLink::OnDisconnectedFromRooms(rooms::DisconnectCause cause) {
+    LogFarewell(client_);
     Depart([&](RoomEvents& listener) { listener.OnDisconnectedFromRooms(cause); });
 }
 

@@ -14,8 +14,9 @@ namespace tw::rooms {
 class RoomHub;
 
 /// The rooms service: a lobby for each game version, and rooms whose members' messages it checks
-/// and passes on. It shares nothing with the rest of the process, the log included, but the directory
-/// through which processes that share a database list each other's rooms.
+/// and passes on. It shares nothing with the rest of the process, the log included, but the
+/// identities that its players' hellos are checked against and the directory through which
+/// processes that share a database list each other's rooms.
 class RoomServer {
 public:
     /// Listens at once, on an IPv4 address and a UDP port; 0 lets the system choose one.
