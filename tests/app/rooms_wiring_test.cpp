@@ -2,6 +2,7 @@
 
 #include "app/game.hpp"
 #include "online/rooms/rooms_link.hpp"
+#include "state/db.hpp"
 #include "support/server_process.hpp"
 #include "support/temp_dir.hpp"
 
@@ -13,6 +14,9 @@ rooms::ClientState StateAfterConnecting(const std::string& server, bool offline)
     Game game({.device = {.dataFolder = folder.Path(), .offline = offline},
                .server = server,
                .waitsForAnswers = true});
+    // The rooms take only a player whom the service knows, which the login makes this one.
+    for (int frame = 0; frame < 600 && DB::instance().UserID.empty(); ++frame) game.Frame(1.0 / 60);
+    game.Frame(1.0 / 60);
     RoomsLink::Client().Connect("1.95");
     game.Engine().PollNetwork();
     return RoomsLink::Client().State();

@@ -13,6 +13,7 @@
 #include "online/rooms/net_values.hpp"
 #include "support/game_process.hpp"
 #include "support/room_player.hpp"
+#include "support/tcp_passage.hpp"
 #include "support/temp_dir.hpp"
 #include "support/throwaway_postgres.hpp"
 #include "support/udp_relay.hpp"
@@ -226,6 +227,7 @@ TEST_F(Multiplayer, AStrangerWhoClaimsAnotherPlayersIdIsShownAsItself) {
 TEST_F(Multiplayer, ThreeBattleOverABadLineAndAgreeOnTheTotals) {
     const int port = std::stoi(server.address.substr(server.address.rfind(':') + 1));
     const test::UdpRelay relay(port, {.delay = 100ms, .loss = 0.05});
+    const test::TcpPassage passage(relay.Port(), static_cast<std::uint16_t>(port));
     Start(3, fmt::format("127.0.0.1:{}", relay.Port()));
     EnterBattle();
 

@@ -1,6 +1,9 @@
 // Who gets a slot on the server: players who prove who they are, soon after they connect.
 
 #include "service/rooms/rooms_fixture.hpp"
+#include "service/service.hpp"
+#include "support/cloud_player.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tw::rooms {
 namespace {
@@ -82,6 +85,38 @@ TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerIsAnsweredAndABlockMayNotGuessFor
     guesser.Await(TransportEvent::Kind::Connected);
     guesser.Send(HelloAs(ann.userId, ann.secret));
     EXPECT_EQ(guesser.Ending(), Farewell::Misbehaved);
+}
+
+TEST(RoomsOfTheService, TakeTheIdsThatTheHttpSideHoldsAndClaimNone) {
+    const TempDir folder;
+    const service::Service service({.dataFolder = folder.Path()});
+    const CloudPlayer ann(service.Address(), kAnn);  // Its secret is its id twice.
+    const std::string guess(40, 'g');
+    const struct {
+        Credential credential;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {{kAnn, kAnn + kAnn}, {"lobby", "list"}},
+        {{kAnn, guess}, {"no connection ClosedByServer"}},
+        {{kBob, guess}, {"no connection ClosedByServer"}},
+    };
+    for (const auto& [credential, heard] : cases) {
+        ClientSettings settings = ClientSettings::ForAddress(service.Address());
+        settings.credential = [credential] { return credential; };
+        Device device(settings);
+        device.client.Connect("1.95");
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (device.client.AnswerOutstanding() && std::chrono::steady_clock::now() < deadline)
+            device.client.Poll(1ms);
+        EXPECT_EQ(device.heard, heard) << credential.secret;
+    }
+
+    // Bob's id is still free for Bob.
+    CloudPlayer bob(service.Address(), kBob);
+    int status = 0;
+    bob.client.Identify(kBob, [&](const CloudPlayer::Answer& answer) { status = answer.status; });
+    bob.Settle();
+    EXPECT_EQ(status, 204);
 }
 
 TEST_F(RoomsTest, EveryMemberSeesThePlayersAsTheServerFoundThem) {
