@@ -3,6 +3,8 @@
 #include "service/rooms/rooms_fixture.hpp"
 #include "service/rooms/shared_room_directory.hpp"
 #include "service/storage/room_directory_table.hpp"
+#include "support/room_player.hpp"
+#include "support/server_process.hpp"
 #include "support/throwaway_postgres.hpp"
 
 namespace tw::rooms {
@@ -164,6 +166,37 @@ TEST_F(DirectoryTest, AServerThatStopsLeavesTheOthersListsAtTheirNextReading) {
     Device& after = InLobby(other->Port());
     EXPECT_TRUE(after.client.RoomList().empty());
     EXPECT_EQ(after.client.PlayersOnline(), 1);
+}
+
+TEST_F(RoomsTest, AServerSendsPlayersToTheRoomsAddressThatItWasGiven) {
+    const ThrowawayPostgres postgres;
+    // It listens, but never answers.
+    const Transport silent({.listenAddress = "127.0.0.1", .maxPeers = 1, .timeout = kPatience});
+    const ServerProcess plain("--database", postgres.Url());
+    ChildProcess named(
+        ServerCommand({"--database", postgres.Url(), "--listen", "127.0.0.1:0", "--no-rate-limits",
+                       "--rooms-address", fmt::format("127.0.0.1:{}", silent.Port())}));
+    const std::string namedAddress = named.Await("Listening on ");
+
+    Device& maker = devices.emplace_back(RoomsOfPlayer(namedAddress, kAnn));
+    maker.client.Connect("1.95");
+    AwaitAnswer(maker);
+    maker.client.CreateRoom("free_owner_1");
+    AwaitAnswer(maker);
+
+    ClientSettings settings = RoomsOfPlayer(plain.address, kBob);
+    settings.timeout = 1500ms;
+    Device& joiner = devices.emplace_back(settings);
+    do {
+        joiner.client.Disconnect();
+        AwaitAnswer(joiner);
+        joiner.client.Connect("1.95");
+        AwaitAnswer(joiner);
+    } while (joiner.client.RoomList().empty());
+    joiner.heard.clear();
+    joiner.client.JoinRoom("free_owner_1");
+    AwaitAnswer(joiner);
+    EXPECT_THAT(joiner.heard, ElementsAre("not joined NoSuchRoom"));
 }
 
 /// A database that has stopped answering.
