@@ -4,6 +4,7 @@
 
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
+#include "net/cloud/names.hpp"
 #include "state/language.hpp"
 #include "store/store_error.hpp"
 #include "store/vorlix.hpp"
@@ -51,9 +52,20 @@ bool OpensWithThisPassword() {
     return !isAnyStored;
 }
 
+/// An id that opens but is no id cannot log in, and is as lost as one that does not open.
+bool HoldsUserId() {
+    try {
+        return Opens("U") && cloud::IsUserId(Vorlix::ReadEncString("U"));
+    } catch (const FormatError&) {
+        return false;
+    } catch (const CryptoError&) {
+        return false;
+    }
+}
+
 bool IsIdentityLost() {
     const bool hasId = Prefs().HasKey("U");
-    return hasId != Prefs().HasKey("LOGIN_COUNT") || (hasId && !Opens("U"));
+    return hasId != Prefs().HasKey("LOGIN_COUNT") || (hasId && !HoldsUserId());
 }
 
 /// The name and the folder on lines of their own, so that neither is broken in two.

@@ -9,6 +9,8 @@
 #include "drive/driver.hpp"
 #include "engine/platform/files.hpp"
 #include "state/db.hpp"
+#include "store/v_conversion_extensions.hpp"
+#include "store/v_crypto_extensions.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tw {
@@ -18,6 +20,15 @@ using testing::HasSubstr;
 
 std::string Replaced(std::string text, const std::string& part, const std::string& by) {
     return text.replace(text.find(part), part.size(), by);
+}
+
+/// The id replaced by one that opens, as the store writes it, but is no id.
+std::string WithId(const std::string& text, std::string_view id) {
+    const std::string before = R"("U": ")";
+    const std::size_t from = text.find(before) + before.size();
+    return text.substr(0, from) +
+           VConversionExtensions::ToBase64(VCryptoExtensions::EncryptStringWithAES(id)) +
+           text.substr(text.find('"', from));
 }
 
 struct Damage {
@@ -30,6 +41,7 @@ const Damage kDamages[] = {
     {"a bad byte", [](const std::string& text) { return Replaced(text, ":", "\xFF"); }},
     {"a bad byte in the id",
      [](const std::string& text) { return Replaced(text, R"("U": ")", R"("U": "#)"); }},
+    {"an id of the wrong shape", [](const std::string& text) { return WithId(text, "not/an/id"); }},
     {"a bool", [](const std::string& text) { return Replaced(text, R"("en")", "true"); }},
     {"2^40", [](const std::string& text) { return Replaced(text, R"("en")", "1099511627776"); }},
     {"an object", [](const std::string& text) { return Replaced(text, R"("en")", R"({"a": 1})"); }},
