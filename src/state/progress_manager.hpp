@@ -59,6 +59,8 @@ public:
     void MakeNewRoom();
     /// Disconnects and removes every skater.
     void LeftRooms();
+    /// Gives up a room that has been asked for and not yet reached, and the lobby on the way to it.
+    void AbandonRooms();
 
     void OnJoinedLobby() override;
     void OnReceivedRoomListUpdate() override;
@@ -77,11 +79,14 @@ public:
 
     void OnMasterClientSwitched() override;
 
+    /// Rebuilds the own skater when a lost room has taken it along; otherwise does nothing. It runs a
+    /// second after the loss, or sooner when the menus need the skater.
+    void invokeDisconnect();
+
 private:
     void LogIn();
     void AwakeSolo();
     void RestoreSkaterSoon();
-    void invokeDisconnect();
 
     // progress_manager_skaters.cpp
     void CreateSkaterInRoom(Vec3 position);

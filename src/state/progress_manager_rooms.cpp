@@ -201,9 +201,14 @@ void ProgressManager::OnDisconnectedFromRooms(rooms::DisconnectCause cause) {
 }
 
 void ProgressManager::LeftRooms() {
-    CancelCall("connectRoomsService");
-    RoomsLink::Client().Disconnect();
+    AbandonRooms();
     RemoveAllSkaters();
+}
+
+void ProgressManager::AbandonRooms() {
+    CancelCall("connectRoomsService");
+    nowConnectingToLobby = isOnFirstOtherList = false;
+    RoomsLink::Client().Disconnect();
 }
 
 }  // namespace tw

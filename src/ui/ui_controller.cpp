@@ -16,6 +16,7 @@
 #include "skater/skater.hpp"
 #include "state/db.hpp"
 #include "state/language.hpp"
+#include "state/progress_manager.hpp"
 #include "ui/ui_dialog.hpp"
 #include "ui/ui_edit_park.hpp"
 #include "ui/ui_edit_trick.hpp"
@@ -99,7 +100,13 @@ void UIController::ShowSkateUI(bool isShow) {
     rectUiJoyStick->scale = rectUiJoyStickOllie->scale = isShow ? 1 : 0;
 }
 
+void UIController::RegainSkater() {
+    // A room that was lost while the menu was open has taken the skater along.
+    if (progressManager) progressManager->invokeDisconnect();
+}
+
 void UIController::OpenSkate() {
+    RegainSkater();
     ShowSkateUI(true);
     uiHeader->ShowHeader(false);
     BtnBack->SetActive(false);

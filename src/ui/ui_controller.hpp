@@ -153,6 +153,8 @@ private:
     void wideResolutionSupport();
     void HoldSkater();
     void PauseBots(bool isPaused);
+    /// Before anything that moves the own skater: makes sure there is one.
+    void RegainSkater();
 
     // ui_controller_back.cpp: each answers whether its screen was the one to go back from
     bool BackFromVisitors();

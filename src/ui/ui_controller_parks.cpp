@@ -33,6 +33,7 @@ GameMode ModeOf(int parkId) {
 void UIController::GoOtherPark(int parkId, bool isMyMul) {
     DB& db = DB::instance();
     if (!parkEditor->CanShowPark(db.dbJib.GetJsonPark(parkId))) return;
+    RegainSkater();
     db.RemoveBots();
     db.ParkID = parkId;
     db.gameMode = ModeOf(parkId);
@@ -78,6 +79,9 @@ void UIController::AlignRoom(bool isMyMul) {
         progressManager->ToLobbyOnOthreParks(false);
     } else if (!isVisit && IsInRoom()) {
         DisconnectMultiplay();
+    } else if (!isVisit) {
+        // The room of a park that was left on the way to it must not take the player in elsewhere.
+        progressManager->AbandonRooms();
     }
 }
 
