@@ -139,7 +139,12 @@ void DBTrick::SetQueueTrick() {
                 queueTrickA.push_back(&trick);
         }
     } else if (const auto ids = ParseNumberList<kSlots>(Prefs().GetString("QueueTrick"))) {
-        for (const int id : *ids) queueTrickA.push_back(&TrickInfoes[Owns(id) ? id : TrickInfo::kOllie]);
+        // A collection that could not be read says nothing of what the player owns: the set stays as stored.
+        const bool isOwnedKnown = !saved::IsDamaged("TRICK");
+        for (const int id : *ids) {
+            const bool isKept = isOwnedKnown ? Owns(id) : HasLevels(id);
+            queueTrickA.push_back(&TrickInfoes[isKept ? id : TrickInfo::kOllie]);
+        }
     } else {
         saved::ReportDamaged("QueueTrick");
     }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.hpp"
+#include "engine/platform/text.hpp"
+#include "online/connect_local.hpp"
 #include "online/connect_time.hpp"
 #include "state/save_opening.hpp"
 #include "store/vorlix.hpp"
@@ -210,6 +212,23 @@ TEST_F(Login, DamagedCountsAndListsNeitherHideSlotsNorResetWhatTheyGuard) {
     Quit();
     EXPECT_EQ(Prefs().GetString("COUNT_BATTLE"), "1,1");
     EXPECT_EQ(Prefs().GetString("CB_RECOVER"), window);
+}
+
+TEST_F(Login, ADamagedCollectionLeavesTheTrickSetAsStored) {
+    std::vector<std::string> copies = text::Split(db().dbTrick.StrTrick, ',');
+    copies[75] = "1";
+    ASSERT_TRUE(db().dbTrick.SetTricksByStr(text::Join(copies, ",")));
+    ASSERT_TRUE(db().connect->connectLocal->SaveTrick());
+    db().dbTrick.queueTrickA[5] = db().dbTrick.GetTrickInfo(75);
+    db().dbTrick.SaveQueueTricks();
+    const std::string set = Prefs().GetString("QueueTrick");
+    Damage("TRICK", "1,1", true);
+
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(db().dbTrick.GetTrickA(5)->ID, 75);
+    db().dbTrick.SaveQueueTricks();  // as going into a battle does
+    Quit();
+    EXPECT_EQ(Prefs().GetString("QueueTrick"), set);
 }
 
 TEST_F(Login, TheDeviceClockStandsInForAnAnswerThatIsNoTime) {
