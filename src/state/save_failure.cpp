@@ -20,6 +20,24 @@ bool IsLackOfRights(int error) {
 
 }  // namespace
 
+std::string FolderLines(std::string_view folder, std::size_t width) {
+    std::string lines;
+    std::size_t lineLength = 0;
+    while (!folder.empty()) {
+        const std::size_t slash = folder.find('/', 1);
+        const std::string_view part =
+            folder.substr(0, slash == std::string_view::npos ? folder.size() : slash);
+        if (lineLength > 0 && lineLength + part.size() > width) {
+            lines += '\n';
+            lineLength = 0;
+        }
+        lines += part;
+        lineLength += part.size();
+        folder.remove_prefix(part.size());
+    }
+    return lines;
+}
+
 std::string WriteFailureText() {
     const std::error_code failure = Prefs().WriteFailure();
     if (!failure) return {};
@@ -33,7 +51,7 @@ std::string WriteFailureText() {
     if (IsLackOfRights(failure.value())) {
         return Tr("このフォルダに書き込めないため\nゲームを保存できません\n",
                   "The game cannot be saved, for this\nfolder cannot be written to:\n") +
-               Device::Current().DataFolder() + waits;
+               FolderLines(Device::Current().DataFolder()) + waits;
     }
     return Tr("ゲームを保存できません", "The game cannot be saved just now.") + waits;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// What the player hears while the save cannot be written. What it would hold stays in memory and is
 /// written as soon as it can be.
 namespace tw::saved {
+
+/// A folder on lines of at most about `width` characters, broken only after a "/", so that a dialog
+/// that wraps by itself never splits a name in two.
+std::string FolderLines(std::string_view folder, std::size_t width = 32);
 
 /// Why the game cannot be saved just now, in the player's language: empty while it can.
 std::string WriteFailureText();

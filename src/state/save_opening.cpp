@@ -6,6 +6,7 @@
 #include "engine/platform/log.hpp"
 #include "net/cloud/names.hpp"
 #include "state/language.hpp"
+#include "state/save_failure.hpp"
 #include "store/store_error.hpp"
 #include "store/vorlix.hpp"
 
@@ -73,7 +74,7 @@ std::string KeptAs() {
     const std::string& copy = Prefs().DamagedCopy();
     if (copy.empty()) return "";
     const std::size_t slash = copy.find_last_of('/');
-    const std::string folder = copy.substr(0, slash), name = copy.substr(slash + 1);
+    const std::string folder = FolderLines(copy.substr(0, slash)), name = copy.substr(slash + 1);
     return Tr("\n壊れたファイルは次の場所に残してあります\n" + name + "\n" + folder,
               "\nThe damaged file is kept as\n" + name + "\nin " + folder);
 }

@@ -1,5 +1,7 @@
 // Whole games whose saves cannot be written for a while.
 
+#include "state/save_failure.hpp"
+
 #include <chrono>
 #include <thread>
 
@@ -55,6 +57,16 @@ TEST_F(UnwritableSave, AFullDiskIsSaidOnceAndWhatWaitedIsWrittenOnceThereIsRoom)
     }
     const Driver game(Settings());
     EXPECT_EQ(DB::instance().CurrentEx, 35);
+}
+
+TEST(SaveFolderLines, ALongFolderIsBrokenOnlyAfterItsSlashes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/tmp/tarnwick", "/tmp/tarnwick"},
+        {"/home/alexandra/.local/share/tarnwick", "/home/alexandra/.local/share\n/tarnwick"},
+        {"/a/name_that_is_longer_than_any_line_can_be_at_all/b",
+         "/a\n/name_that_is_longer_than_any_line_can_be_at_all\n/b"},
+    };
+    for (const auto& [folder, lines] : cases) EXPECT_EQ(saved::FolderLines(folder), lines);
 }
 
 }  // namespace
