@@ -66,7 +66,7 @@ void Gate::Sweep(std::int64_t nowMs) {
 }
 
 bool Gate::Admits(RateLimiter& byAddress, RateLimiter& byBlock, const std::string& peer, std::int64_t nowMs) {
-    return byAddress.Admit(peer, nowMs) && byBlock.Admit(AddressBlock(peer), nowMs);
+    return byAddress.Admit(peer, nowMs) && (!byBlock.IsBounded() || byBlock.Admit(AddressBlock(peer), nowMs));
 }
 
 Caller Gate::Identify(const Request& request, std::int64_t nowMs) {

@@ -17,6 +17,8 @@ class RateLimiter {
 public:
     explicit RateLimiter(Rate rate) : rate_(rate) {}
 
+    bool IsBounded() const { return rate_.perSecond > 0; }
+
     /// Takes `cost` from the sender's allowance, if that much is left.
     bool Admit(const std::string& sender, std::int64_t nowMs, double cost = 1);
 

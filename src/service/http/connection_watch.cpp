@@ -1,5 +1,7 @@
 #include "service/http/connection_watch.hpp"
 
+#include <condition_variable>
+
 #include <sys/socket.h>
 
 namespace tw::service {
@@ -19,26 +21,27 @@ bool ConnectionWatch::HasRoom(const std::string& block) const {
     return count == perBlockCount_.end() || count->second < perBlock_;
 }
 
-bool ConnectionWatch::Opened(const void* connection, int socket, const std::string& block,
-                             Clock::time_point deadline) {
+ConnectionWatch::Watched* ConnectionWatch::Opened(int socket, const std::string& block,
+                                                  Clock::time_point deadline) {
     const std::scoped_lock lock(mutex_);
     unsigned& count = perBlockCount_[block];
+    if (perBlock_ > 0 && count >= perBlock_) {
+        shutdown(socket, SHUT_RDWR);  // Its block filled up while it was being accepted.
+        return nullptr;
+    }
     ++count;
-    connections_[connection] = {socket, block, deadline};
-    return perBlock_ == 0 || count <= perBlock_;
+    auto watched = std::unique_ptr<Watched>(new Watched(socket, block));
+    watched->Expect(deadline);
+    Watched* const key = watched.get();
+    connections_.emplace(key, std::move(watched));
+    return key;
 }
 
-void ConnectionWatch::Expect(const void* connection, Clock::time_point deadline) {
-    const std::scoped_lock lock(mutex_);
-    const auto watched = connections_.find(connection);
-    if (watched != connections_.end()) watched->second.deadline = deadline;
-}
-
-void ConnectionWatch::Closed(const void* connection) {
+void ConnectionWatch::Closed(Watched* connection) {
     const std::scoped_lock lock(mutex_);
     const auto watched = connections_.find(connection);
     if (watched == connections_.end()) return;
-    const auto count = perBlockCount_.find(watched->second.block);
+    const auto count = perBlockCount_.find(connection->block_);
     if (--count->second == 0) perBlockCount_.erase(count);
     connections_.erase(watched);
 }
@@ -46,13 +49,14 @@ void ConnectionWatch::Closed(const void* connection) {
 void ConnectionWatch::CutOverdue(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     std::condition_variable_any alarm;
+    constexpr Clock::rep kNone = Clock::time_point::max().time_since_epoch().count();
     while (!alarm.wait_for(lock, stop, kCheckInterval, [&] { return stop.stop_requested(); })) {
-        const Clock::time_point now = Clock::now();
-        for (auto& [connection, watched] : connections_) {
-            if (watched.deadline > now) continue;
+        const Clock::rep now = Clock::now().time_since_epoch().count();
+        for (const auto& [key, watched] : connections_) {
+            if (watched->deadline_.load(std::memory_order_relaxed) > now) continue;
             // The server's own thread sees the end of the stream and closes the connection as usual.
-            shutdown(watched.socket, SHUT_RDWR);
-            watched.deadline = Clock::time_point::max();
+            shutdown(watched->socket_, SHUT_RDWR);
+            watched->deadline_.store(kNone, std::memory_order_relaxed);
         }
     }
 }

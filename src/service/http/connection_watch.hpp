@@ -1,7 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,33 +16,40 @@ class ConnectionWatch {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// One connection, from its opening to its closing.
+    class Watched {
+    public:
+        /// Clock::time_point::max() for none. It takes no lock, as it is set for every request.
+        void Expect(Clock::time_point deadline) {
+            deadline_.store(deadline.time_since_epoch().count(), std::memory_order_relaxed);
+        }
+
+    private:
+        friend class ConnectionWatch;
+        Watched(int socket, std::string block) : socket_(socket), block_(std::move(block)) {}
+
+        const int socket_;
+        const std::string block_;
+        std::atomic<Clock::rep> deadline_{Clock::time_point::max().time_since_epoch().count()};
+    };
+
     /// `perBlock` 0 means no bound.
     explicit ConnectionWatch(unsigned perBlock);
-    ConnectionWatch(const ConnectionWatch&) = delete;
-    ConnectionWatch& operator=(const ConnectionWatch&) = delete;
 
     /// Whether the block has room for one more connection.
     bool HasRoom(const std::string& block) const;
 
-    /// Starts watching a connection, which must meet `deadline`; false when its block is full.
-    bool Opened(const void* connection, int socket, const std::string& block, Clock::time_point deadline);
-    /// Sets the connection's next deadline; Clock::time_point::max() for none.
-    void Expect(const void* connection, Clock::time_point deadline);
+    /// Starts watching a connection; null when its block is full, and then the connection is cut.
+    Watched* Opened(int socket, const std::string& block, Clock::time_point deadline);
     /// Called before the socket is closed, so that a deadline never reaches a socket reused by another.
-    void Closed(const void* connection);
+    void Closed(Watched* connection);
 
 private:
-    struct Watched {
-        int socket;
-        std::string block;
-        Clock::time_point deadline;
-    };
-
     void CutOverdue(std::stop_token stop);
 
     unsigned perBlock_;
     mutable std::mutex mutex_;
-    std::unordered_map<const void*, Watched> connections_;
+    std::unordered_map<Watched*, std::unique_ptr<Watched>> connections_;
     std::unordered_map<std::string, unsigned> perBlockCount_;
     std::jthread cutter_;
 };

@@ -51,6 +51,13 @@ struct Exchange {
     std::optional<Response> refusal;  ///< For a request without a body, which keeps its connection.
 };
 
+/// Sets the connection's next deadline.
+void Expect(MHD_Connection* connection, Clock::time_point deadline) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    if (info && info->socket_context)
+        static_cast<ConnectionWatch::Watched*>(info->socket_context)->Expect(deadline);
+}
+
 std::string_view Header(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? value : "";
@@ -129,7 +136,7 @@ MHD_Result Refuse(HttpServer::State& state, MHD_Connection* connection, Exchange
         return MHD_YES;
     }
     exchange.refused = true;
-    state.watch.Expect(connection, state.DeadlineFor(0));
+    Expect(connection, state.DeadlineFor(0));
     return Send(connection, std::move(response));
 }
 
@@ -154,7 +161,7 @@ MHD_Result Begin(HttpServer::State& state, MHD_Connection* connection, Exchange&
                       {Status::Unavailable, "The server is busy; try again soon"});
     }
     request.body.reserve(*declared);
-    state.watch.Expect(connection, state.DeadlineFor(*declared));
+    Expect(connection, state.DeadlineFor(*declared));
     return MHD_YES;
 }
 
@@ -176,31 +183,32 @@ MHD_Result Serve(void* context, MHD_Connection* connection, const char* url, con
         return MHD_YES;
     }
     if (exchange->refused) return MHD_YES;
-    state.watch.Expect(connection, Clock::time_point::max());
+    Expect(connection, Clock::time_point::max());
     Response response =
         exchange->refusal ? std::move(*exchange->refusal) : exchange->admission.serve(exchange->request);
     exchange->request.body = std::string();
     exchange->share = {};
-    state.watch.Expect(connection, state.DeadlineFor(response.body.size()));
+    Expect(connection, state.DeadlineFor(response.body.size()));
     return Send(connection, std::move(response));
 }
 
 /// The next request on the connection has the head's deadline, counted from now.
 void Forget(void* context, MHD_Connection* connection, void** slot, MHD_RequestTerminationCode) {
     auto& state = *static_cast<HttpServer::State*>(context);
-    state.watch.Expect(connection, Clock::now() + state.settings.headDeadline);
+    Expect(connection, Clock::now() + state.settings.headDeadline);
     delete static_cast<Exchange*>(*slot);
     *slot = nullptr;
 }
 
-void Watch(void* context, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode change) {
+void Watch(void* context, MHD_Connection* connection, void** watched, MHD_ConnectionNotificationCode change) {
     auto& state = *static_cast<HttpServer::State*>(context);
-    if (change == MHD_CONNECTION_NOTIFY_CLOSED) return state.watch.Closed(connection);
-    const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-    const Clock::time_point deadline = Clock::now() + state.settings.headDeadline;
-    if (!state.watch.Opened(connection, socket, AddressBlock(PeerOf(connection)), deadline)) {
-        shutdown(socket, SHUT_RDWR);  // Its block filled up while it was being accepted.
+    if (change == MHD_CONNECTION_NOTIFY_CLOSED) {
+        if (*watched) state.watch.Closed(static_cast<ConnectionWatch::Watched*>(*watched));
+        return;
     }
+    const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    *watched = state.watch.Opened(socket, AddressBlock(PeerOf(connection)),
+                                  Clock::now() + state.settings.headDeadline);
 }
 
 /// Turns a connection away before anything is made for it.
