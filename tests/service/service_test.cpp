@@ -253,6 +253,7 @@ TEST_F(ServiceTest, AVisitCarriesNoMoreExThanRidingEarnsInTheTime) {
         // The stay goes on; each of its visits carries all its EX.
         {0, kAnn, 12, 403},
         {0, kAnn, 11, 204},
+        {0, kAnn, 11, 403},  // The same row again: the game writes only what an award added to.
         {800, kAnn, 112, 403},
         {0, kAnn, 111, 204},
         // Another park, entered since: its first award is more than a minute away.
@@ -260,6 +261,7 @@ TEST_F(ServiceTest, AVisitCarriesNoMoreExThanRidingEarnsInTheTime) {
         {0, kStar, 1, 204},
         {72, kAnn, 12, 403},
         {0, kAnn, 11, 204},
+        {0, kAnn, 1, 204},  // Left and entered again.
     };
     for (const Step& step : steps) {
         nowMs += step.secondsLater * 1000LL + 1;
@@ -269,7 +271,7 @@ TEST_F(ServiceTest, AVisitCarriesNoMoreExThanRidingEarnsInTheTime) {
     }
     std::vector<std::int64_t> credited;
     for (const Row& visit : ann->Read({kVisit, kAnn}).rows) credited.push_back(visit.Number("Ex"));
-    EXPECT_THAT(credited, testing::ElementsAre(11, 111, 11, 1));
+    EXPECT_THAT(credited, testing::ElementsAre(1, 11, 111, 11, 1));
 }
 
 TEST_F(ServiceTest, AViewerGivesOneGoodToEachVideoAndNoneToTheirOwn) {

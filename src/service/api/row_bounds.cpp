@@ -88,8 +88,9 @@ void RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
                const std::int64_t stayMs = last ? nowMs - last->Number("At") + kLatenessMs : kLongestStayMs;
                const bool isNewStay = ex <= kEntryEx + kMostExPerAward * (stayMs / kLeastMsToFirstAward);
                // The same stay goes on: its visit carries all its EX, so it is held against the stay's first
-               // row.
-               const bool goesOn = last && last->Text("Owner") == owner;
+               // row. The game writes it again only when an award has added to it, so one row cannot be
+               // credited over and over.
+               const bool goesOn = last && last->Text("Owner") == owner && ex > last->Number("Ex");
                const std::int64_t sinceStartMs = goesOn ? nowMs - last->Number("StayAt") + kLatenessMs : 0;
                const bool isSameStay =
                    goesOn && ex <= last->Number("StayEx") + kMostExPerAward * AwardsWithin(sinceStartMs);
@@ -97,9 +98,10 @@ void RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
                if (isSameStay)
                    return Row{{"At", nowMs},
                               {"Owner", owner},
+                              {"Ex", ex},
                               {"StayAt", last->Number("StayAt")},
                               {"StayEx", last->Number("StayEx")}};
-               return Row{{"At", nowMs}, {"Owner", owner}, {"StayAt", nowMs}, {"StayEx", ex}};
+               return Row{{"At", nowMs}, {"Owner", owner}, {"Ex", ex}, {"StayAt", nowMs}, {"StayEx", ex}};
            });
 }
 
