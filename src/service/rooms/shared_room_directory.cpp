@@ -142,15 +142,20 @@ void SharedRoomDirectory::Serve(const std::stop_token& stop) {
         std::deque<Claim> claims = std::exchange(claims_, {});
         lock.unlock();
 
+        const bool changed = fresh && (!hasWritten || EncodeRecord(*fresh) != EncodeRecord(written));
         if (fresh) {
             written = std::move(*fresh);
             hasWritten = true;
             address_ = written.address;
         }
-        std::vector<ClaimAnswer> answers;
-        for (const Claim& claim : claims) answers.push_back(Answer(claim));
+        if (!claims.empty()) {
+            std::vector<ClaimAnswer> answers;
+            for (const Claim& claim : claims) answers.push_back(Answer(claim));
+            const std::scoped_lock answering(mutex_);
+            std::ranges::move(answers, std::back_inserter(answers_));
+        }
         const auto now = Clock::now();
-        if (hasWritten && (fresh || now >= renewDue)) {
+        if (hasWritten && (changed || now >= renewDue)) {
             Write(written);
             ReleaseSettled(written);
         }
@@ -164,7 +169,6 @@ void SharedRoomDirectory::Serve(const std::stop_token& stop) {
         }
 
         lock.lock();
-        std::ranges::move(answers, std::back_inserter(answers_));
     }
 }
 
