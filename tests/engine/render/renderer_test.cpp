@@ -1,5 +1,9 @@
 #include "engine/render/renderer.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/host/window.hpp"
@@ -94,6 +98,76 @@ TEST_F(Drawing, ShadowsFollowWhatCastsThemNearAndFarAndCanBeSwitchedOff) {
     roof.SetPosition({3, 3, 0});
     sun.castsShadows = false;
     EXPECT_FALSE(isShaded());
+}
+
+/// Where, along each row, a shadow's straight edge is drawn, and how far the worst row strays from the
+/// straight line through them all, in pixels across that line: half a step where the edge is stepped.
+float StairsAlongShadowEdge(const Image& image, int fromRow, int toRow, float lit, float shaded) {
+    std::vector<Vec2> crossings;
+    const float middle = (lit + shaded) / 2;
+    for (int y = fromRow; y < toRow; ++y) {
+        const auto brightness = [&](int x) { return static_cast<float>(image.At(x, y).g); };
+        for (int x = 1; x < image.width; ++x) {
+            if (brightness(x - 1) >= middle && brightness(x) < middle) {
+                const float share = (brightness(x - 1) - middle) / (brightness(x - 1) - brightness(x));
+                crossings.emplace_back(static_cast<float>(x - 1) + share, static_cast<float>(y));
+                break;
+            }
+        }
+    }
+    if (crossings.size() < 20) return std::numeric_limits<float>::infinity();
+    // x = a y + b, by least squares.
+    float sy = 0, sx = 0, syy = 0, sxy = 0;
+    for (const Vec2& c : crossings) sy += c.y, sx += c.x, syy += c.y * c.y, sxy += c.x * c.y;
+    const auto n = static_cast<float>(crossings.size());
+    const float a = (n * sxy - sy * sx) / (n * syy - sy * sy), b = (sx - a * sy) / n;
+    float worst = 0;
+    for (const Vec2& c : crossings) worst = std::max(worst, std::abs(c.x - (a * c.y + b)));
+    return worst / std::sqrt(1 + a * a);
+}
+
+TEST(ShadowEdges, RunStraightAtTheGamesSizeRoundTheSkaterAndAhead) {
+    Window window{{.width = 1280, .height = 720, .isOffscreen = true}};
+    Runtime runtime;
+    Renderer::Current().Attach(window, Renderer::Pace::CapturesOnly);
+    Scene& scene = runtime.CurrentScene();
+    Camera& camera = scene.Create("camera").Add<Camera>();
+    const Vec3 sun = glm::normalize(Vec3(0.3f, 1, -0.5f));
+    scene.Get<Stage>().environment.sun.direction = sun;
+    SceneObject& ground = scene.Create("ground");
+    ground.SetLocal({.scale = Vec3(400)});
+    ground.Add<MeshRenderer>(Tile(), MakeMaterial());
+    // A roof turned against the map's texels, so that its shadow's edges run aslant of them.
+    SceneObject& roof = scene.Create("roof");
+    roof.Add<MeshRenderer>(Tile(), MakeMaterial());
+
+    // As the follow camera sees the ground from a skater's height.
+    for (const float ahead : {6.0f, 12.0f}) {
+        roof.SetLocal({.position = {0, 2, ahead}, .rotation = FromEuler({0, 27, 0}), .scale = Vec3(6)});
+        const Vec3 eye(4, 1 + ahead / 5, 0), shadow = Vec3(0, 0, ahead) - sun * (2 / sun.y);
+        camera.Object().SetPose(eye, LookRotation(shadow + Vec3(1.5f, 0, 0) - eye));
+        runtime.Frame(1.0 / 60);
+        const Image image = Renderer::Current().Capture();
+
+        // The shadow's left side: from its leftmost corner to the neighbour farthest up or down.
+        std::vector<Vec2> corners;
+        for (const Vec2& local :
+             {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)}) {
+            const Vec3 top = roof.ToWorld({local.x, 0, local.y});
+            corners.emplace_back(camera.WorldToScreenPoint(top - sun * (top.y / sun.y)));
+        }
+        const auto left = std::ranges::min_element(corners, {}, &Vec2::x) - corners.begin();
+        const Vec2 from = corners[left], a = corners[(left + 1) % 4], b = corners[(left + 3) % 4];
+        const auto rows = std::minmax(from.y, (std::abs(a.y - from.y) > std::abs(b.y - from.y) ? a : b).y);
+        const Vec2 inside = glm::mix(from, corners[(left + 2) % 4], 0.5f);
+        const float lit = image.At(RoundToInt(from.x) - 20, RoundToInt(from.y)).g;
+        const float shaded = image.At(RoundToInt(inside.x), RoundToInt(inside.y)).g;
+        ASSERT_GT(lit, shaded + 40) << ahead;
+        EXPECT_LT(StairsAlongShadowEdge(image, RoundToInt(rows.first) + 4, RoundToInt(rows.second) - 4, lit,
+                                        shaded),
+                  0.75f)
+            << "m ahead: " << ahead;
+    }
 }
 
 TEST_F(Drawing, ASkinnedMeshGoesWithItsBoneAndVanishesWithIt) {
