@@ -100,9 +100,14 @@ void UIController::ShowSkateUI(bool isShow) {
     rectUiJoyStick->scale = rectUiJoyStickOllie->scale = isShow ? 1 : 0;
 }
 
-void UIController::RegainSkater() {
-    // A room that was lost while the menu was open has taken the skater along.
-    if (progressManager) progressManager->invokeDisconnect();
+bool UIController::RegainSkater() {
+    if (!skater && progressManager) progressManager->invokeDisconnect();
+    return static_cast<bool>(skater);
+}
+
+Skater& UIController::Own() {
+    RegainSkater();
+    return *skater;
 }
 
 void UIController::OpenSkate() {
@@ -113,7 +118,7 @@ void UIController::OpenSkate() {
     uiMainMenu->ShowBtns(false);
     if (uiMissionPark) uiMissionPark->ShowMissionParks(false);
     cameraController->SetSkatePosition();
-    skater->MenuToSkate();
+    Own().MenuToSkate();
     if (parkEditor) DB::instance().SetWarps(parkEditor->GetAllWarps());
     if (DB::instance().IsBot) PauseBots(false);
 }
@@ -122,8 +127,9 @@ void UIController::OpenMenu() {
     if (DB::instance().UserID.empty()) Device::Current().RequestQuit();
     ShowSkateUI(false);
     uiHeader->ShowHeader(true);
-    if (skater->IsMirrored()) skater->SwitchStance();
-    skaterPosBack = skater->Object().Position();
+    Skater& me = Own();
+    if (me.IsMirrored()) me.SwitchStance();
+    skaterPosBack = me.Object().Position();
     LookToLight();
     toMain();
     PauseBots(true);
@@ -138,21 +144,24 @@ void UIController::PauseBots(bool isPaused) {
 }
 
 void UIController::toMain() {
+    RegainSkater();
     BtnBack->SetActive(true);
     uiMainMenu->ShowBtns(true);
     cameraController->SetMenuPosition();
-    skater->PoseOnMenu(false);
-    if (skater->sound) skater->sound->stop();
+    Skater& me = Own();
+    me.PoseOnMenu(false);
+    if (me.sound) me.sound->stop();
     prebtl = false;
 }
 
 void UIController::LookToLight() {
     if (DB::instance().gameMode == GameMode::TOLL) return;
-    const Vec3 angles = skater->Object().EulerAngles();
+    Skater& me = Own();
+    const Vec3 angles = me.Object().EulerAngles();
     const bool isUpright = std::abs(SignedDegrees(angles.x)) < kUprightDegrees &&
                            std::abs(SignedDegrees(angles.z)) < kUprightDegrees;
     if (isUpright && IsBetween(angles.y, kShadedYawFrom, kShadedYawTo)) {
-        skater->Object().SetEulerAngles({angles.x, kSunnyYaw, angles.z});
+        me.Object().SetEulerAngles({angles.x, kSunnyYaw, angles.z});
     }
 }
 

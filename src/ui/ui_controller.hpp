@@ -40,6 +40,11 @@ class WordFilter;
 class UIController final : public Component {
 public:
     Handle<Skater> skater;
+    /// The own skater for the menus and screens: a room lost a moment ago has taken it along, and it is
+    /// built again here rather than a second later.
+    Skater& Own();
+    /// Whether there is an own skater, after building it again when a lost room has taken it along.
+    bool RegainSkater();
 
     // Set by the scene. A screen or manager that the scene has no use for stays empty.
     Handle<CameraController> cameraController;
@@ -153,8 +158,6 @@ private:
     void wideResolutionSupport();
     void HoldSkater();
     void PauseBots(bool isPaused);
-    /// Before anything that moves the own skater: makes sure there is one.
-    void RegainSkater();
 
     // ui_controller_back.cpp: each answers whether its screen was the one to go back from
     bool BackFromVisitors();

@@ -53,7 +53,7 @@ void UIController::back() {
 
     if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
     if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture) return;
-    if (!skater) return;  // For a moment after a room is lost.
+    if (!RegainSkater()) return;
     for (const auto backFrom : kFromTheTop) {
         if ((this->*backFrom)()) return;
     }
@@ -113,13 +113,14 @@ bool UIController::BackFromLook() {
 void UIController::KeepLook() {
     uiEditSkater->ShowRootMenu(false);
     uiHeader->ShowNameBtn(false);
-    const Avater& worn = *skater->skedi->avater;
+    Skater& me = Own();
+    const Avater& worn = *me.skedi->avater;
     const bool hasNewFace = worn.IsChangeFace();
     const std::string wornBefore = DB::instance().StrWear;
     worn.ReserveTextures();
     connect->SaveEditSkater();
     // The others see the clothes too, not only the face.
-    if (IsInRoom() && DB::instance().StrWear != wornBefore) skater->SendWear();
+    if (IsInRoom() && DB::instance().StrWear != wornBefore) me.SendWear();
     if (hasNewFace)
         CaptureFace();
     else
@@ -181,7 +182,7 @@ void UIController::AskToQuit() {
         log::Info("quit");
         Device::Current().RequestQuit();
     });
-    skater->Rigi->SetVelocity(kZero);
+    Own().Rigi->SetVelocity(kZero);
 }
 
 }  // namespace tw

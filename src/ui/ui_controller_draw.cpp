@@ -69,7 +69,8 @@ void UIController::BeginDrawShow(int len) {
     dialog->RemoveDialog();
     OpenEditTrick(false);
     OpenSkate();
-    skaterPosBack = skater->Object().Position();
+    Skater& me = Own();
+    skaterPosBack = me.Object().Position();
     // A park is entered from high above, where the menu would hold the skater after the show.
     if (DB::instance().gameMode != modeBefore) skaterPosBack = GroundBelow(GetScene(), skaterPosBack);
     ShowSkateUI(false);
@@ -78,15 +79,16 @@ void UIController::BeginDrawShow(int len) {
     if (goRides) goRides->SetActive(false);
     PauseBots(true);
     ShowBots(false);
-    skater->StandAt(kDrawStage);
+    me.StandAt(kDrawStage);
     cameraController->SetGachaPosition();
-    if (skater->sound) skater->sound->StartGacha();
+    if (me.sound) me.sound->StartGacha();
 }
 
 void UIController::EndGacha() {
-    if (skater->sound) skater->sound->EndGacha();
-    skater->Object().SetPosition(skaterPosBack);
-    skater->Rigi->SetVelocity(kZero);
+    Skater& me = Own();
+    if (me.sound) me.sound->EndGacha();
+    me.Object().SetPosition(skaterPosBack);
+    me.Rigi->SetVelocity(kZero);
     ShowBots(true);
     OpenMenu();
     uiMainMenu->ShowBtns(false);
@@ -94,7 +96,7 @@ void UIController::EndGacha() {
     uiEditTrick->ShowInventory(0);
     if (parkEditor) parkEditor->AppearPark();
     if (goRides) goRides->SetActive(true);
-    skater->skrun->ActivateRunPlate(false);
+    me.skrun->ActivateRunPlate(false);
 }
 
 }  // namespace tw

@@ -33,17 +33,19 @@ GameMode ModeOf(int parkId) {
 void UIController::GoOtherPark(int parkId, bool isMyMul) {
     DB& db = DB::instance();
     if (!parkEditor->CanShowPark(db.dbJib.GetJsonPark(parkId))) return;
+    // Before the bots go: building the skater again removes every skater.
     RegainSkater();
     db.RemoveBots();
     db.ParkID = parkId;
     db.gameMode = ModeOf(parkId);
     uiMainMenu->SwitchMainBtns(parkId);
     parkEditor->ChangePark();
-    skater->ChangePark();
+    Skater& me = Own();
+    me.ChangePark();
 
     OpenSkate();
     uiOtherPark->ShowOtherParks(false);
-    skater->ToEntry();
+    me.ToEntry();
     uiSkate->ShowReplayBtns(db.gameMode != GameMode::MISSIONPARK);
     AlignRoom(isMyMul);
 
@@ -96,7 +98,7 @@ void UIController::DisconnectMultiplay() {
     // A new skater draws the camera to the main menu's view.
     if (!IsTrickShow()) return;
     LookToLight();
-    skater->IdleOnMenu();
+    Own().IdleOnMenu();
     cameraController->SetTabTrickPosition();
 }
 

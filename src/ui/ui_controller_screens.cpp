@@ -39,33 +39,38 @@ bool UIController::IsDressing() const {
 }
 
 void UIController::OpenEditSkater(bool isOpen) {
+    RegainSkater();
     uiEditSkater->ShowRootMenu(isOpen);
     uiHeader->ShowNameBtn(isOpen);
     if (!isOpen) toMain();
 }
 
 void UIController::OpenEditTrick(bool isOpen) {
+    RegainSkater();
     cameraController->SetTabTrickPosition();
     uiEditTrick->ShowTrick(isOpen);
     if (!isOpen) return toMain();
-    skater->IdleOnMenu();
+    Own().IdleOnMenu();
     cameraController->SetTabTrickPosition();
 }
 
 void UIController::OpenTrickBattle(bool isOpen) {
+    RegainSkater();
     cameraController->SetTabTrickPosition();
     uiTrickBattle->ShowTrickBattle(isOpen);
     if (!isOpen) return;
-    skater->IdleOnMenu();
+    Own().IdleOnMenu();
     cameraController->SetTabTrickPosition();
     prebtl = true;
 }
 
 void UIController::OpenEditPark(bool isOpen) {
+    RegainSkater();
     uiHeader->ShowHeader(!isOpen);
     BtnBack->SetActive(!isOpen);
     if (isOpen) return uiEditPark->StartDesign();
-    skater->skrun->ActivateRunPlate(skater->skrun->OnRun);
+    Skater& me = Own();
+    me.skrun->ActivateRunPlate(me.skrun->OnRun);
     toMain();
 }
 
@@ -80,11 +85,13 @@ void UIController::SetSelector() {
 }
 
 void UIController::CaptureFace() {
+    RegainSkater();
     log::Info("Capture Face");
     onCapture = true;
-    cameraController->SetCaptureFacePosition(skater->skedi->numCurrentPerson);
-    skater->Object().Turn({0, kPortraitTurnDegrees, 0});
-    skater->skst->StopForCapture(true);
+    Skater& me = Own();
+    cameraController->SetCaptureFacePosition(me.skedi->numCurrentPerson);
+    me.Object().Turn({0, kPortraitTurnDegrees, 0});
+    me.skst->StopForCapture(true);
     pictureController->TakeFace();
     CallLater("endCapFace", kCaptureSeconds, [this] { endCapFace(); });
 }

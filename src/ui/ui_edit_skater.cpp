@@ -96,7 +96,7 @@ bool UIEditSkater::IsThmActive() const {
 }
 
 SkaterEdit& UIEditSkater::Look() const {
-    return *uiController->skater->skedi;
+    return *uiController->Own().skedi;
 }
 
 UIEditSkater::Choice& UIEditSkater::ChoiceOf(int category) {

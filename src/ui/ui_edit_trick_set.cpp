@@ -115,7 +115,7 @@ void UIEditTrick::TapRow(const TrickInfo& trick) {
 
 void UIEditTrick::Preview(const TrickInfo& trick) {
     endSelect();
-    uiController->skater->ShowTrick(trick.MotionName, trick.Type == TrickInfo::TrickType::NOLLIE);
+    uiController->Own().ShowTrick(trick.MotionName, trick.Type == TrickInfo::TrickType::NOLLIE);
 }
 
 void UIEditTrick::setTotalScore() {

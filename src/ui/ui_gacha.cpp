@@ -51,7 +51,7 @@ bool UIGacha::IsShowing() const {
 }
 
 Skater& UIGacha::Performer() const {
-    return *uiController->skater;
+    return uiController->Own();
 }
 
 void UIGacha::OnFrame() {

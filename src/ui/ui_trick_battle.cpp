@@ -39,7 +39,7 @@ void UITrickBattle::setInfo() {
         const TrickInfo* info = db.dbTrick.GetTrickA(slot);
         utbs[slot]->SetInfo(*info, db.dbTrick.GetLv(info->ID, false), false);
         utbs[slot]->ActTap = WhileAlive([this, info] {
-            uiController->skater->ShowTrick(info->MotionName, info->Type == TrickInfo::TrickType::NOLLIE);
+            uiController->Own().ShowTrick(info->MotionName, info->Type == TrickInfo::TrickType::NOLLIE);
         });
         total += db.dbTrick.GetScore(info->ID);
     }

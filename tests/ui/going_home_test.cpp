@@ -78,5 +78,18 @@ TEST_F(MultiplayerHome, ARoomLostWhileTheMenuIsOpenStillLetsThePlayerGoHome) {
     game.Do(kVisit + "until room.name ~free_ 60\n" + kHome + "expect errors 0");
 }
 
+TEST_F(MultiplayerHome, TheMenusStillReachTheSkaterThatALostRoomTookAlong) {
+    game.Do(kVisit + "until room.name ~free_ 60\n" + kOpenMenu);
+    kill(server.Id(), SIGSTOP);
+    // Straight after the loss, well within the second before the skater comes back by itself.
+    const Json menus = game.Do(
+        "until room.name \"\" 60\ntap btnEditSkater\ntap btnsWearSelect[3]\ntap btnsTex[1]\nkey escape\n"
+        "key escape\nuntil widgets.btnEditTrick true 1\ntap btnEditTrick\nkey escape\nwait 0.5");
+    kill(server.Id(), SIGCONT);
+    EXPECT_EQ(Skaters(menus, "own"), 1);
+    EXPECT_EQ(menus["errors"].AsInt(), 0);
+    EXPECT_EQ(menus["camera"].AsString(), "TABTOP");
+}
+
 }  // namespace
 }  // namespace tw
