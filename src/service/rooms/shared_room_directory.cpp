@@ -110,6 +110,8 @@ void SharedRoomDirectory::Publish(ProcessRecord own) {
 
 std::shared_ptr<const std::vector<ProcessRecord>> SharedRoomDirectory::Others() {
     const std::scoped_lock lock(mutex_);
+    // Also when the database hangs, so that the thread cannot even say that it failed.
+    if (Clock::now() - readAt_ > timing_.live) others_ = std::make_shared<std::vector<ProcessRecord>>();
     return others_;
 }
 
@@ -183,13 +185,11 @@ void SharedRoomDirectory::ReadOthers() {
             if (auto record = DecodeRecord(bytes)) others->push_back(std::move(*record));
         }
     });
-    if (read) {
-        lastRead_ = Clock::now();
-    } else if (Clock::now() - lastRead_ < timing_.live) {
-        return;  // What was read last is still good for a moment.
-    }
+    // Otherwise what was read last stays good for a moment: Others() lets it go.
+    if (!read) return;
     const std::scoped_lock lock(mutex_);
     others_ = std::move(others);
+    readAt_ = Clock::now();
 }
 
 ClaimAnswer SharedRoomDirectory::Answer(const Claim& claim) {

@@ -70,11 +70,11 @@ private:
     std::vector<ClaimAnswer> answers_;
     std::shared_ptr<const std::vector<ProcessRecord>> others_ =
         std::make_shared<std::vector<ProcessRecord>>();
+    Clock::time_point readAt_ = Clock::now();  ///< When `others_` was read.
 
     // The thread's own.
     std::string address_;
     std::vector<Held> held_;
-    Clock::time_point lastRead_ = Clock::now();
     bool troubled_ = false;
 
     std::jthread thread_;  ///< Last, so that it stops before the rest goes.

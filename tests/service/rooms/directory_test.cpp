@@ -261,6 +261,52 @@ TEST_F(RoomsTest, ANewRoomIsMadeWhereTheGameWasSentWhenTheFirstOneIsFullAndOnlyT
     EXPECT_EQ(dizzy.heard.back(), "not created NoSuchRoom");
 }
 
+/// A database that lists one other process until it stops answering, as behind a broken network.
+struct HangingDatabase : service::Database {
+    struct Line {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool hangs = false;
+    };
+
+    explicit HangingDatabase(std::shared_ptr<Line> line) : line(std::move(line)) {}
+
+    void Define(const std::string&) override {}
+    std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter>) override {
+        std::unique_lock lock(line->mutex);
+        line->changed.wait(lock, [&] { return !line->hangs; });
+        if (std::string_view(sql).find("SELECT record") == std::string_view::npos) return {};
+        return {
+            EncodeRecord({.address = "elsewhere:7460", .rooms = {{"1.95", {"free_x_1", 1, 5, true}, 1}}})};
+    }
+
+    std::shared_ptr<Line> line;
+};
+
+TEST(SharedRoomDirectory, ForgetsTheOthersWhenTheDatabaseHangs) {
+    const auto line = std::make_shared<HangingDatabase::Line>();
+    SharedRoomDirectory directory(
+        std::make_unique<service::RoomDirectoryTable>(std::make_unique<HangingDatabase>(line)),
+        [](const std::string&) {}, kQuick);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (directory.Others()->empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(directory.Others()->size(), 1u);
+
+    {
+        const std::scoped_lock lock(line->mutex);
+        line->hangs = true;
+    }
+    std::this_thread::sleep_for(kQuick.live + kQuick.renew * 3);
+    EXPECT_TRUE(directory.Others()->empty());
+
+    {
+        const std::scoped_lock lock(line->mutex);
+        line->hangs = false;
+    }
+    line->changed.notify_all();
+}
+
 TEST(DirectoryRecord, ComesBackAsItWasAndNothingElseIsTakenForOne) {
     const ProcessRecord record{.address = "rooms.example.org:7460",
                                .playersOnline = {{"1.95", 7}},
