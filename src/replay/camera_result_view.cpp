@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/physics.hpp"
@@ -16,11 +17,13 @@ constexpr int kBearings = 12;         ///< Sides from which the skater is tried.
 constexpr float kBackdropDepth = 25;  ///< Open park beyond this is as good as any more.
 constexpr float kFrontBonus = 2;      ///< Metres of depth that the skater's face is worth.
 constexpr float kClearance = 0.4f;    ///< Room kept round the camera.
+/// Metres above the feet, from the board to the head, each of which the camera must see.
+constexpr float kSeenHeights[] = {0.15f, 0.5f, 1.5f};
 
 }  // namespace
 
 void CameraController::SetResultPosition(float screenX) {
-    const Vec3 chest = skater->Object().Position() + kUp * kChestHeight;
+    const Vec3 feet = skater->Object().Position(), chest = feet + kUp * kChestHeight;
     const Vec3 facing = Flat(skater->Object().Forward());
     Physics& physics = GetScene().Get<Physics>();
 
@@ -28,8 +31,16 @@ void CameraController::SetResultPosition(float screenX) {
     for (int bearing = 0; bearing < kBearings; ++bearing) {
         const Vec3 out = AngleAxis(360.0f * static_cast<float>(bearing) / kBearings, kUp) * facing;
         const Vec3 offset = out * kDistance + kUp * kRise;
-        // Not from inside or behind anything: a wall between would be all that the player saw.
-        if (physics.SphereCast(chest, kClearance, offset, glm::length(offset))) continue;
+        // Not from inside or behind anything: a wall or a ramp between would be all that the player saw.
+        const Vec3 eye = chest + offset;
+        const auto isHidden = [&](float height) {
+            const Vec3 part = feet + kUp * height;
+            return static_cast<bool>(physics.Raycast(part, eye - part, glm::distance(part, eye)));
+        };
+        if (physics.SphereCast(chest, kClearance, offset, glm::length(offset)) ||
+            std::ranges::any_of(kSeenHeights, isHidden)) {
+            continue;
+        }
         const RayHit behind = physics.Raycast(chest, -out, kBackdropDepth);
         const float depth = behind ? behind.distance : kBackdropDepth;
         const float score = depth + kFrontBonus * std::max(0.0f, glm::dot(out, facing));

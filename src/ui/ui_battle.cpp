@@ -159,13 +159,21 @@ void UIBattle::ShowResult(const std::vector<int>& rankOrder, int myrank) {
 }
 
 float UIBattle::ResultOpenCentre() const {
+    constexpr float kRoomForSkater = 420;  // Canvas units, for a skater seen whole and the tag above it.
     const Widget& list = goRankListR->Get<Widget>();
     const Vec2 screen = list.GetCanvas().Size();
     const auto boxOf = [screen](const Widget& widget) {
         return widget.BoxIn({{}, screen}, widget.SizeIn(screen));
     };
     const float right = goTips->IsActive() ? boxOf(goTips->Get<Widget>()).min.x : screen.x;
-    return (boxOf(list).max.x + right) / 2 / screen.x;
+    float left = boxOf(list).max.x;
+    // Beside the player's place too, which stands out from the list, where that leaves a skater room.
+    if (const Widget* place = txMyRank->Parent()) {
+        const Box sheet = boxOf(list);
+        const float placeRight = place->BoxIn(sheet, place->SizeIn(sheet.Size())).max.x;
+        if (right - placeRight >= kRoomForSkater) left = placeRight;
+    }
+    return (left + right) / 2 / screen.x;
 }
 
 void UIBattle::ShowResultRow(int row, const Skater& skater) {

@@ -150,8 +150,11 @@ TEST_F(Battle, TheResultShowsTheSkaterBesideTheListAgainstTheParkThoughItEndedFa
 
     const Camera& camera = *Camera::Main(game.CurrentScene());
     const Vec3 eye = camera.Object().Position(), chest = chestOf();
-    EXPECT_FALSE(physics.Raycast(eye, chest - eye, glm::distance(eye, chest)))
-        << "something hides the skater";
+    for (const float height : {0.15f, 0.9f, 1.5f}) {
+        const Vec3 part = game.OwnSkater().Object().Position() + kUp * height;
+        EXPECT_FALSE(physics.Raycast(eye, part - eye, glm::distance(eye, part)))
+            << "something hides " << height;
+    }
     const RayHit backdrop = physics.Raycast(chest, Flat(chest - eye), 30);
     EXPECT_TRUE(!backdrop || backdrop.distance > 8) << "a wall " << backdrop.distance << " m behind";
 
