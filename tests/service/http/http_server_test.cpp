@@ -127,7 +127,9 @@ TEST_F(HttpGuardTest, BodiesInFlightAreBoundedAndABlockHasOnlyItsShare) {
     EXPECT_EQ(again.Status(1s), 0) << "The block's share was not given back";
 }
 
-TEST_F(HttpGuardTest, TricklingHeadsAreCutAndKeepNoOtherBlockOut) {
+TEST_F(HttpGuardTest, TricklingHeadsAndBodiesAreCutAndKeepNoOtherBlockOut) {
+    RawConnection slowBody(port, Address(5, 1));
+    slowBody.Send(Head("PUT", "/tables/ParkNew", CredentialOf(kAnn), 60'000) + "{");
     std::list<RawConnection> tricklers;
     for (int i = 0; i < 600; ++i) {
         tricklers.emplace_back(port, Address(1, 1 + i % 20));
@@ -136,6 +138,7 @@ TEST_F(HttpGuardTest, TricklingHeadsAreCutAndKeepNoOtherBlockOut) {
     std::this_thread::sleep_for(1s);
     std::erase_if(tricklers, [](RawConnection& trickler) { return trickler.HungUp(0ms); });
     EXPECT_LE(tricklers.size(), 512u) << "One block holds more than its share of connections";
+    tricklers.push_back(std::move(slowBody));
 
     RawConnection neighbour(port, Address(2, 1));
     neighbour.Send(Head("POST", "/functions/getUtcTime", "", 0));
