@@ -113,8 +113,8 @@ cloud::Client::PageDone ConnectTables::OnPage(std::function<void(const Rows&)> t
     });
 }
 
-void ConnectTables::Tell(const std::string& message) {
-    _uic->dialog->PutDialogOk(message);
+void ConnectTables::Tell(const std::string& message, Callback actOk) {
+    _uic->dialog->PutDialogOk(message, std::move(actOk));
 }
 
 void ConnectTables::TellOfNetworkFailure() {

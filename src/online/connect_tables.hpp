@@ -86,7 +86,7 @@ private:
     void CreditGift(const CloudCompensation& gift);
     void restoreMyPark(int xnum, const std::string& suid);
 
-    void Tell(const std::string& message);
+    void Tell(const std::string& message, Callback actOk = {});
     void TellOfNetworkFailure();
 
     std::vector<CloudParkPick> featured_;

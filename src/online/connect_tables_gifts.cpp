@@ -143,8 +143,8 @@ void ConnectTables::restoreMyPark(int xnum, const std::string& suid) {
     const auto fail = [this, xnum] { Tell(fmt::format("You got {}X.\nRestore park failed.", xnum)); };
     const auto restore = [this, xnum, fail] {
         if (!ReplaceOwnPark(DB::instance().dbJib.JsonParkOther)) return fail();
-        _uic->dialog->ActOk = [] { Device::Current().RequestQuit(); };
-        Tell(fmt::format("You got {}X.\n\nPlease reboot the app for restore park.", xnum));
+        Tell(fmt::format("You got {}X.\n\nPlease reboot the app for restore park.", xnum),
+             [] { Device::Current().RequestQuit(); });
     };
     DB::instance().connect->GetParkJson("pj_" + suid + ".json", WhileAlive(restore), WhileAlive(fail));
 }

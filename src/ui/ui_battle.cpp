@@ -200,8 +200,8 @@ void UIBattle::endBattle() {
 
     const int won = battleManager->AddEx;
     if (won <= 0) return battleManager->EndBattle();
-    dialog->ActOk = WhileAlive([this] { battleManager->EndBattle(); });
-    dialog->PutDialogOk(Tr(fmt::format("{} EX 獲得", won), fmt::format("Got {} EX", won)));
+    dialog->PutDialogOk(Tr(fmt::format("{} EX 獲得", won), fmt::format("Got {} EX", won)),
+                        WhileAlive([this] { battleManager->EndBattle(); }));
 }
 
 void UIBattle::leaveBattle() {

@@ -77,7 +77,8 @@ void UIDialog::Put(Form form, const std::string& text) {
     goDialog->SetActive(true);
 }
 
-void UIDialog::PutDialogOk(const std::string& str) {
+void UIDialog::PutDialogOk(const std::string& str, Callback actOk) {
+    ActOk = std::move(actOk);
     Put(Form::Message, str);
 }
 

@@ -35,7 +35,9 @@ public:
 
     const std::string strLoading = " LOADING...";
 
-    void PutDialogOk(const std::string& str);
+    /// Every message sets its OK action, none by default, so that it never runs one that an earlier
+    /// message closed by the back key left behind.
+    void PutDialogOk(const std::string& str, Callback actOk = {});
     void PutDialogYesNo(const std::string& str);
     /// Sets both callbacks and puts the question.
     void Ask(const std::string& question, Callback actYes, Callback actNo = {});

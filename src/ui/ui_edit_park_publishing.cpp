@@ -58,10 +58,10 @@ void UIEditPark::ShowControls(bool isShown) {
 
 void UIEditPark::setThumCap() {
     ShowControls(false);
-    Dialog().ActOk = [this] { captureBoard->SetActive(true); };
     Dialog().PutDialogOk(
         Tr("サムネイルを撮影します\nその後自動で公開されます",
-           "Please take capture for a thumbnail. It will be published automatically afterwards"));
+           "Please take capture for a thumbnail. It will be published automatically afterwards"),
+        [this] { captureBoard->SetActive(true); });
 }
 
 void UIEditPark::toCaptureCancel() {

@@ -119,8 +119,7 @@ void UIReplay::Ask(const std::string& question, Callback actYes, Callback actNo)
 void UIReplay::Tell(const std::string& message, Callback actOk) {
     Hold(true);
     dismiss_ = actOk;
-    dialog->ActOk = WhileAlive([this, actOk] { Answer(actOk); });
-    dialog->PutDialogOk(message);
+    dialog->PutDialogOk(message, WhileAlive([this, actOk] { Answer(actOk); }));
 }
 
 void UIReplay::Answer(Callback action) {

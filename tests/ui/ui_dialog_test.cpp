@@ -23,6 +23,22 @@ TEST_F(DialogTest, AnAnswerRunsOnceAndClearsBothCallbacks) {
     EXPECT_EQ(answers, "y");
 }
 
+TEST_F(DialogTest, AMessageClosedByTheBackKeyLeavesItsActionToNoLaterMessage) {
+    UIDialog& dialog = *Hub().dialog;
+    int quits = 0;
+    game.Tap("BtnMenu");
+    game.Tap("btnSetting");
+    dialog.PutDialogOk("reboot", [&] { ++quits; });
+    game.Run("key escape");
+    dialog.PutDialogOk("later");
+    game.Tap("btnOk");
+    EXPECT_EQ(quits, 0);
+
+    dialog.PutDialogOk("reboot", [&] { ++quits; });
+    game.Tap("btnOk");
+    EXPECT_EQ(quits, 1);
+}
+
 TEST_F(DialogTest, LoadingOutlastsTheBackKeyButNotItsClock) {
     UIDialog& dialog = *Hub().dialog;
     game.Tap("BtnMenu");
