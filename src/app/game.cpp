@@ -8,6 +8,7 @@
 #include "online/rooms/rooms_link.hpp"
 #include "scenes/scenes.hpp"
 #include "state/db.hpp"
+#include "state/save_failure.hpp"
 
 namespace tw {
 
@@ -30,6 +31,8 @@ void Game::Frame(double realSeconds) {
     if (ownService_) ownService_->FollowClock();
     runtime_->Frame(realSeconds);
     device_.Prefs().Flush();
+    // What cannot be written is lost with the run, so the player hears of it before the window goes.
+    if (device_.IsQuitRequested() && saved::HoldsQuitForUnsaved()) device_.CancelQuit();
 }
 
 void Game::GoOnline(const GameSettings& settings) {

@@ -97,6 +97,8 @@ public:
     Vec3 centerOfPark = kZero;
     bool IsForceLeft = false;         ///< A battle was left by error, and the player has not been told yet.
     bool IsWriteFailureTold = false;  ///< That the save cannot be written is said once a run.
+    bool IsQuitHeld = false;          ///< A quit was held once, to say that progress would be lost.
+    std::string QuitNotice;           ///< Why the quit was held, until the scene has said it.
     int ViewId = 0;                   ///< The own skater's network view.
 
     bool IsBattle() const { return gameMode == GameMode::BATTLE; }

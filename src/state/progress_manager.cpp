@@ -100,8 +100,12 @@ void ProgressManager::AwakeSolo() {
 }
 
 void ProgressManager::OnFrame() {
-    if (isLoggingIn_ || !uiController || uiController->dialog->IsDialogActive()) return;
+    if (!uiController) return;
     UIDialog& dialog = *uiController->dialog;
+    // Over any other dialog: the player is about to leave.
+    if (std::string notice = std::exchange(DB::instance().QuitNotice, {}); !notice.empty())
+        return dialog.PutDialogOk(notice);
+    if (isLoggingIn_ || dialog.IsDialogActive()) return;
     if (const std::string notice = saved::WriteFailureNotice(); !notice.empty()) dialog.PutDialogOk(notice);
 }
 

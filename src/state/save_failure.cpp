@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "engine/platform/device.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/log.hpp"
 #include "state/db.hpp"
 #include "state/language.hpp"
 
@@ -38,22 +40,45 @@ std::string FolderLines(std::string_view folder, std::size_t width) {
     return lines;
 }
 
-std::string WriteFailureText() {
-    const std::error_code failure = Prefs().WriteFailure();
-    if (!failure) return {};
-    const std::string waits = Tr("\n進行はプレイ中は残っていて\n保存できるようになり次第保存されます",
-                                 "\nYour progress is kept while you play,\nand saved as soon as it can be.");
+namespace {
+
+std::string Reason(const std::error_code& failure) {
     if (IsLackOfRoom(failure.value())) {
         return Tr("ディスクの空きが足りないため\nゲームを保存できません",
-                  "There is no room left on the disk,\nso the game cannot be saved.") +
-               waits;
+                  "There is no room left on the disk,\nso the game cannot be saved.");
     }
     if (IsLackOfRights(failure.value())) {
         return Tr("このフォルダに書き込めないため\nゲームを保存できません\n",
                   "The game cannot be saved, for this\nfolder cannot be written to:\n") +
-               FolderLines(Device::Current().DataFolder()) + waits;
+               FolderLines(Device::Current().DataFolder());
     }
-    return Tr("ゲームを保存できません", "The game cannot be saved just now.") + waits;
+    return Tr("ゲームを保存できません", "The game cannot be saved just now.");
+}
+
+}  // namespace
+
+std::string WriteFailureText() {
+    const std::error_code failure = Prefs().WriteFailure();
+    if (!failure) return {};
+    return Reason(failure) + Tr("\n進行はプレイ中は残っていて\n保存できるようになり次第保存されます",
+                                "\nYour progress is kept while you play,\nand saved as soon as it can be.");
+}
+
+bool HoldsQuitForUnsaved() {
+    DB& db = DB::instance();
+    if (db.IsQuitHeld || db.UserID.empty()) return false;
+    try {
+        Prefs().Save();
+        return false;
+    } catch (const files::Error& error) {
+        log::Warning("Asked to quit while the game cannot be saved: {}", error.what());
+    }
+    db.IsQuitHeld = true;
+    db.QuitNotice =
+        Reason(Prefs().WriteFailure()) +
+        Tr("\n今終了すると保存できていない進行は\n失われます\nもう一度終了するとそのまま終了します",
+           "\nIf you quit now, what could not be saved\nis lost. Quit again to leave anyway.");
+    return true;
 }
 
 std::string WriteFailureNotice() {

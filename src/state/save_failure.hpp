@@ -17,4 +17,8 @@ std::string WriteFailureText();
 /// The same, but only the first time in a run: a failure that lasts is said once.
 std::string WriteFailureNotice();
 
+/// For a quit that has been asked for: true, once a run, when what the player has done cannot be
+/// written and would be lost with the run. The quit is then to wait, and the scene says why.
+bool HoldsQuitForUnsaved();
+
 }  // namespace tw::saved

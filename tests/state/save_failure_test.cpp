@@ -17,6 +17,7 @@
 namespace tw {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 /// The disk is written in the background, on a thread that a busy machine may hold up.
@@ -57,6 +58,22 @@ TEST_F(UnwritableSave, AFullDiskIsSaidOnceAndWhatWaitedIsWrittenOnceThereIsRoom)
     }
     const Driver game(Settings());
     EXPECT_EQ(DB::instance().CurrentEx, 35);
+}
+
+TEST_F(UnwritableSave, AQuitWhileProgressCannotBeWrittenWaitsOnceToSaySo) {
+    Driver game(Settings());
+    Prefs().Save();
+    const FullDisk full;
+    DB::instance().AddExNum(30);
+    Device& device = Device::Current();
+    device.RequestQuit();
+    game.Frame();
+    EXPECT_FALSE(device.IsQuitRequested());
+    game.Frame();
+    EXPECT_THAT(game.Value("dialog").AsString(), AllOf(HasSubstr("no room left"), HasSubstr("Quit again")));
+    device.RequestQuit();
+    game.Frame();
+    EXPECT_TRUE(device.IsQuitRequested());
 }
 
 TEST(SaveFolderLines, ALongFolderIsBrokenOnlyAfterItsSlashes) {

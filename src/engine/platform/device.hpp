@@ -64,6 +64,7 @@ public:
     /// The frame loop ends after the current frame.
     void RequestQuit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
+    void CancelQuit() { quitRequested_ = false; }
 
     /// Shows an http or https address in the player's browser. Anything else is refused.
     void OpenUrl(const std::string& address) const;
