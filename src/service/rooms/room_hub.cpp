@@ -157,6 +157,11 @@ void RoomHub::Make(Client& client, CreateRoom& create) {
 void RoomHub::Take(Client& client, JoinRoom& join) {
     if (!MayEnter(client)) return;
     if (join.playerName.size() > kMaxNameBytes) return Tell(client, Refused{Refusal::Invalid});
+    if (directory_ && AwaitClaim(client, join)) return;
+    Join(client, join);
+}
+
+void RoomHub::Join(Client& client, JoinRoom& join) {
     Room* room = FindRoom(client, join.name);
     if (!room)
         return directory_ ? SendElsewhere(client, join.name) : Tell(client, Refused{Refusal::NoSuchRoom});

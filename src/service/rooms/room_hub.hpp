@@ -66,6 +66,7 @@ private:
     void Take(Client& client, Hello& hello);
     void Take(Client& client, CreateRoom& create);
     void Take(Client& client, JoinRoom& join);
+    void Join(Client& client, JoinRoom& join);
     void Take(Client& client, LeaveRoom&);
     bool MayEnter(Client& client);
     void Make(Client& client, CreateRoom& create);
@@ -88,6 +89,8 @@ private:
     bool ShareRooms();
     void Claim(Client& client, CreateRoom& create);
     bool TakeAnswers();
+    /// Whether the room is one that this process is about to make, so that the join waits for it.
+    bool AwaitClaim(Client& client, JoinRoom& join);
     void SendElsewhere(const Client& client, std::string_view name);
     Lobby SharedLobby(const std::string& gameVersion);
     static SharedRoom Shared(const Room& room);
@@ -116,6 +119,8 @@ private:
         PeerId peer = 0;
         CreateRoom create;
         std::int64_t askedMs = 0;
+        /// Games sent here by another process that lost the race for the place, before the room exists.
+        std::vector<std::pair<PeerId, JoinRoom>> joiners;
     };
     std::map<std::uint64_t, Claiming> claims_;
     std::uint64_t lastClaim_ = 0;

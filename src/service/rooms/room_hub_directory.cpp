@@ -74,23 +74,49 @@ bool RoomHub::TakeAnswers() {
         if (claim == claims_.end()) continue;  // Decided already.
         const PeerId peer = claim->second.peer;
         CreateRoom create = std::move(claim->second.create);
+        std::vector<std::pair<PeerId, JoinRoom>> joiners = std::move(claim->second.joiners);
         claims_.erase(claim);
-        const auto found = clients_.find(peer);
-        if (found == clients_.end()) continue;  // It left while it waited.
-        Client& client = found->second;
-        client.claiming = false;
-
-        if (answer.room) {
-            Tell(client, Elsewhere{std::move(*answer.room), std::move(answer.address)});
-        } else if (FindRoom(client, create.name)) {
-            Tell(client, Refused{Refusal::NameTaken});
-        } else if (rooms_.size() >= settings_.maxRooms) {
-            Tell(client, Refused{Refusal::ServerFull});
-        } else {
-            Make(client, create);
+        if (const auto found = clients_.find(peer); found != clients_.end()) {
+            Client& client = found->second;
+            client.claiming = false;
+            if (answer.room) {
+                Tell(client, Elsewhere{*answer.room, answer.address});
+            } else if (FindRoom(client, create.name)) {
+                Tell(client, Refused{Refusal::NameTaken});
+            } else if (rooms_.size() >= settings_.maxRooms) {
+                Tell(client, Refused{Refusal::ServerFull});
+            } else {
+                Make(client, create);
+            }
+        }
+        // Into the room now made, or on to where the place's room is; when none was made (its maker
+        // left while it waited) they hear that it is not here, and make their own.
+        for (auto& [joinerPeer, join] : joiners) {
+            const auto joiner = clients_.find(joinerPeer);
+            if (joiner == clients_.end()) continue;
+            joiner->second.claiming = false;
+            if (answer.room) {
+                Tell(joiner->second, Elsewhere{*answer.room, answer.address});
+            } else {
+                Join(joiner->second, join);
+            }
         }
     }
     return !answers.empty();
+}
+
+bool RoomHub::AwaitClaim(Client& client, JoinRoom& join) {
+    if (FindRoom(client, join.name)) return false;
+    for (auto& [ticket, claim] : claims_) {
+        if (claim.create.name != join.name || !clients_.contains(claim.peer) ||
+            clients_.at(claim.peer).gameVersion != client.gameVersion) {
+            continue;
+        }
+        client.claiming = true;
+        claim.joiners.emplace_back(client.peer, std::move(join));
+        return true;
+    }
+    return false;
 }
 
 SharedRoom RoomHub::Shared(const Room& room) {

@@ -216,6 +216,32 @@ TEST_F(RoomsTest, ARoomIsMadeAfterAMomentWhenTheDirectoryDoesNotAnswer) {
     Joins();
 }
 
+TEST_F(RoomsTest, AGameSentToARoomThatIsStillBeingMadeWaitsForItAndJoinsIt) {
+    // The directory is slow, so the maker's room is still weighed when the joiner comes.
+    Restart({.timeout = kPatience, .directory = std::make_shared<SilentDirectory>()});
+    Device& maker = InLobby();
+    maker.client.CreateRoom("free_owner_aaa");
+    maker.client.Flush();
+    Device& sent = InLobby();
+    sent.client.JoinRoom("free_owner_aaa");
+    AwaitAnswer(sent);
+    AwaitAnswer(maker);
+
+    EXPECT_THAT(sent.heard, ElementsAre("lobby", "list", "joined"));
+    EXPECT_EQ(server->RoomCount(), 1);
+    Until([&] { return maker.client.Room().players.size() == 2; });
+
+    // Nobody waits on a room whose maker left before it was made: it is not here, so one is made.
+    Device& quitter = InLobby();
+    quitter.client.CreateRoom("free_other_bbb");
+    quitter.client.Flush();
+    Device& orphan = InLobby();
+    quitter.client.Disconnect();
+    orphan.client.JoinRoom("free_other_bbb");
+    AwaitAnswer(orphan);
+    EXPECT_THAT(orphan.heard, ElementsAre("lobby", "list", "not joined NoSuchRoom"));
+}
+
 /// One that always says that another server made a room for the place first.
 struct ForgingDirectory : SilentDirectory {
     void SendTo(std::string room, std::string address) {
