@@ -43,14 +43,15 @@ bool Opens(std::string_view key) {
     }
 }
 
+/// Most fields, not any: older builds wrote a field or two under whatever password they were given.
 bool OpensWithThisPassword() {
-    bool isAnyStored = false;
+    int stored = 0, opened = 0;
     for (const std::string_view key : kProfileFields) {
         if (!Prefs().HasKey(key)) continue;
-        if (Opens(key)) return true;
-        isAnyStored = true;
+        ++stored;
+        if (Opens(key)) ++opened;
     }
-    return !isAnyStored;
+    return 2 * opened > stored || stored == 0;
 }
 
 /// An id that opens but is no id cannot log in, and is as lost as one that does not open.

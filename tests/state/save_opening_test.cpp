@@ -22,12 +22,13 @@ std::string Replaced(std::string text, const std::string& part, const std::strin
     return text.replace(text.find(part), part.size(), by);
 }
 
-/// The id replaced by one that opens, as the store writes it, but is no id.
-std::string WithId(const std::string& text, std::string_view id) {
-    const std::string before = R"("U": ")";
+/// The field's value replaced by `value`, encrypted as the store writes it under `password`.
+std::string WithField(const std::string& text, const std::string& key, std::string_view value,
+                      std::string_view password = VCryptoExtensions::PublicKey2Str()) {
+    const std::string before = "\"" + key + R"(": ")";
     const std::size_t from = text.find(before) + before.size();
     return text.substr(0, from) +
-           VConversionExtensions::ToBase64(VCryptoExtensions::EncryptStringWithAES(id)) +
+           VConversionExtensions::ToBase64(VCryptoExtensions::EncryptStringWithAES(value, password)) +
            text.substr(text.find('"', from));
 }
 
@@ -41,7 +42,7 @@ const Damage kDamages[] = {
     {"a bad byte", [](const std::string& text) { return Replaced(text, ":", "\xFF"); }},
     {"a bad byte in the id",
      [](const std::string& text) { return Replaced(text, R"("U": ")", R"("U": "#)"); }},
-    {"an id of the wrong shape", [](const std::string& text) { return WithId(text, "not/an/id"); }},
+    {"an id of the wrong shape", [](const std::string& text) { return WithField(text, "U", "not/an/id"); }},
     {"a bool", [](const std::string& text) { return Replaced(text, R"("en")", "true"); }},
     {"2^40", [](const std::string& text) { return Replaced(text, R"("en")", "1099511627776"); }},
     {"an object", [](const std::string& text) { return Replaced(text, R"("en")", R"({"a": 1})"); }},
@@ -138,21 +139,32 @@ std::map<std::string, std::string> Contents(const TempDir& folder) {
 }
 
 TEST_F(DamagedSave, AnotherStorePasswordIsNamedAndNothingIsWritten) {
-    folder.emplace();
-    const std::string id = Play(100);
-    const auto before = Contents(*folder);
-    {
-        const StorePassword another("another password");
-        Driver game(Settings());
-        EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr("TARNWICK_STORE_PASSWORD"));
-        game.Run("wait 2");
-    }
-    EXPECT_EQ(Contents(*folder), before);
+    // Older builds wrote the battle window under whatever password they were given.
+    for (const bool hasFieldsUnderIt : {false, true}) {
+        SCOPED_TRACE(hasFieldsUnderIt);
+        folder.emplace();
+        Play(0);
+        const std::string id = Play(100);
+        if (hasFieldsUnderIt) {
+            std::string text = files::Read(SavePath());
+            for (const char* key : {"COUNT_BATTLE", "CB_RECOVER"})
+                text = WithField(text, key, "0", "another password");
+            files::Replace(SavePath(), text);
+        }
+        const auto before = Contents(*folder);
+        {
+            const StorePassword another("another password");
+            Driver game(Settings());
+            EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr("TARNWICK_STORE_PASSWORD"));
+            game.Run("wait 2");
+        }
+        EXPECT_EQ(Contents(*folder), before);
 
-    const Driver game(Settings());
-    EXPECT_EQ(game.Value("user"), id);
-    EXPECT_EQ(DB::instance().CurrentEx, 100);
-    EXPECT_EQ(game.Errors(), 0);
+        const Driver game(Settings());
+        EXPECT_EQ(game.Value("user"), id);
+        EXPECT_EQ(DB::instance().CurrentEx, 100);
+        EXPECT_EQ(game.Errors(), hasFieldsUnderIt ? 1 : 0);
+    }
 }
 
 }  // namespace
