@@ -35,5 +35,23 @@ TEST(MultiplayerLook, EveryNewLookReachesTheOthersThoughTheFaceStaysTheSame) {
     for (GameProcess* game : {&actor, &watcher}) game->Do("expect errors 0");
 }
 
+TEST(MultiplayerLook, ALookChangedOutsideARoomReachesEveryoneMetLater) {
+    TempDir folder;
+    ServerProcess server("--data", folder.Path());
+    GameProcess actor(server.address), watcher(server.address), latecomer(server.address);
+    const std::string wear =
+        actor
+            .Do("tap BtnMenu\ntap btnEditSkater\ntap btnsWearSelect[3]\ntap btnsColor[0]\n"
+                "key escape\nkey escape\nuntil widgets.btnEditSkater true 60\nkey escape")["wear"]
+            .AsString();
+    actor.Do(kMeet);
+    watcher.Do(std::string(kMeet) +
+               fmt::format("until skaters.length 2 60\nuntil skaters.1.wear {} 60", wear));
+    const Json late = latecomer.Do(std::string(kMeet) + "until skaters.length 3 60\nwait 2");
+    int seen = 0;
+    for (const Json& skater : late["skaters"].Items()) seen += skater["wear"].AsString() == wear;
+    EXPECT_EQ(seen, 1) << wear;
+}
+
 }  // namespace
 }  // namespace tw
