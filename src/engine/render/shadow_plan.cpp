@@ -5,8 +5,9 @@ namespace {
 
 constexpr float kCloseHalfWidth = 3;
 constexpr float kCloseLead = 3.5f;
-constexpr float kNearHalfWidth = 13;
-constexpr float kNearLead = 9;
+/// Reaches 25 m ahead: skaters farther off cast their shadows only into this box and the close one.
+constexpr float kNearHalfWidth = 15;
+constexpr float kNearLead = 10;
 constexpr float kLeastFarHalfWidth = 110;
 /// A camera that is higher up sees more: the far box grows in steps to this many times its height.
 constexpr float kFarHalfWidthPerHeight = 2.6f;

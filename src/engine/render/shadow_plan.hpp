@@ -21,7 +21,7 @@ struct ShadowBox {
 };
 
 inline constexpr int kCloseShadowTexels = 512;
-inline constexpr int kNearShadowTexels = 1024;
+inline constexpr int kNearShadowTexels = 1216;
 inline constexpr int kFarShadowTexels = 2048;
 
 /// The finest shadows close to whoever the camera follows, fine ones just ahead, and coarse ones all

@@ -170,6 +170,28 @@ TEST(ShadowEdges, RunStraightAtTheGamesSizeRoundTheSkaterAndAhead) {
     }
 }
 
+TEST_F(Drawing, ASkaterAFewBoxesAheadStillCastsAShadow) {
+    // The coarse box keeps its shadows from frame to frame, so it leaves out figures, which move.
+    const Vec3 sun = glm::normalize(Vec3(0.3f, 1, -0.5f));
+    scene.Get<Stage>().environment.sun.direction = sun;
+    Lay(kZero, Vec3(400), MakeMaterial());
+    // Looking along a side of the finer boxes, which are square as the sun sees them.
+    const Vec3 along = glm::normalize(Flat(LookRotation(-sun) * Vec3(1, 0, 0)));
+    camera.fieldOfView = 10;  // so that a far shadow, seen aslant, covers some pixels
+    for (const float ahead : {5.0f, 23.5f}) {
+        const Vec3 shadow = along * ahead, eye(0, 3, 0);
+        SceneObject& bone = scene.Create("bone");
+        bone.SetLocal({.position = shadow + sun * (1.5f / sun.y), .scale = Vec3(1.6f)});
+        SceneObject& figure = scene.Create("figure");
+        figure.Add<SkinnedMeshRenderer>(Tile(), MakeMaterial()).bones = {bone};
+        camera.Object().SetPose(eye, LookRotation(shadow - eye));
+        const float shaded = SeenAt(shadow).g;
+        bone.Destroy();
+        EXPECT_LT(shaded + 40, SeenAt(shadow).g) << "m ahead: " << ahead;
+        figure.Destroy();
+    }
+}
+
 TEST_F(Drawing, ASkinnedMeshGoesWithItsBoneAndVanishesWithIt) {
     SceneObject& bone = scene.Create("bone");
     bone.SetLocal({.position = {3, 0, 0}, .scale = {-1, 1, 1}});

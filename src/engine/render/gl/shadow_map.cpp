@@ -1,5 +1,6 @@
 #include "engine/render/gl/shadow_map.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace tw::gl {
@@ -9,8 +10,13 @@ namespace {
 constexpr float kSmallestFarCaster = 1.6f;
 
 constexpr int kQuarterTexels = kFarShadowTexels / 2;
+/// The blank rows that clear a square in software span the widest.
+constexpr int kWidestSquare = std::max(kQuarterTexels, kNearShadowTexels);
 /// It divides the side of every square.
 constexpr int kBlankRows = 64;
+static_assert(kNearShadowTexels % kBlankRows == 0 && kCloseShadowTexels % kBlankRows == 0);
+// The near and close squares stand one above the other beside the far one.
+static_assert(kNearShadowTexels + kCloseShadowTexels <= kFarShadowTexels);
 
 /// Pushes casters back by so many texels of their slope, so that they do not shade themselves.
 constexpr float kSlopeBias = 1.4f;
@@ -112,7 +118,7 @@ void ShadowMap::Clear(const Square& square) {
         return glClear(GL_DEPTH_BUFFER_BIT);
     }
     // Software clears a part of a map by drawing over it, at several times the cost of a copy.
-    blank_.resize(kQuarterTexels * kBlankRows, std::numeric_limits<std::uint16_t>::max());
+    blank_.resize(kWidestSquare * kBlankRows, std::numeric_limits<std::uint16_t>::max());
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     for (int y = square.y; y < square.y + square.texels; y += kBlankRows)
         glTexSubImage2D(GL_TEXTURE_2D, 0, square.x, y, square.texels, kBlankRows, GL_DEPTH_COMPONENT,
