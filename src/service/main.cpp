@@ -15,6 +15,7 @@
 #include "engine/platform/text.hpp"
 #include "net/cloud/featured_parks.hpp"
 #include "service/api/api.hpp"
+#include "service/rooms/room_directory.hpp"
 #include "service/service.hpp"
 
 namespace tw::service {
@@ -41,7 +42,7 @@ void SetListenAddress(ServiceSettings& settings, const std::string& address) {
 void SetRoomsAddress(ServiceSettings& settings, const std::string& address) {
     const std::size_t colon = address.rfind(':');
     const int port = colon == std::string::npos ? 0 : text::ParseInt(address.substr(colon + 1)).value_or(0);
-    if (colon == 0 || port <= 0 || port > UINT16_MAX)
+    if (colon == 0 || port <= 0 || port > UINT16_MAX || address.size() > rooms::kMaxRoomsAddressBytes)
         throw CLI::ValidationError("--rooms-address takes HOST:PORT");
     settings.rooms.address = address;
 }

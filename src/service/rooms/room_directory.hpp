@@ -18,6 +18,9 @@ struct SharedRoom {
     std::int64_t createdMs = 0;  ///< Since 1970, by the clock of the process that holds it.
 };
 
+/// Longer addresses are not believed from another process's record, so a process may not claim one.
+inline constexpr std::size_t kMaxRoomsAddressBytes = 300;
+
 /// What one rooms process holds, as it last said.
 struct ProcessRecord {
     std::string address;                       ///< "HOST:PORT", where players reach its rooms.

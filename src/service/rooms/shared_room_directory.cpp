@@ -14,7 +14,6 @@
 namespace tw::rooms {
 namespace {
 
-constexpr std::size_t kMaxAddressBytes = 300;
 /// Records and claims that nobody renews for this long are swept away.
 constexpr std::chrono::minutes kStale{1};
 
@@ -36,7 +35,7 @@ struct RecordWriter {
 };
 
 bool IsAddress(std::string_view address) {
-    return !address.empty() && address.size() <= kMaxAddressBytes && address.find(':') != address.npos;
+    return !address.empty() && address.size() <= kMaxRoomsAddressBytes && address.find(':') != address.npos;
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ std::string EncodeRecord(const ProcessRecord& record) {
 
 std::optional<ProcessRecord> DecodeRecord(std::string_view bytes) {
     WireReader in({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    ProcessRecord record{.address = in.Text(kMaxAddressBytes)};
+    ProcessRecord record{.address = in.Text(kMaxRoomsAddressBytes)};
     for (auto left = in.Unsigned(4); left > 0 && !in.Failed(); --left) {
         std::string version = in.Text(kMaxNameBytes);
         record.playersOnline[std::move(version)] = static_cast<int>(in.Unsigned(4));

@@ -5,6 +5,7 @@
 #include "service/storage/room_directory_table.hpp"
 #include "support/room_player.hpp"
 #include "support/server_process.hpp"
+#include "support/temp_dir.hpp"
 #include "support/throwaway_postgres.hpp"
 
 namespace tw::rooms {
@@ -197,6 +198,14 @@ TEST_F(RoomsTest, AServerSendsPlayersToTheRoomsAddressThatItWasGiven) {
     joiner.client.JoinRoom("free_owner_1");
     AwaitAnswer(joiner);
     EXPECT_THAT(joiner.heard, ElementsAre("not joined NoSuchRoom"));
+}
+
+TEST(RoomsAddress, OneThatNoOtherProcessWouldTakeIsRefusedAtStart) {
+    const TempDir folder;
+    ChildProcess refused(ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0", "--rooms-address",
+                                        std::string(kMaxRoomsAddressBytes, 'a') + ":7460"}));
+    ASSERT_THAT(refused.Await(""), testing::HasSubstr("--rooms-address takes HOST:PORT"));
+    EXPECT_FALSE(refused.Finish());
 }
 
 /// A database that has stopped answering.
