@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include <fmt/core.h>
@@ -9,8 +11,9 @@
 #include <pwd.h>
 #include <sys/stat.h>
 
+#include "engine/platform/date_time.hpp"
 #include "engine/platform/files.hpp"
-#include "service/api/row_bounds.hpp"
+#include "service/api/tables.hpp"
 #include "service/http/message.hpp"
 #include "support/cloud_player.hpp"
 #include "support/server_process.hpp"
@@ -137,29 +140,57 @@ TEST_P(StorageTest, OfRivalsOnOneDatabaseExactlyOneWinsEachKey) {
     EXPECT_EQ(claimsWon, kKeys);
 }
 
-TEST_P(StorageTest, OfAPlayersRivalVisitsOnlyOneIsHeldAgainstTheLastVisit) {
+TEST_P(StorageTest, OfAPlayersRivalRowsOnlyThoseThatTheBookAllowsAreKept) {
     constexpr int kRivals = 6;
     constexpr std::int64_t kThenMs = 1'775'044'800'000, kNowMs = kThenMs + 132'000;
     const Caller bob{.userId = kBob};
-    const cloud::TableSchema& visits = *cloud::FindSchema(cloud::table::kVisit);
-    Storage first = Open();
-    RowBounds(first).Admit(bob, visits, VisitRow(kAnn, kBob, kNoon), kThenMs);
-    // Enough time for one award in a park entered since, so for one such visit only.
-    std::atomic<int> admitted = 0;
-    const auto visit = [&](int owner) {
-        Storage storage = Open();
-        try {
-            RowBounds(storage).Admit(bob, visits, VisitRow(fmt::format("{:c<32}", owner), kBob, kNoon, 11),
-                                     kNowMs);
-            ++admitted;
-        } catch (const Refusal&) {
-        }
+    const auto stamp = [](std::int64_t ms) {
+        return DateTime::FromUnixMilliseconds(static_cast<double>(ms)).ToNumber();
     };
-    {
-        std::vector<std::jthread> rivals;
-        for (int owner = 0; owner < kRivals; ++owner) rivals.emplace_back(visit, owner);
+    const auto view = [&](int rival) {
+        return cloud::Row{{"OwnerName", kAnn.substr(0, 10)},
+                          {"ViewDate", stamp(kNowMs) + rival},
+                          {"ReleaseID", 4},
+                          {"ViewerName", kBob.substr(0, 10)},
+                          {"Good", 1}};
+    };
+    struct Case {
+        std::string_view table;
+        std::function<cloud::Row(int rival)> row;
+    };
+    // Enough time for one award in a park entered since, so for one such visit only; one Good a video.
+    const Case cases[] = {
+        {cloud::table::kVisit,
+         [&](int rival) { return VisitRow(fmt::format("{:c<32}", rival), kBob, stamp(kNowMs), 11); }},
+        {cloud::table::kVideoView, view},
+    };
+    Storage first = Open();
+    Tables(first).Put(bob, cloud::table::kVisit, VisitRow(kAnn, kBob, stamp(kThenMs)), kThenMs);
+    for (const Case& c : cases) {
+        std::atomic<int> kept = 0;
+        const auto put = [&](int rival) {
+            Storage storage = Open();
+            try {
+                Tables(storage).Put(bob, c.table, c.row(rival), kNowMs);
+                ++kept;
+            } catch (const Refusal&) {
+            }
+        };
+        {
+            std::vector<std::jthread> rivals;
+            for (int rival = 0; rival < kRivals; ++rival) rivals.emplace_back(put, rival);
+        }
+        EXPECT_EQ(kept, 1) << c.table;
+        std::set<std::string> hashes;
+        for (int rival = 0; rival < kRivals; ++rival) {
+            hashes.emplace(c.row(rival).Text(cloud::FindSchema(c.table)->hashKey));
+        }
+        std::size_t written = 0;
+        for (const std::string& hash : hashes) {
+            written += first.RowsAfter({std::string(c.table), hash, -1}, kRivals, 0).size();
+        }
+        EXPECT_EQ(written, 1u) << c.table << ": only the row that was counted is kept";
     }
-    EXPECT_EQ(admitted, 1);
 }
 
 TEST_P(StorageTest, WhatWasAcknowledgedSurvivesTheServerBeingKilled) {

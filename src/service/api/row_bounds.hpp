@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "net/cloud/row.hpp"
 #include "net/cloud/table_schema.hpp"
@@ -9,6 +11,14 @@
 
 namespace tw::service {
 
+/// What a row adds to its writer's book, written with the row. `held` is what the book held when it was
+/// read, none for a new book; `renews` puts off when the book ends.
+struct BookEntry {
+    StoredRow row;
+    std::optional<std::string> held;
+    bool renews = true;
+};
+
 /// Holds what a player's row claims against what playing could have produced: no visit of one's own park,
 /// no more EX than riding earns in the time since one's last visit, one Good for each video and viewer, and
 /// no more editing work than the time since the last release allows. The operator is not asked.
@@ -16,15 +26,18 @@ class RowBounds {
 public:
     explicit RowBounds(Storage& storage) : storage_(storage) {}
 
-    /// Throws a Refusal at a row that no honest game writes. A row that passes is counted, so that the
-    /// next one is held against it.
-    void Admit(const Caller& caller, const cloud::TableSchema& schema, const cloud::Row& row,
-               std::int64_t nowMs);
+    /// Throws a Refusal at a row that no honest game writes. A row that passes comes with what it adds to
+    /// its writer's book, so that the next one is held against it.
+    std::optional<BookEntry> Admit(const Caller& caller, const cloud::TableSchema& schema,
+                                   const cloud::Row& row, std::int64_t nowMs);
+
+    /// False when another row was counted since the book was read: then the row is admitted again.
+    bool Count(const BookEntry& entry, Seconds now);
 
 private:
-    void AdmitVisit(const cloud::Row& visit, std::int64_t nowMs);
-    void AdmitView(const cloud::Row& view, std::int64_t nowMs);
-    void AdmitRelease(const cloud::Row& park, std::int64_t nowMs);
+    BookEntry AdmitVisit(const cloud::Row& visit, std::int64_t nowMs);
+    std::optional<BookEntry> AdmitView(const cloud::Row& view, std::int64_t nowMs);
+    BookEntry AdmitRelease(const cloud::Row& park, std::int64_t nowMs);
 
     Storage& storage_;
 };

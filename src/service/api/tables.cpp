@@ -14,6 +14,8 @@ using cloud::Row;
 using cloud::TableSchema;
 
 constexpr int kRedatingAttempts = 20;
+/// Of rival writes by one player, one is counted at each attempt.
+constexpr int kCountingAttempts = 8;
 constexpr const char* kKeyTaken = "Another player's row has this key";
 
 const TableSchema& SchemaOf(std::string_view table) {
@@ -64,14 +66,25 @@ Seconds Tables::Put(const Caller& caller, std::string_view table, const Row& row
     const TableSchema& schema = SchemaOf(table);
     CheckForm(schema, row);
     if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
-    bounds_.Admit(caller, schema, row, nowMs);
-    if (!caller.isOperator && IsDatedAhead(schema, row, nowMs)) {
-        PutDatedNow(schema, row, nowMs);
-    } else {
-        const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
-        Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict, kKeyTaken);
+    for (int attempt = 0; attempt < kCountingAttempts; ++attempt) {
+        // The book is read before the writers' turn, which is then held for as little as can be.
+        const std::optional<BookEntry> entry = bounds_.Admit(caller, schema, row, nowMs);
+        bool isCounted = true;
+        // What the row is held against is counted only if the row itself is kept.
+        storage_.Together([&] {
+            isCounted = !entry || bounds_.Count(*entry, now);
+            if (!isCounted) return;
+            if (!caller.isOperator && IsDatedAhead(schema, row, nowMs)) {
+                PutDatedNow(schema, row, nowMs);
+            } else {
+                const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
+                Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict,
+                        kKeyTaken);
+            }
+        });
+        if (isCounted) return ExpiryOf(schema, row, now);
     }
-    return ExpiryOf(schema, row, now);
+    throw Refusal{Status::Conflict, "Too many writes at once"};
 }
 
 void Tables::PutDatedNow(const TableSchema& schema, Row row, std::int64_t nowMs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +38,10 @@ public:
     /// Runs and commits one statement with the parameters $1, $2, ..., and returns its one column of
     /// texts or bytes. `sql` is a literal: it is prepared once and remembered by its address.
     virtual std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters) = 0;
+
+    /// Every statement that `work` runs on this thread is committed at its end, all of them at once, or
+    /// none when it throws. One commit in place of several keeps a checked write as quick as a plain one.
+    virtual void Together(const std::function<void()>& work) = 0;
 };
 
 std::unique_ptr<Database> OpenSqlite(const std::string& file);

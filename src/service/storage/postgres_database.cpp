@@ -1,3 +1,4 @@
+#include <exception>
 #include <map>
 
 #include <libpq-fe.h>
@@ -93,6 +94,12 @@ private:
     std::map<const char*, std::string> names_;
 };
 
+class PostgresDatabase;
+
+/// The connection whose transaction this thread is in, and whose it is.
+thread_local const PostgresDatabase* tHolder = nullptr;
+thread_local PostgresConnection* tHeld = nullptr;
+
 class PostgresDatabase final : public Database {
 public:
     explicit PostgresDatabase(const std::string& url) : pool_(url) {}
@@ -107,6 +114,8 @@ public:
     std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters) override {
         const Arguments arguments(parameters);
         const auto run = [&](PostgresConnection& connection) { return connection.Run(sql, arguments); };
+        // A lost connection takes the transaction with it, so the transaction is what runs again.
+        if (tHolder == this) return run(*tHeld);
         try {
             return pool_.With(run);
         } catch (const ConnectionLost&) {
@@ -116,7 +125,38 @@ public:
         }
     }
 
+    void Together(const std::function<void()>& work) override {
+        if (tHolder == this) return work();
+        try {
+            Transaction(work);
+        } catch (const ConnectionLost&) {
+            pool_.CloseIdle();
+            Transaction(work);
+        }
+    }
+
 private:
+    void Transaction(const std::function<void()>& work) {
+        std::exception_ptr refused;
+        pool_.With([&](PostgresConnection& connection) {
+            connection.Execute("BEGIN");
+            tHolder = this, tHeld = &connection;
+            try {
+                work();
+            } catch (const DatabaseError&) {
+                // The connection is closed, which ends its transaction.
+                tHolder = nullptr, tHeld = nullptr;
+                throw;
+            } catch (...) {
+                refused = std::current_exception();
+            }
+            tHolder = nullptr, tHeld = nullptr;
+            connection.Execute(refused ? "ROLLBACK" : "COMMIT");
+            return true;
+        });
+        if (refused) std::rethrow_exception(refused);
+    }
+
     Pool<PostgresConnection> pool_;
 };
 

@@ -1,9 +1,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -105,6 +108,12 @@ void RequireWritable(const std::string& file) {
     }
 }
 
+class SqliteDatabase;
+
+/// The connection whose transaction this thread is in, and whose it is.
+thread_local const SqliteDatabase* tHolder = nullptr;
+thread_local SqliteConnection* tHeld = nullptr;
+
 class SqliteDatabase final : public Database {
 public:
     explicit SqliteDatabase(const std::string& file) : file_(file), pool_(file) {}
@@ -128,30 +137,73 @@ public:
     }
 
     std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters) override {
+        const auto perform = [&](SqliteConnection& connection) {
+            sqlite3_stmt* statement = connection.Prepared(sql);
+            int number = 0;
+            for (const Parameter& parameter : parameters) connection.Bind(statement, ++number, parameter);
+            return connection.Collect(statement);
+        };
         try {
-            return pool_.With([&](SqliteConnection& connection) {
-                sqlite3_stmt* statement = connection.Prepared(sql);
-                const bool writes = !sqlite3_stmt_readonly(statement);
-                // Whatever is written into a damaged file may be lost with it, so it is not acknowledged.
-                if (writes && damaged_)
-                    throw DamagedDatabase(file_ + " is damaged, so nothing more is written");
-                int number = 0;
-                for (const Parameter& parameter : parameters) connection.Bind(statement, ++number, parameter);
-                // Writers queue here, because SQLite's own way of waiting is to sleep and try again.
-                std::unique_lock turn(writing_, std::defer_lock);
-                if (writes) turn.lock();
-                return connection.Collect(statement);
-            });
+            if (tHolder == this) return perform(*tHeld);
+            std::optional<std::vector<std::string>> read =
+                pool_.With([&](SqliteConnection& connection) -> std::optional<std::vector<std::string>> {
+                    if (!sqlite3_stmt_readonly(connection.Prepared(sql))) return std::nullopt;
+                    return perform(connection);
+                });
+            return read ? *std::move(read) : Writing(perform);
         } catch (const DamagedDatabase&) {
             damaged_ = true;
             throw;
         }
     }
 
+    void Together(const std::function<void()>& work) override {
+        if (tHolder == this) return work();
+        std::exception_ptr refused;
+        try {
+            Writing([&](SqliteConnection& connection) {
+                connection.Execute("BEGIN IMMEDIATE");
+                tHolder = this, tHeld = &connection;
+                try {
+                    work();
+                } catch (const DatabaseError&) {
+                    // The connection is closed, which ends its transaction.
+                    tHolder = nullptr, tHeld = nullptr;
+                    throw;
+                } catch (...) {
+                    refused = std::current_exception();
+                }
+                tHolder = nullptr, tHeld = nullptr;
+                return connection.Execute(refused ? "ROLLBACK" : "COMMIT");
+            });
+        } catch (const DamagedDatabase&) {
+            damaged_ = true;
+            throw;
+        }
+        if (refused) std::rethrow_exception(refused);
+    }
+
 private:
+    /// Writers queue here, because SQLite's own way of waiting is to sleep and try again. They share one
+    /// connection, whose pages stay cached because no other connection of ours has changed them.
+    template <class Work>
+    auto Writing(Work work) -> decltype(work(std::declval<SqliteConnection&>())) {
+        // Whatever is written into a damaged file may be lost with it, so it is not acknowledged.
+        if (damaged_) throw DamagedDatabase(file_ + " is damaged, so nothing more is written");
+        const std::scoped_lock turn(writing_);
+        if (!writer_) writer_ = std::make_unique<SqliteConnection>(file_);
+        try {
+            return work(*writer_);
+        } catch (const DatabaseError&) {
+            writer_.reset();
+            throw;
+        }
+    }
+
     std::string file_;
     Pool<SqliteConnection> pool_;
     std::mutex writing_;
+    std::unique_ptr<SqliteConnection> writer_;  ///< Only while `writing_` is held.
     std::atomic<bool> damaged_ = false;
 };
 

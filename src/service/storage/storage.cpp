@@ -44,6 +44,24 @@ bool Storage::PutRow(const StoredRow& row, Replace replace, Seconds now) {
     return !written.empty();
 }
 
+bool Storage::SwapRow(const StoredRow& row, std::string_view expected, bool renews) {
+    const RowKey& key = row.key;
+    if (renews) {
+        return !database_
+                    ->Run(R"(UPDATE table_rows SET expires = $4, body = $5
+                                  WHERE table_name = $1 AND hash_key = $2 AND range_key = $3 AND body = $6
+                                  RETURNING author)",
+                          {key.table, key.hash, key.range, row.expires, row.body, expected})
+                    .empty();
+    }
+    return !database_
+                ->Run(R"(UPDATE table_rows SET body = $4
+                              WHERE table_name = $1 AND hash_key = $2 AND range_key = $3 AND body = $5
+                              RETURNING author)",
+                      {key.table, key.hash, key.range, row.body, expected})
+                .empty();
+}
+
 std::optional<std::string> Storage::GetRow(const RowKey& key, Seconds now) {
     return Single(database_->Run(
         R"(SELECT body FROM table_rows

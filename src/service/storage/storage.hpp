@@ -51,8 +51,14 @@ public:
     /// Makes the tables that are missing.
     explicit Storage(std::unique_ptr<Database> database);
 
+    /// The calls that `work` makes are committed at its end, all at once, or none when it throws.
+    void Together(const std::function<void()>& work) { database_->Together(work); }
+
     /// False when the key is held by a row that may not be replaced.
     bool PutRow(const StoredRow& row, Replace replace, Seconds now);
+    /// False when the row no longer holds `expected`: someone else has replaced it since it was read. Its end
+    /// stays as it was unless `renews`, which costs more.
+    bool SwapRow(const StoredRow& row, std::string_view expected, bool renews);
     std::optional<std::string> GetRow(const RowKey& key, Seconds now);
     /// The bodies of the rows with this table and hash key and a greater range key, greatest first.
     std::vector<std::string> RowsAfter(const RowKey& key, int limit, Seconds now);
