@@ -301,18 +301,25 @@ TEST_F(ServiceTest, AViewerGivesOneGoodToEachVideoAndNoneToTheirOwn) {
 }
 
 TEST_F(ServiceTest, AParkCarriesNoMoreWorkThanEditingAddsBetweenReleases) {
+    OperatorPuts(kParkPick, {{"OwnerName", kAnn}, {"Order", 7}, {"WorkAmount", 1}});
     struct Release {
         int hoursLater, work, status;
+        bool isFeaturedChange = false;  // A featured owner's release changes their entry first.
     };
     const Release releases[] = {
-        {0, 2'147'483'647, 403}, {0, 86'411, 403},  {0, 5'000, 204},  {0, 5'061, 403},
-        {0, 5'060, 204},         {24, 91'521, 403}, {0, 91'520, 204},
+        {0, 86'411, 403, true}, {0, 2'147'483'647, 403}, {0, 86'411, 403},      {0, 5'000, 204},
+        {0, 5'061, 403},        {0, 5'061, 403, true},   {0, 5'060, 204, true}, {0, 5'060, 204},
+        {24, 91'521, 403},      {0, 91'520, 204},
     };
     std::int64_t stamp = kNoon;
     for (const Release& release : releases) {
         nowMs += release.hoursLater * 3'600'000LL;
-        EXPECT_EQ(ann->Put(kParkNew, ParkRow(kAnn, ++stamp, release.work)).status, release.status)
-            << release.work;
+        const cloud::HttpAnswer answer =
+            release.isFeaturedChange
+                ? ann->Update(kParkPick, {{"OwnerName", kAnn}, {"WorkAmount", release.work}})
+                : ann->Put(kParkNew, ParkRow(kAnn, ++stamp, release.work));
+        EXPECT_EQ(answer.status, release.status)
+            << release.work << (release.isFeaturedChange ? " featured" : "");
     }
 }
 

@@ -127,12 +127,24 @@ BookEntry RowBounds::AdmitRelease(const Row& park, std::int64_t nowMs) {
     const std::string owner = park.Text("OwnerName");
     const std::int64_t work = park.Number("WorkAmount");
     return Next(storage_, kReleasesBook, owner, 0, nowMs, [&](const std::optional<Row>& last) {
-        const std::int64_t most =
-            last ? last->Number("WorkAmount") + (nowMs - last->Number("At") + kLatenessMs) / kLeastMsPerEdit
-                 : kMostFirstReleaseWork;
-        Require(work <= most, Status::Forbidden, "More work than editing adds in the time");
+        RequireWork(work, last, nowMs);
         return Row{{"At", nowMs}, {"WorkAmount", std::max(work, last ? last->Number("WorkAmount") : 0)}};
     });
+}
+
+void RowBounds::AdmitFeaturedChange(const Caller& caller, const Row& changes, std::int64_t nowMs) {
+    if (caller.isOperator || !changes.Find("WorkAmount")) return;
+    // The release that follows it counts the work; the change is only held against the last release.
+    const std::optional<std::string> held =
+        storage_.GetRow({std::string(kReleasesBook), changes.Text("OwnerName"), 0}, nowMs / 1000);
+    RequireWork(changes.Number("WorkAmount"), held ? cloud::DecodeRow(*held) : std::nullopt, nowMs);
+}
+
+void RowBounds::RequireWork(std::int64_t work, const std::optional<Row>& last, std::int64_t nowMs) {
+    const std::int64_t most =
+        last ? last->Number("WorkAmount") + (nowMs - last->Number("At") + kLatenessMs) / kLeastMsPerEdit
+             : kMostFirstReleaseWork;
+    Require(work <= most, Status::Forbidden, "More work than editing adds in the time");
 }
 
 }  // namespace tw::service

@@ -31,6 +31,9 @@ public:
     std::optional<BookEntry> Admit(const Caller& caller, const cloud::TableSchema& schema,
                                    const cloud::Row& row, std::int64_t nowMs);
 
+    /// A featured owner's change of their entry claims no more work than their next release may.
+    void AdmitFeaturedChange(const Caller& caller, const cloud::Row& changes, std::int64_t nowMs);
+
     /// False when another row was counted since the book was read: then the row is admitted again.
     bool Count(const BookEntry& entry, Seconds now);
 
@@ -38,6 +41,7 @@ private:
     BookEntry AdmitVisit(const cloud::Row& visit, std::int64_t nowMs);
     std::optional<BookEntry> AdmitView(const cloud::Row& view, std::int64_t nowMs);
     BookEntry AdmitRelease(const cloud::Row& park, std::int64_t nowMs);
+    static void RequireWork(std::int64_t work, const std::optional<cloud::Row>& last, std::int64_t nowMs);
 
     Storage& storage_;
 };

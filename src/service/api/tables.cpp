@@ -104,6 +104,7 @@ void Tables::Update(const Caller& caller, std::string_view table, const Row& cha
             Status::Forbidden, "Only the operator may change this");
     const std::optional<std::string> held = storage_.GetRow(KeyOf(schema, changes), now);
     Require(held.has_value(), Status::NotFound, "This park is not featured");
+    bounds_.AdmitFeaturedChange(caller, changes, now * 1000);
 
     Row row = cloud::DecodeRow(*held).value();
     for (const auto& [name, value] : changes.Attributes()) row.Set(name, value);
