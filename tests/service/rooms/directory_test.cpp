@@ -307,6 +307,7 @@ struct HangingDatabase : service::Database {
     explicit HangingDatabase(std::shared_ptr<Line> line) : line(std::move(line)) {}
 
     void Define(const std::string&) override {}
+    void Together(const std::function<void()>& work) override { work(); }
     std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter>) override {
         std::unique_lock lock(line->mutex);
         line->changed.wait(lock, [&] { return !line->hangs; });
