@@ -8,28 +8,36 @@ namespace tw::service {
 namespace {
 
 constexpr std::chrono::milliseconds kCheckInterval{200};
+/// A block may hold no more than one in this many of the slots still free.
+constexpr unsigned kShareOfFree = 4;
 
 }  // namespace
 
-ConnectionWatch::ConnectionWatch(unsigned perBlock)
-    : perBlock_(perBlock), cutter_([this](std::stop_token stop) { CutOverdue(stop); }) {}
+ConnectionWatch::ConnectionWatch(unsigned perBlock, unsigned total)
+    : perBlock_(perBlock), total_(total), cutter_([this](std::stop_token stop) { CutOverdue(stop); }) {}
 
 bool ConnectionWatch::HasRoom(const std::string& block) const {
     if (perBlock_ == 0) return true;
     const std::scoped_lock lock(mutex_);
+    return Admits(block);
+}
+
+bool ConnectionWatch::Admits(const std::string& block) const {
+    if (perBlock_ == 0) return true;
     const auto count = perBlockCount_.find(block);
-    return count == perBlockCount_.end() || count->second < perBlock_;
+    const std::size_t ofBlock = count == perBlockCount_.end() ? 0 : count->second;
+    const std::size_t free = total_ > connections_.size() ? total_ - connections_.size() : 0;
+    return ofBlock < perBlock_ && ofBlock * kShareOfFree < free;
 }
 
 ConnectionWatch::Watched* ConnectionWatch::Opened(int socket, const std::string& block,
                                                   Clock::time_point deadline) {
     const std::scoped_lock lock(mutex_);
-    unsigned& count = perBlockCount_[block];
-    if (perBlock_ > 0 && count >= perBlock_) {
+    if (!Admits(block)) {
         shutdown(socket, SHUT_RDWR);  // Its block filled up while it was being accepted.
         return nullptr;
     }
-    ++count;
+    ++perBlockCount_[block];
     auto watched = std::unique_ptr<Watched>(new Watched(socket, block));
     watched->Expect(deadline);
     Watched* const key = watched.get();

@@ -33,8 +33,9 @@ public:
         std::atomic<Clock::rep> deadline_{Clock::time_point::max().time_since_epoch().count()};
     };
 
-    /// `perBlock` 0 means no bound.
-    explicit ConnectionWatch(unsigned perBlock);
+    /// `perBlock` 0 means no bound; otherwise a block also holds at most a quarter of the slots still free
+    /// of `total`, so that a few crowded blocks never leave the server with no slot for a new one.
+    ConnectionWatch(unsigned perBlock, unsigned total);
 
     /// Whether the block has room for one more connection.
     bool HasRoom(const std::string& block) const;
@@ -45,9 +46,11 @@ public:
     void Closed(Watched* connection);
 
 private:
+    bool Admits(const std::string& block) const;  ///< With the lock held.
     void CutOverdue(std::stop_token stop);
 
     unsigned perBlock_;
+    unsigned total_;
     mutable std::mutex mutex_;
     std::unordered_map<Watched*, std::unique_ptr<Watched>> connections_;
     std::unordered_map<std::string, unsigned> perBlockCount_;

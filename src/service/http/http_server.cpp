@@ -20,10 +20,18 @@ namespace tw::service {
 
 using Clock = ConnectionWatch::Clock;
 
+namespace {
+
+/// Idle connections are closed sooner by the head's deadline; this catches a stalled answer.
+constexpr unsigned kIdleSeconds = 15;
+constexpr unsigned kMaxConnections = 4096;
+
+}  // namespace
+
 struct HttpServer::State {
     explicit State(Settings given)
         : settings(std::move(given)),
-          watch(settings.behindProxy ? 0 : settings.connectionsPerBlock),
+          watch(settings.behindProxy ? 0 : settings.connectionsPerBlock, kMaxConnections),
           budget(settings.bodyBytesInFlight, settings.bodyBytesInFlightPerBlock) {}
 
     /// For a body or an answer of this many bytes.
@@ -37,10 +45,6 @@ struct HttpServer::State {
 };
 
 namespace {
-
-/// Idle connections are closed sooner by the head's deadline; this catches a stalled answer.
-constexpr unsigned kIdleSeconds = 15;
-constexpr unsigned kMaxConnections = 4096;
 
 /// A request while its body arrives.
 struct Exchange {

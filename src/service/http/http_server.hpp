@@ -29,9 +29,10 @@ public:
         std::size_t bodyBytesInFlightPerBlock = 24 << 20;
         /// From the connection, or from the end of the last answer, until the head is in.
         std::chrono::milliseconds headDeadline{10'000};
-        /// A body, or an answer, has this long plus a second for each `bytesPerSecond` that it carries.
+        /// A body, or an answer, has this long plus a second for each `bytesPerSecond` that it carries:
+        /// 64 kbit/s, which the slowest home upload or throttled phone line still keeps up.
         std::chrono::milliseconds bodyDeadline{10'000};
-        std::size_t bytesPerSecond = 64 << 10;
+        std::size_t bytesPerSecond = 8 << 10;
         /// Called on any of the threads with the head of a request. It must not throw.
         std::function<Admission(const Request&)> admit;
     };

@@ -155,6 +155,37 @@ TEST_F(HttpGuardTest, TricklingHeadsAndBodiesAreCutAndKeepNoOtherBlockOut) {
         << "The head's deadline is too short for a slow phone";
 }
 
+TEST_F(HttpGuardTest, ManyCrowdedBlocksLeaveRoomForANewOne) {
+    // Seventeen senders in seventeen blocks, each opening more than its bound and trickling nothing.
+    std::list<RawConnection> crowd;
+    for (int block = 1; block <= 17; ++block) {
+        for (int i = 0; i < 300; ++i) {
+            crowd.emplace_back(port, Address(block, 1));
+            crowd.back().Send("POST /functions/getUtcTime HTTP/1.1\r\nX-Pad: ");
+        }
+    }
+    std::this_thread::sleep_for(1s);
+
+    RawConnection newcomer(port, Address(99, 1));
+    newcomer.Send(Head("POST", "/functions/getUtcTime", "", 0));
+    EXPECT_EQ(newcomer.Status(5s), 200) << "The crowd took every slot";
+}
+
+TEST_F(HttpGuardTest, APictureSentOverASlowHomeLineArrives) {
+    // 256 kbit/s, a slow home line's upload, for a picture's 1 MiB.
+    constexpr std::size_t kBytes = 1 << 20, kPerSecond = 32 << 10;
+    constexpr auto kStep = 250ms;
+    RawConnection player(port);
+    const std::string body = ParkOf(kBytes);
+    ASSERT_TRUE(
+        player.Send(Head("PUT", "/objects/tw-json-park/pj_" + kBob + ".json", CredentialOf(kBob), kBytes)));
+    for (std::size_t at = 0; at < body.size(); at += kPerSecond / 4) {
+        ASSERT_TRUE(player.Send(std::string_view(body).substr(at, kPerSecond / 4))) << "Cut after " << at;
+        std::this_thread::sleep_for(kStep);
+    }
+    EXPECT_EQ(player.Status(10s), 204);
+}
+
 TEST_F(HttpGuardTest, RequestsAreCountedByBlockAsWellAsByAddress) {
     // Each address keeps within its own allowance, but together they ask far more than a block may.
     constexpr int kAddresses = 6, kBatches = 20, kBatch = 50;
