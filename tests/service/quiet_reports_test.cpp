@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/text.hpp"
+#include "service/api/api.hpp"
 #include "support/cloud_player.hpp"
 #include "support/server_process.hpp"
 #include "support/throwaway_postgres.hpp"
@@ -68,6 +69,16 @@ TEST(QuietReportsTest, ALostDatabaseDoesNotFloodTheServersLog) {
     for (std::size_t at = 0; (at = log.find("service: ", at)) != std::string::npos; ++at) ++troubles;
     EXPECT_GE(troubles, 1) << "The outage went untold";
     EXPECT_LE(troubles, 4) << log;
+}
+
+TEST(QuietReportsTest, CredentialChecksOfTheRoomsDoNotFloodTheLogEither) {
+    ThrowawayPostgres postgres;
+    std::vector<std::string> told;
+    Api api(
+        {.databaseUrl = postgres.Url(), .report = [&](const std::string& line) { told.push_back(line); }});
+    postgres.Stop();
+    for (int i = 0; i < 200; ++i) EXPECT_FALSE(api.Holds(kAnn, kAnn + kAnn));
+    EXPECT_THAT(told, testing::SizeIs(1));
 }
 
 }  // namespace

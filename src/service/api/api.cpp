@@ -86,7 +86,7 @@ bool Api::Holds(std::string_view userId, std::string_view secret) noexcept {
     try {
         return gate_.Holds(userId, secret);
     } catch (const std::exception& error) {
-        settings_.report(error.what());
+        reports_.Report(error.what());
         return false;
     }
 }
