@@ -127,6 +127,25 @@ TEST_F(HttpGuardTest, BodiesInFlightAreBoundedAndABlockHasOnlyItsShare) {
     EXPECT_EQ(again.Status(1s), 0) << "The block's share was not given back";
 }
 
+TEST_F(HttpGuardTest, SendersWhoLeaveMidBodyGiveTheirShareBack) {
+    const auto upload = [&](int i) {
+        const std::string player = std::string(10, static_cast<char>('a' + i)) + std::string(22, '1');
+        return Head("PUT", "/objects/tw-json-park/pj_" + player + ".json", CredentialOf(player), kParkBytes);
+    };
+    for (int round = 0; round < 3; ++round) {
+        std::vector<RawConnection> leavers;
+        for (int i = 0; i < 3; ++i) {
+            leavers.emplace_back(port, Address(6, 1 + i));
+            leavers.back().Send(upload(round * 3 + i) + "{\"x\":\"");
+            EXPECT_EQ(leavers.back().Status(500ms), 0) << "Round " << round << ": the block's share was kept";
+        }
+        RawConnection over(port, Address(6, 9));
+        over.Send(upload(10 + round));
+        EXPECT_EQ(over.Status(5s), 503);
+        std::this_thread::sleep_for(200ms);  // They leave with the connections' end.
+    }
+}
+
 TEST_F(HttpGuardTest, TricklingHeadsAndBodiesAreCutAndKeepNoOtherBlockOut) {
     RawConnection slowBody(port, Address(5, 1));
     slowBody.Send(Head("PUT", "/tables/ParkNew", CredentialOf(kAnn), 60'000) + "{");
