@@ -205,6 +205,39 @@ TEST_F(HttpGuardTest, APictureSentOverASlowHomeLineArrives) {
     EXPECT_EQ(player.Status(10s), 204);
 }
 
+TEST(HttpGuardBehindProxyTest, AProxysConnectionsAndUploadsAreBoundedByTheirSendersNotByTheProxy) {
+    TempDir folder;
+    ChildProcess server{
+        ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0", "--behind-proxy"})};
+    const auto port = static_cast<std::uint16_t>(std::stoi(server.Await("Listening on 127.0.0.1:")));
+    const auto forwardedFrom = [](int block) {
+        return "X-Forwarded-For: 198.51." + std::to_string(block) + ".7\r\n";
+    };
+
+    // More waiting connections than one address or block may have, all from the proxy's one address.
+    std::list<RawConnection> waiting;
+    for (int i = 0; i < 600; ++i) {
+        waiting.emplace_back(port);
+        waiting.back().Send("POST /functions/getUtcTime HTTP/1.1\r\n" + forwardedFrom(i));
+    }
+    // Uploads of more players together than one block may send at once.
+    std::vector<RawConnection> uploads;
+    for (int i = 0; i < 5; ++i) {
+        const std::string player = std::string(10, static_cast<char>('a' + i)) + std::string(22, '2');
+        uploads.emplace_back(port);
+        uploads.back().Send(
+            Head("PUT", "/objects/tw-json-park/pj_" + player + ".json", CredentialOf(player), kParkBytes,
+                 forwardedFrom(i) + "Content-Length: " + std::to_string(kParkBytes) + "\r\n"));
+    }
+    for (RawConnection& upload : uploads) EXPECT_EQ(upload.Status(500ms), 0) << "An upload was turned away";
+    std::erase_if(waiting, [](RawConnection& connection) { return connection.HungUp(0ms); });
+    EXPECT_EQ(waiting.size(), 600u) << "The proxy's connections were counted as one sender's";
+
+    RawConnection asker(port);
+    asker.Send(Head("POST", "/functions/getUtcTime", "", 0, forwardedFrom(200) + "Content-Length: 0\r\n"));
+    EXPECT_EQ(asker.Status(5s), 200);
+}
+
 TEST_F(HttpGuardTest, RequestsAreCountedByBlockAsWellAsByAddress) {
     // Each address keeps within its own allowance, but together they ask far more than a block may.
     constexpr int kAddresses = 6, kBatches = 20, kBatch = 50;
