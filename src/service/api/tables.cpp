@@ -66,22 +66,27 @@ Seconds Tables::Put(const Caller& caller, std::string_view table, const Row& row
     const TableSchema& schema = SchemaOf(table);
     CheckForm(schema, row);
     if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
+    const auto put = [&] {
+        if (!caller.isOperator && IsDatedAhead(schema, row, nowMs)) {
+            PutDatedNow(schema, row, nowMs);
+        } else {
+            const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
+            Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict, kKeyTaken);
+        }
+    };
     for (int attempt = 0; attempt < kCountingAttempts; ++attempt) {
         // The book is read before the writers' turn, which is then held for as little as can be.
         const std::optional<BookEntry> entry = bounds_.Admit(caller, schema, row, nowMs);
         bool isCounted = true;
-        // What the row is held against is counted only if the row itself is kept.
-        storage_.Together([&] {
-            isCounted = !entry || bounds_.Count(*entry, now);
-            if (!isCounted) return;
-            if (!caller.isOperator && IsDatedAhead(schema, row, nowMs)) {
-                PutDatedNow(schema, row, nowMs);
-            } else {
-                const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
-                Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict,
-                        kKeyTaken);
-            }
-        });
+        if (!entry) {
+            put();
+        } else {
+            // What the row is held against is counted only if the row itself is kept.
+            storage_.Together([&] {
+                isCounted = bounds_.Count(*entry, now);
+                if (isCounted) put();
+            });
+        }
         if (isCounted) return ExpiryOf(schema, row, now);
     }
     throw Refusal{Status::Conflict, "Too many writes at once"};

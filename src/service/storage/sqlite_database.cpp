@@ -162,7 +162,8 @@ public:
         std::exception_ptr refused;
         try {
             Writing([&](SqliteConnection& connection) {
-                connection.Execute("BEGIN IMMEDIATE");
+                // Prepared once, as every statement of ours is.
+                connection.Collect(connection.Prepared("BEGIN IMMEDIATE"));
                 tHolder = this, tHeld = &connection;
                 try {
                     work();
@@ -174,7 +175,7 @@ public:
                     refused = std::current_exception();
                 }
                 tHolder = nullptr, tHeld = nullptr;
-                return connection.Execute(refused ? "ROLLBACK" : "COMMIT");
+                return connection.Collect(connection.Prepared(refused ? "ROLLBACK" : "COMMIT"));
             });
         } catch (const DamagedDatabase&) {
             damaged_ = true;
