@@ -5,6 +5,7 @@
 
 #include "service/storage/database.hpp"
 #include "service/storage/pool.hpp"
+#include "service/storage/transaction.hpp"
 
 namespace tw::service {
 namespace {
@@ -96,9 +97,7 @@ private:
 
 class PostgresDatabase;
 
-/// The connection whose transaction this thread is in, and whose it is.
-thread_local const PostgresDatabase* tHolder = nullptr;
-thread_local PostgresConnection* tHeld = nullptr;
+thread_local HeldTransaction<PostgresDatabase, PostgresConnection> tHeld;
 
 class PostgresDatabase final : public Database {
 public:
@@ -115,7 +114,7 @@ public:
         const Arguments arguments(parameters);
         const auto run = [&](PostgresConnection& connection) { return connection.Run(sql, arguments); };
         // A lost connection takes the transaction with it, so the transaction is what runs again.
-        if (tHolder == this) return run(*tHeld);
+        if (tHeld.holder == this) return run(*tHeld.connection);
         try {
             return pool_.With(run);
         } catch (const ConnectionLost&) {
@@ -126,7 +125,7 @@ public:
     }
 
     void Together(const std::function<void()>& work) override {
-        if (tHolder == this) return work();
+        if (tHeld.holder == this) return work();
         try {
             Transaction(work);
         } catch (const ConnectionLost&) {
@@ -140,18 +139,8 @@ private:
         std::exception_ptr refused;
         pool_.With([&](PostgresConnection& connection) {
             connection.Execute("BEGIN");
-            tHolder = this, tHeld = &connection;
-            try {
-                work();
-            } catch (const DatabaseError&) {
-                // The connection is closed, which ends its transaction.
-                tHolder = nullptr, tHeld = nullptr;
-                throw;
-            } catch (...) {
-                refused = std::current_exception();
-            }
-            tHolder = nullptr, tHeld = nullptr;
-            connection.Execute(refused ? "ROLLBACK" : "COMMIT");
+            refused = RunBegun(tHeld, this, connection, work,
+                               [&](bool isKept) { connection.Execute(isKept ? "COMMIT" : "ROLLBACK"); });
             return true;
         });
         if (refused) std::rethrow_exception(refused);

@@ -13,6 +13,7 @@
 
 #include "service/storage/database.hpp"
 #include "service/storage/pool.hpp"
+#include "service/storage/transaction.hpp"
 
 namespace tw::service {
 namespace {
@@ -110,9 +111,7 @@ void RequireWritable(const std::string& file) {
 
 class SqliteDatabase;
 
-/// The connection whose transaction this thread is in, and whose it is.
-thread_local const SqliteDatabase* tHolder = nullptr;
-thread_local SqliteConnection* tHeld = nullptr;
+thread_local HeldTransaction<SqliteDatabase, SqliteConnection> tHeld;
 
 class SqliteDatabase final : public Database {
 public:
@@ -144,7 +143,7 @@ public:
             return connection.Collect(statement);
         };
         try {
-            if (tHolder == this) return perform(*tHeld);
+            if (tHeld.holder == this) return perform(*tHeld.connection);
             std::optional<std::vector<std::string>> read =
                 pool_.With([&](SqliteConnection& connection) -> std::optional<std::vector<std::string>> {
                     if (!sqlite3_stmt_readonly(connection.Prepared(sql))) return std::nullopt;
@@ -158,24 +157,16 @@ public:
     }
 
     void Together(const std::function<void()>& work) override {
-        if (tHolder == this) return work();
+        if (tHeld.holder == this) return work();
         std::exception_ptr refused;
         try {
             Writing([&](SqliteConnection& connection) {
                 // Prepared once, as every statement of ours is.
                 connection.Collect(connection.Prepared("BEGIN IMMEDIATE"));
-                tHolder = this, tHeld = &connection;
-                try {
-                    work();
-                } catch (const DatabaseError&) {
-                    // The connection is closed, which ends its transaction.
-                    tHolder = nullptr, tHeld = nullptr;
-                    throw;
-                } catch (...) {
-                    refused = std::current_exception();
-                }
-                tHolder = nullptr, tHeld = nullptr;
-                return connection.Collect(connection.Prepared(refused ? "ROLLBACK" : "COMMIT"));
+                refused = RunBegun(tHeld, this, connection, work, [&](bool isKept) {
+                    connection.Collect(connection.Prepared(isKept ? "COMMIT" : "ROLLBACK"));
+                });
+                return true;
             });
         } catch (const DamagedDatabase&) {
             damaged_ = true;
