@@ -105,7 +105,7 @@ enum class Farewell : std::uint32_t {
     None,           ///< No reason given: the server stopped, or the client asked.
     NoHello,        ///< A valid hello did not come in time.
     Unproven,       ///< The hello's protocol, version or credential would not do.
-    TooManySilent,  ///< Too many connections from the same block of addresses have not said hello.
+    TooManySilent,  ///< Too many connections from its block of addresses, or hellos from anywhere, wait.
     Oversized,      ///< A packet was larger than the server takes.
     Misbehaved,     ///< Something that only a broken or hostile client sends.
 };

@@ -6,7 +6,7 @@
 namespace tw::rooms {
 
 /// Answers whether a user id is held by whoever shows this secret: the same identities as the
-/// rest of the service. It may be called for every hello, from the rooms' own thread.
+/// rest of the service. It is called for every hello, from a thread of its own, never the rooms'.
 using IdentityCheck = std::function<bool(std::string_view userId, std::string_view secret)>;
 
 }  // namespace tw::rooms

@@ -1,6 +1,7 @@
 #include "service/rooms/room_hub.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace tw::rooms {
 namespace {
@@ -35,8 +36,9 @@ void RoomHub::Serve(std::chrono::milliseconds wait) {
             case TransportEvent::Kind::TimedOut: Remove(event.peer); break;
         }
     }
+    const bool proofs = TakeProofs();
     EndSilentClients();
-    const bool answered = directory_ && ShareRooms();
+    const bool answered = (directory_ && ShareRooms()) || proofs;
     if (!events.empty() || answered) transport_.Flush();
     SweepLimiters();
 }
@@ -58,6 +60,7 @@ void RoomHub::Receive(PeerId peer, const Packet& packet) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     Client& client = found->second;
+    if (client.proving) return Hold(client, packet);
 
     auto request = DecodeRequest(packet);
     if (!request && IsOversizedRequest(packet)) {
@@ -79,6 +82,7 @@ void RoomHub::Remove(PeerId peer) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     StopWaiting(found->second);
+    proving_.erase(found->second.ticket);
     Leave(found->second);
     clients_.erase(found);
 }
@@ -87,6 +91,39 @@ void RoomHub::StopWaiting(Client& client) {
     if (client.gameVersion) return;
     const auto silent = silentByBlock_.find(client.block);
     if (silent != silentByBlock_.end() && --silent->second <= 0) silentByBlock_.erase(silent);
+}
+
+bool RoomHub::TakeProofs() {
+    bool told = false;
+    for (const ProofDesk::Answer& answer : proofs_.TakeAnswers()) {
+        const auto asked = proving_.find(answer.ticket);
+        if (asked == proving_.end()) continue;  // Gone while its hello was checked.
+        const PeerId peer = asked->second;
+        proving_.erase(asked);
+        Client& client = clients_.at(peer);
+        Hello hello = *std::exchange(client.proving, std::nullopt);
+        if (!answer.proven) {
+            Banish(peer, Farewell::Unproven);
+            continue;
+        }
+        StopWaiting(client);
+        client.gameVersion = std::move(hello.gameVersion);
+        client.userId = std::move(hello.userId);
+        SendLobby(client);
+        told = true;
+        for (const Packet& packet : std::exchange(client.held, {})) {
+            if (!clients_.contains(peer)) break;  // Banished by what it sent before.
+            Receive(peer, packet);
+        }
+    }
+    return told;
+}
+
+void RoomHub::Hold(Client& client, const Packet& packet) {
+    // A client may ask for a room straight after its hello; it waits no more than one packet's worth.
+    client.heldBytes += packet.size();
+    if (client.heldBytes > kMaxRequestBytes) return Banish(client.peer, Farewell::Misbehaved);
+    client.held.push_back(packet);
 }
 
 void RoomHub::EndSilentClients() {
@@ -110,7 +147,7 @@ void RoomHub::SweepLimiters() {
 }
 
 void RoomHub::Take(Client& client, Hello& hello) {
-    if (client.gameVersion) {
+    if (client.gameVersion || client.proving) {
         client.banished = Farewell::Misbehaved;
         return;
     }
@@ -118,17 +155,20 @@ void RoomHub::Take(Client& client, Hello& hello) {
         client.banished = Farewell::Misbehaved;
         return;
     }
-    const bool proven = hello.protocol == kProtocolVersion && IsName(hello.gameVersion) &&
-                        IsName(hello.userId) && settings_.identities &&
-                        settings_.identities(hello.userId, hello.secret);
-    if (!proven) {
+    if (hello.protocol != kProtocolVersion || !IsName(hello.gameVersion) || !IsName(hello.userId) ||
+        !settings_.identities) {
         client.banished = Farewell::Unproven;
         return;
     }
-    StopWaiting(client);
-    client.gameVersion = std::move(hello.gameVersion);
-    client.userId = std::move(hello.userId);
-    SendLobby(client);
+    // The answer comes in a later round, so that the identities never hold up the rooms.
+    const std::uint64_t ticket = ++lastTicket_;
+    if (!proofs_.Ask(ticket, hello.userId, std::move(hello.secret))) {
+        client.banished = Farewell::TooManySilent;
+        return;
+    }
+    proving_[ticket] = client.peer;
+    client.ticket = ticket;
+    client.proving = std::move(hello);
 }
 
 void RoomHub::Take(Client& client, CreateRoom& create) {

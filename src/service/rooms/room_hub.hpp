@@ -5,6 +5,7 @@
 
 #include "net/rooms/transport.hpp"
 #include "net/rooms/wire.hpp"
+#include "service/rooms/proof_desk.hpp"
 #include "service/rooms/room_directory.hpp"
 #include "service/rooms/room_server_settings.hpp"
 
@@ -41,6 +42,10 @@ private:
         AddressBlock block = 0;
         std::optional<std::string> gameVersion;  ///< Known once it has said hello.
         std::string userId;                      ///< Proven by its hello.
+        std::optional<Hello> proving;            ///< Its hello, while the identities are asked.
+        std::uint64_t ticket = 0;                ///< Of that question.
+        std::vector<Packet> held;                ///< Sent meanwhile, taken once the hello is proven.
+        std::size_t heldBytes = 0;
         Room* room = nullptr;
         int number = 0;
         Farewell banished = Farewell::None;  ///< Set by a request that ends the connection.
@@ -59,6 +64,9 @@ private:
     /// The client has said hello, or is gone: it no longer counts against its block.
     void StopWaiting(Client& client);
     void EndSilentClients();
+    /// Returns whether it told a client something.
+    bool TakeProofs();
+    void Hold(Client& client, const Packet& packet);
     bool Admit(service::RateLimiter& limiter, const Client& client);
     void SweepLimiters();
 
@@ -110,6 +118,9 @@ private:
     std::map<PeerId, Client> clients_;
     std::deque<Greeting> greetings_;  ///< Of the clients that were silent when they came, the oldest first.
     std::map<AddressBlock, int> silentByBlock_;
+    ProofDesk proofs_{settings_.identities, settings_.maxProving};
+    std::map<std::uint64_t, PeerId> proving_;  ///< Whose hello each question is.
+    std::uint64_t lastTicket_ = 0;
     std::map<RoomId, Room> rooms_;  ///< The oldest first.
     RoomId lastRoom_ = 0;
 

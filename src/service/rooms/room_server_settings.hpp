@@ -36,6 +36,8 @@ struct ServerSettings {
     std::chrono::milliseconds helloDeadline{5000};
     /// Connections that have not yet said hello, from one IPv4 /24.
     int maxSilentPerBlock = 16;
+    /// Hellos being checked against the identities at once, from every block together.
+    std::size_t maxProving = 256;
     Rates rates;
 
     /// Shares the rooms with other processes; null when this process keeps them to itself.

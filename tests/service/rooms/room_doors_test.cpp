@@ -1,5 +1,8 @@
 // Who gets a slot on the server: players who prove who they are, soon after they connect.
 
+#include <condition_variable>
+#include <mutex>
+
 #include "service/rooms/rooms_fixture.hpp"
 #include "service/service.hpp"
 #include "support/cloud_player.hpp"
@@ -133,6 +136,65 @@ TEST_F(RoomsTest, EveryMemberSeesThePlayersAsTheServerFoundThem) {
         EXPECT_EQ(players[0].userId, "player0");
         EXPECT_EQ(players[1].userId, "player1");
     }
+}
+
+/// Identities that refuse a guess only when the test lets them, as a hanging database would.
+struct HangingIdentities {
+    bool Check(std::string_view userId, std::string_view secret) {
+        if (HoldsId(userId, secret)) return true;
+        std::unique_lock lock(mutex);
+        ++hanging;
+        changed.notify_all();
+        changed.wait(lock, [&] { return open; });
+        return false;
+    }
+    int Hanging() {
+        const std::scoped_lock lock(mutex);
+        return hanging;
+    }
+    void Open() {
+        const std::scoped_lock lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int hanging = 0;
+    bool open = false;
+};
+
+TEST_F(RoomsTest, AHelloWhoseCheckHangsHoldsNoRoomUpAndFewMayHangAtOnce) {
+    const auto identities = std::make_shared<HangingIdentities>();
+    const std::shared_ptr<void> letGo(nullptr, [identities](void*) { identities->Open(); });
+    Restart(
+        {.identities = [identities](auto userId, auto secret) { return identities->Check(userId, secret); },
+         .timeout = kPatience,
+         .helloDeadline = kPatience,
+         .maxProving = 2});
+    Device& maker = Creates();
+    Device& joiner = Joins();
+    const int view = Spawn(maker);
+    AwaitNews(joiner, fmt::format("created {}", view));
+
+    std::deque<Bare> strangers;
+    for (const char* from : {"127.0.7.1", "127.0.8.1", "127.0.9.1"}) {
+        strangers.emplace_back(from, server->Port());
+        strangers.back().Await(TransportEvent::Kind::Connected);
+        strangers.back().Send(HelloAs("ann", "guessed"));
+        strangers.back().transport.Flush();
+        if (strangers.size() == 1) Until([&] { return identities->Hanging() > 0; });
+    }
+    // One is being checked and one waits: a third would wait too long, whatever its block.
+    EXPECT_EQ(strangers.back().Ending(), Farewell::TooManySilent);
+
+    // The room goes on while the identities hang.
+    maker.client.SendCall(view, "receiveAnimation");
+    Until([&] { return !joiner.calls.empty(); });
+
+    identities->Open();
+    EXPECT_EQ(strangers[0].Ending(), Farewell::Unproven);
+    EXPECT_EQ(strangers[1].Ending(), Farewell::Unproven);
 }
 
 TEST_F(RoomsTest, AConnectionThatNeverSaysHelloGivesItsSlotUp) {
