@@ -235,6 +235,19 @@ TEST_F(RoomsTest, SilentConnectionsFromOneAddressBlockAreFewAndTheRestStillGetIn
     next.Await(TransportEvent::Kind::Connected);
     next.Send(HelloAs("bob", "bob"));
     next.Await(TransportEvent::Kind::Received);
+
+    // A guess gives its place back too, so the block may have two waiting again.
+    silent.back().Send(HelloAs("ann", "guessed"));
+    EXPECT_EQ(silent.back().Ending(), Farewell::Unproven);
+    std::deque<Bare> later;
+    for (const char* from : {"127.0.5.4", "127.0.5.5"}) {
+        later.emplace_back(from, server->Port());
+        later.back().Await(TransportEvent::Kind::Connected);
+    }
+    for (Bare& each : later) {
+        each.Send(HelloAs("cy", "yc"));
+        each.Await(TransportEvent::Kind::Received);
+    }
 }
 
 }  // namespace
