@@ -127,6 +127,7 @@ void CameraController::lookAtLerp(Vec3 at, float rotateSpeed) {
 }
 
 void CameraController::StartEndReplay(bool isr) {
+    LeaveTrickView();
     if (!isr) {
         mode = SKATE;
         resultOffset_.reset();

@@ -45,6 +45,7 @@ public:
     void Init(Skater& s);
     void SetSkatePosition() { SetMode(ModeCamera::SKATE); }
     void SetMode(ModeCamera mc) {
+        LeaveTrickView();
         mode = mc;
         resultOffset_.reset();
     }
@@ -75,7 +76,8 @@ public:
     // --- Menus and the trick draw (camera_menu_views.cpp)
 
     void SetMenuPosition();
-    void SetTabTrickPosition();
+    /// Beside the trick editor's list the view widens, so that the skater stands small between its pages.
+    void SetTabTrickPosition(bool isBesideTrickList = false);
     void SetTabParkPosition();
     void SetWearHeads();
     void SetWearTops();
@@ -133,6 +135,8 @@ private:
     void OrbitDraw();
     void PlaceNearMenuPose(Vec3 offset);
     void SetPitch(float pitch);
+    /// Gives back the field of view that the trick tab widened.
+    void LeaveTrickView();
 
     // camera_result_view.cpp
     void FrameResult();
@@ -157,6 +161,7 @@ private:
     float defRotSkaterY_ = 0;
     std::optional<float> lastDragX_;
     float onGachaEnterSec_ = 0;
+    std::optional<float> fovBeforeTricks_;
 
     std::optional<Vec3> defPosCamera_;
     Vec2 defPosMouse_{};

@@ -1,5 +1,6 @@
 #include <iterator>
 
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/time.hpp"
 #include "replay/camera_controller.hpp"
@@ -24,6 +25,9 @@ constexpr Vec3 kDecksOffset{0.1f, -0.4f, 0.7f};
 constexpr float kTrickPitch = 9;
 constexpr float kTrickAside = 2;
 constexpr float kTabletTrickAside = 1.6f;  ///< Or its narrow screen would cut off the widest tricks.
+/// Degrees, so wide that the skater stands small enough for the gap between the open trick list and the set.
+constexpr float kTrickFieldOfView = 100;
+constexpr float kTabletTrickFieldOfView = 106;
 constexpr float kParkPitch = -30;
 constexpr float kTurnPixelsPerDegree = 5;
 
@@ -46,6 +50,7 @@ Vec3 Beside(const SceneObject& locator, Vec3 offset) {
 }  // namespace
 
 void CameraController::SetMenuPosition() {
+    LeaveTrickView();
     mode = TABTOP;
     menuPose_ = {menuLocator_->Position(), menuLocator_->Rotation()};
     defRotSkaterY_ = skater->Object().EulerAngles().y;
@@ -54,8 +59,14 @@ void CameraController::SetMenuPosition() {
     SetSlider(false);
 }
 
-void CameraController::SetTabTrickPosition() {
+void CameraController::SetTabTrickPosition(bool isBesideTrickList) {
     mode = TABTRICK;
+    if (!isBesideTrickList) {
+        LeaveTrickView();
+    } else {
+        if (!fovBeforeTricks_) fovBeforeTricks_ = mainCam->fieldOfView;
+        mainCam->fieldOfView = DB::instance().IsPad ? kTabletTrickFieldOfView : kTrickFieldOfView;
+    }
     Object().SetPosition(Beside(*menuLocator_, kTrickOffset));
     Object().LookAt(skater->Object().Position());
     SetPitch(kTrickPitch);
@@ -63,6 +74,7 @@ void CameraController::SetTabTrickPosition() {
 }
 
 void CameraController::SetTabParkPosition() {
+    LeaveTrickView();
     mode = TABPARK;
     Object().SetPosition(Beside(*menuLocator_, kParkOffset));
     SetPitch(kParkPitch);
@@ -87,6 +99,12 @@ void CameraController::SetWearDecks() {
 void CameraController::PlaceNearMenuPose(Vec3 offset) {
     Object().SetPosition(menuPose_.position + menuPose_.rotation * offset);
     Object().SkipSmoothing();
+}
+
+void CameraController::LeaveTrickView() {
+    if (!fovBeforeTricks_) return;
+    mainCam->fieldOfView = *fovBeforeTricks_;
+    fovBeforeTricks_.reset();
 }
 
 void CameraController::SetPitch(float pitch) {
@@ -116,6 +134,7 @@ void CameraController::TurnSkaterByDrag() {
 }
 
 void CameraController::SetGachaPosition() {
+    LeaveTrickView();
     mode = GACHA;
     gachaLocator_->SetPosition(locator_->Position());
     onGachaEnterSec_ = kDrawOrbitSeconds;

@@ -11,6 +11,7 @@
 #include "state/progress_manager.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_dialog.hpp"
+#include "ui/ui_edit_trick.hpp"
 #include "ui/ui_main_menu.hpp"
 #include "ui/ui_other_park.hpp"
 #include "ui/ui_skate.hpp"
@@ -99,7 +100,7 @@ void UIController::DisconnectMultiplay() {
     if (!IsTrickShow()) return;
     LookToLight();
     Own().IdleOnMenu();
-    cameraController->SetTabTrickPosition();
+    cameraController->SetTabTrickPosition(uiEditTrick->IsActive());
 }
 
 void UIController::switchBots() {

@@ -47,11 +47,11 @@ void UIController::OpenEditSkater(bool isOpen) {
 
 void UIController::OpenEditTrick(bool isOpen) {
     RegainSkater();
-    cameraController->SetTabTrickPosition();
+    cameraController->SetTabTrickPosition(true);
     uiEditTrick->ShowTrick(isOpen);
     if (!isOpen) return toMain();
     Own().IdleOnMenu();
-    cameraController->SetTabTrickPosition();
+    cameraController->SetTabTrickPosition(true);
 }
 
 void UIController::OpenTrickBattle(bool isOpen) {

@@ -9,7 +9,10 @@
 namespace tw {
 
 void UIEditTrick::OnCreate() {
-    if (DB::instance().IsWide) rectTrick->position.x -= DB::instance().WideMargin;
+    if (!DB::instance().IsWide) return;
+    // Clear of the screen's rounded corners on both sides.
+    rectTrick->position.x -= DB::instance().WideMargin;
+    rectTrick->size.x -= 2 * DB::instance().WideMargin;
 }
 
 void UIEditTrick::Init() {

@@ -52,10 +52,11 @@ Panel& Sheet(Widget& parent, const Place& place, std::string name) {
     return sheet;
 }
 
-Widget& TitledSheet(Widget& parent, const Place& place, const Words& title, Icon icon) {
+Widget& TitledSheet(Widget& parent, const Place& place, const Words& title, Icon icon, float cornerRoom) {
     Panel& sheet = Sheet(parent, place);
     Symbol(sheet, at::TopLeft(kMargin, 30, 64, 64), icon, kAccent);
-    Caption(Group(sheet, "", at::TopBand(30, 64, kMargin)), at::Fill(84, 0, 0, 0), title, Left(kTitle));
+    Caption(Group(sheet, "", at::TopBand(30, 64, kMargin)), at::Fill(84, 0, cornerRoom, 0), title,
+            Left(kTitle));
     return Group(sheet, "", at::Fill(kMargin, 120, kMargin, kMargin));
 }
 

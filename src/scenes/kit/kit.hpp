@@ -52,8 +52,9 @@ Widget& Column(Widget& parent, const Place& place, float gap = kGap, float align
 Panel& Backdrop(Widget& parent, std::string name = "");
 /// A dark panel that stops fingers, and rises into place whenever it is shown.
 Panel& Sheet(Widget& parent, const Place& place, std::string name = "");
-/// A sheet with a title. Returns the room below that, within the margins; the sheet is its Parent().
-Widget& TitledSheet(Widget& parent, const Place& place, const Words& title, Icon icon);
+/// A sheet with a title, kept `cornerRoom` clear of a button in its top right corner. Returns the room below
+/// that, within the margins; the sheet is its Parent().
+Widget& TitledSheet(Widget& parent, const Place& place, const Words& title, Icon icon, float cornerRoom = 0);
 Panel& Plate(Widget& parent, const Place& place, const Skin& skin = kCardSkin, std::string name = "");
 /// Put the items into its Content(): `at::Row(height)` in a column, `at::Sized(w, h)` in a grid or row.
 ScrollView& List(Widget& parent, std::string name, const Place& place, const Flow& flow = Flow::Column(12));

@@ -48,7 +48,7 @@ void AddProgress(TrickDisplay& display, const Place& place) {
 }
 
 /// The level, its progress and the stars stand under the name.
-void FillTwoLines(UITrickBar& bar, float height) {
+void FillTwoLines(UITrickBar& bar, float height, bool isNarrow) {
     Button& row = *bar.button;
     const float unit = height / kTrickBarHeight;
     const auto type = [unit](TextStyle style, float size) { return Sized(style, std::round(size * unit)); };
@@ -65,7 +65,9 @@ void FillTwoLines(UITrickBar& bar, float height) {
     bar.txScoreAdd =
         Text(row, "txScoreAdd", at::BottomLeft(left + 130 * unit, 14 * unit, 88 * unit, 34 * unit),
              Left(type(kHeading, 27)));
-    AddProgress(bar, at::Fill(left + 220 * unit, 71 * unit, right, 25 * unit));
+    // In a narrow row the bar would have no length beside the level, so it runs underneath.
+    AddProgress(bar, isNarrow ? at::Fill(left, 96 * unit, right, 6 * unit)
+                              : at::Fill(left + 220 * unit, 71 * unit, right, 25 * unit));
     bar.txScore =
         Text(row, "txScore", at::Right(22 * unit, 0, 108 * unit, 60 * unit), Right(type(kTitle, 42)));
 }
@@ -81,10 +83,10 @@ void FillOneLine(UITrickBar& bar, float height) {
     bar.txScore = Text(row, "txScore", at::RightBand(18, 90), Right(Sized(kTitle, 32)));
 }
 
-UITrickBar& MakeTrickBar(Button& row) {
+UITrickBar& MakeTrickBar(Button& row, bool isNarrow = false) {
     UITrickBar& bar = row.Object().Add<UITrickBar>(row);
     bar.colorAdd = kGood;
-    row.size.y >= kTwoLineHeight ? FillTwoLines(bar, row.size.y) : FillOneLine(bar, row.size.y);
+    row.size.y >= kTwoLineHeight ? FillTwoLines(bar, row.size.y, isNarrow) : FillOneLine(bar, row.size.y);
     row.Object().Add<Follow>([&bar] {
         if (const TrickInfo* trick = TrickOn(bar)) bar.txStar->style.color = RarityColor(trick->Star);
     });
@@ -125,8 +127,9 @@ UITrickBox& TrickBox(Widget& parent, std::string name, const Place& place) {
 
 void RegisterTrickBarTemplate() {
     Resources::Register<Template>(UITrickBar::kTemplate, [](std::string_view) {
-        return std::make_shared<Template>(
-            "TrickBar", [](SceneObject& root) { MakeTrickBar(CardButton(root, at::Row(kTrickBarHeight))); });
+        return std::make_shared<Template>("TrickBar", [](SceneObject& root) {
+            MakeTrickBar(CardButton(root, at::Row(kTrickBarHeight)), true);
+        });
     });
 }
 

@@ -17,7 +17,7 @@ UITrickBar& TrickBar(Widget& parent, std::string name, const Place& place = at::
 /// About 280 by 170.
 UITrickBox& TrickBox(Widget& parent, std::string name, const Place& place);
 
-/// Makes UITrickBar::kTemplate known: a full-height row for a column.
+/// Makes UITrickBar::kTemplate known: a full-height row for a narrow column, from 480 wide.
 void RegisterTrickBarTemplate();
 
 /// The colour that stands for so many stars.

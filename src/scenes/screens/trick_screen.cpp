@@ -92,12 +92,14 @@ void AddSet(Widget& table, UIEditTrick& ui) {
 }
 
 void AddInventory(Widget& table, UIEditTrick& ui) {
-    Widget& room = TitledSheet(table, kTrickSidePage, {"所持トリック", "YOUR TRICKS"}, icons::List);
+    constexpr float kCloseSide = 84;
+    Widget& room =
+        TitledSheet(table, kTrickListPage, {"所持トリック", "YOUR TRICKS"}, icons::List, kCloseSide + kGap);
     Widget& sheet = Hidden(*room.Parent());
     sheet.entrance = SlideFrom(90, 0);
     ui.goInventory = sheet.Object();
     // The header has no back button while the list is open.
-    IconButton(sheet, "btnCloseList", at::TopRight(kMargin, 20, 84, 84), icons::Close)
+    IconButton(sheet, "btnCloseList", at::TopRight(kMargin, 20, kCloseSide, kCloseSide), icons::Close)
         .onTap.Set(ui, &UIEditTrick::endSelect);
     ui.listAir = List(room, "listAir", at::Fill(0, 0, -16, kTouch + kGap));
     ui.btnLvUp = SecondaryButton(room, "btnLvUp", at::BottomBand(0, kTouch),
@@ -142,7 +144,13 @@ void AddTrickScreen(ParkScene& park) {
     ui.uiController = park.hub;
     park.hub->uiEditTrick = ui;
 
-    Widget& tab = Hidden(Group(screen, "goTrick", at::Right(0, kHeaderHeight / 2, 1920, 880)));
+    // As wide as the screen, for the skater stands off its middle whatever its width.
+    constexpr Place kTab{.anchorMin = {0, 0.5f},
+                         .anchorMax = {1, 0.5f},
+                         .pivot = {1, 0.5f},
+                         .position = {0, kHeaderHeight / 2},
+                         .size = {0, 880}};
+    Widget& tab = Hidden(Group(screen, "goTrick", kTab));
     ui.goTrick = tab.Object();
     ui.rectTrick = tab;
     Widget& table = Group(tab, "goTable");
