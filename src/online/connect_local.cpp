@@ -25,10 +25,11 @@ bool LoadUserId(DB& db) {
     });
 }
 
-/// A count that could not be read must not hide a slot that holds a clip.
-int SlotsWhenUnknown(const DB& db) {
-    int slots = DB::kFirstSlots;
-    if (!saved::IsDamaged("SLOT")) return slots;
+/// A count that could not be read, or one from an earlier start, must not hide a slot that holds a clip.
+int SlotsToShow(const DB& db, std::optional<int> stored) {
+    const bool isKnown = stored && !saved::IsFromEarlierStart("SLOT");
+    if (isKnown || (!stored && !saved::IsDamaged("SLOT"))) return stored.value_or(DB::kFirstSlots);
+    int slots = stored.value_or(DB::kFirstSlots);
     for (const InfoMyVideo& video : db.ListMyVideo) slots = std::max(slots, video.slotId + 1);
     return std::min(slots, DB::kMostSlots);
 }
@@ -41,8 +42,7 @@ void LoadCounts(DB& db) {
     db.CurrentCoin = Saturated((coin + kCoinStep - 1) / kCoinStep * kCoinStep);
     db.LoginCount = saved::Int("LOGIN_COUNT", Form::Plain).value_or(0);
     db.CurrentVisitor = saved::Int("NUM_VISITOR", Form::Plain).value_or(0);
-    const auto slots = saved::Int("SLOT");
-    db.SlotNum = slots ? *slots : SlotsWhenUnknown(db);
+    db.SlotNum = SlotsToShow(db, saved::Int("SLOT"));
 }
 
 void LoadRankHistory(DB& db) {

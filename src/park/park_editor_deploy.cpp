@@ -44,8 +44,10 @@ MatIds MatIdsOf(const JJ& jj) {
 void ParkEditor::Deploy(const JibListForJson& park) {
     DB& db = DB::instance();
     const bool isOwn = db.gameMode == DB::GameMode::MYPARK;
-    // Unlocks that could not be read say nothing about what the player owns: none is taken away.
-    const bool isLimited = isOwn && !saved::IsDamaged("UNLOCK_JIB");
+    // Unlocks that could not be read say nothing about what the player owns, and those of an earlier
+    // start do not know what was bought since: none is taken away.
+    const bool isLimited =
+        isOwn && !saved::IsDamaged("UNLOCK_JIB") && !saved::IsFromEarlierStart("UNLOCK_JIB");
     bool isChanged = PlaceRecords(park, park.IsIntegerForm(), isLimited);
     if (isOwn && db.GetParkMove() == 0) {
         log::Info("+ add jibs for update user");

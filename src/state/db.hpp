@@ -285,6 +285,8 @@ public:
 
 private:
     DB();
+    /// Reads the list of videos as it stands; false when a record of it makes no sense.
+    bool ReadVideos();
     static DB& Create();
 
     void LoadWindows();

@@ -49,21 +49,38 @@ void DB::LoadVideos() {
         LastGetViews = lastViews.value_or(0);
     }
 
+    if (ReadVideos()) return;
+    if (Prefs().TakeEarlier("Video")) {
+        if (ReadVideos()) return;
+        Prefs().PutBack("Video");
+        ReadVideos();
+    }
+    saved::ReportDamaged("Video");
+}
+
+bool DB::ReadVideos() {
+    ListMyVideo.clear();
     strVideoInfoes = saved::Setting("Video").value_or("");
-    if (strVideoInfoes.empty()) return;
+    if (strVideoInfoes.empty()) return true;
     const std::vector<std::string> records = text::Split(strVideoInfoes, '%');
     for (const std::string& record : records) {
         if (const auto video = FromRecord(record)) ListMyVideo.push_back(*video);
     }
-    if (ListMyVideo.size() < records.size()) saved::ReportDamaged("Video");
+    return ListMyVideo.size() == records.size();
 }
 
 void DB::KeepUnlistedVideos() {
-    if (!saved::IsDamaged("Video")) return;
+    const bool isEarlier = saved::IsFromEarlierStart("Video");
+    if (!saved::IsDamaged("Video") && !isEarlier) return;
+    bool isAdopted = false;
     for (int slot = 0; slot < kMostSlots; ++slot) {
         if (std::ranges::find(ListMyVideo, slot, &InfoMyVideo::slotId) != ListMyVideo.end()) continue;
-        if (files::Exists(GetReplayJsonPath(slot))) ListMyVideo.push_back({.slotId = slot});
+        if (!files::Exists(GetReplayJsonPath(slot))) continue;
+        ListMyVideo.push_back({.slotId = slot});
+        isAdopted = true;
     }
+    // An earlier list is sound, and one that holds every clip on the disk is sound again.
+    if (isAdopted && isEarlier) SaveVideoInfo(nullptr);
 }
 
 void DB::SaveVideoInfo(const InfoMyVideo* info) {

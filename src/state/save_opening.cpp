@@ -6,6 +6,7 @@
 #include "engine/platform/log.hpp"
 #include "net/cloud/names.hpp"
 #include "state/language.hpp"
+#include "state/save_contents.hpp"
 #include "state/save_failure.hpp"
 #include "store/store_error.hpp"
 #include "store/vorlix.hpp"
@@ -44,10 +45,11 @@ bool Opens(std::string_view key) {
 }
 
 /// Most fields, not any: older builds wrote a field or two under whatever password they were given.
+/// A field that holds no text at all is damage, which no password explains.
 bool OpensWithThisPassword() {
     int stored = 0, opened = 0;
     for (const std::string_view key : kProfileFields) {
-        if (!Prefs().HasKey(key)) continue;
+        if (!Prefs().HoldsText(key)) continue;
         ++stored;
         if (Opens(key)) ++opened;
     }
@@ -80,6 +82,25 @@ std::string KeptAs() {
               "\nThe damaged file is kept as\n" + name + "\nin " + folder);
 }
 
+/// The fields that came back from the last good start one by one, and those that no copy held.
+std::string PartsNotice() {
+    const auto& earlier = Prefs().EarlierKeys();
+    std::set<std::string, std::less<>> lost = Prefs().DamagedKeys();
+    if (earlier.empty() && lost.empty()) return {};
+    std::string notice = Tr("セーブデータの一部が壊れていました", "Part of your save was damaged.");
+    if (!earlier.empty()) {
+        notice +=
+            Tr("\n前回の起動時のコピーから戻したもの\n", "\nTaken from the copy of your last start:\n") +
+            ContentsOf(earlier) +
+            Tr("\nそれ以降のその変化は失われています", "\nWhat changed in them since is missing.");
+    }
+    if (!lost.empty()) {
+        notice += Tr("\nコピーにもなく初期値から始まるもの\n", "\nHeld by no copy, so they start afresh:\n") +
+                  ContentsOf(lost);
+    }
+    return notice + KeptAs();
+}
+
 }  // namespace
 
 bool Open() {
@@ -88,6 +109,7 @@ bool Open() {
         log::Error("No field of the save opens with this store password. Nothing is written.");
         return false;
     }
+    Prefs().KeepWhatWasFound();
     if (IsIdentityLost() && Prefs().FallBackToLastGood())
         log::Warning("The player was taken from the last good start");
     return true;
@@ -99,6 +121,7 @@ std::string StartNotice() {
                   "それ以降の進行は失われている場合があります",
                   "Your save was damaged, so the copy\nfrom your last start was loaded.\n"
                   "What you did since may be missing.") +
+               Tr("\n設定と言語もその時のものです", "\nSettings and language are those of\nthat start too.") +
                KeptAs();
     }
     if (Prefs().WasUnreadable() || Prefs().IsDamaged("U")) {
@@ -107,7 +130,7 @@ std::string StartNotice() {
                   "Your save could not be read, and no\nearlier copy was found, so a new\nplayer was made.") +
                KeptAs();
     }
-    return {};
+    return PartsNotice();
 }
 
 std::string FailureNotice() {

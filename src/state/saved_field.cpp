@@ -30,6 +30,19 @@ std::optional<Value> Parsed(std::string_view key, Form form,
     return value;
 }
 
+/// A field that does not open or parse is taken from the last good start where it opens there.
+bool Sound(std::string_view key, const std::function<bool()>& read) {
+    // The disk changed it, and no copy held it: whatever it now reads as is a guess.
+    if (Prefs().IsUnsealed(key)) return false;
+    if (read()) return true;
+    if (Prefs().TakeEarlier(key)) {
+        if (read()) return true;
+        Prefs().PutBack(key);
+    }
+    ReportDamaged(key);
+    return false;
+}
+
 }  // namespace
 
 void ReportDamaged(std::string_view key) {
@@ -37,7 +50,8 @@ void ReportDamaged(std::string_view key) {
     if (Prefs().IsDamaged(key)) return;
     Prefs().NoteDamaged(key);
     try {
-        log::Error("The saved field {} is damaged. The save is kept as {}", key, Prefs().KeepCopy());
+        log::Error("The saved field {} is damaged. The save is kept as {}", key,
+                   Prefs().KeepCopy({std::string(key)}));
     } catch (const files::Error& error) {
         log::Error("The saved field {} is damaged, and no copy could be kept. {}", key, error.what());
     }
@@ -47,29 +61,37 @@ bool IsDamaged(std::string_view key) {
     return Prefs().IsDamaged(key);
 }
 
+bool IsFromEarlierStart(std::string_view key) {
+    return Prefs().WasRestored() || Prefs().EarlierKeys().contains(key);
+}
+
 bool Load(std::string_view key, const std::function<bool(const std::string&)>& take, Form form) {
     if (!Prefs().HasKey(key)) return false;
-    const std::string stored = ReadText(key, form);
-    if (!stored.empty() && take(stored)) return true;
-    ReportDamaged(key);
-    return false;
+    return Sound(key, [&] {
+        const std::string stored = ReadText(key, form);
+        return !stored.empty() && take(stored);
+    });
 }
 
 std::optional<std::string> Setting(std::string_view key) {
     if (!Prefs().HasKey(key)) return std::nullopt;
+    std::string text;
     // Either fallback comes back only for a value of another kind.
-    std::string text = Prefs().GetString(key, "0");
-    if (text == Prefs().GetString(key, "1")) return text;
-    ReportDamaged(key);
-    return std::nullopt;
+    const bool isSound = Sound(key, [&] {
+        text = Prefs().GetString(key, "0");
+        return text == Prefs().GetString(key, "1");
+    });
+    return isSound ? std::optional(text) : std::nullopt;
 }
 
 std::optional<int> NumberSetting(std::string_view key) {
     if (!Prefs().HasKey(key)) return std::nullopt;
-    const int number = Prefs().GetInt(key, 0);
-    if (number == Prefs().GetInt(key, 1)) return number;
-    ReportDamaged(key);
-    return std::nullopt;
+    int number = 0;
+    const bool isSound = Sound(key, [&] {
+        number = Prefs().GetInt(key, 0);
+        return number == Prefs().GetInt(key, 1);
+    });
+    return isSound ? std::optional(number) : std::nullopt;
 }
 
 std::optional<int> Int(std::string_view key, Form form) {

@@ -7,8 +7,9 @@
 
 #include "engine/platform/date_time.hpp"
 
-/// Reads the save store without trusting it. A field that does not decrypt or parse is reported, and
-/// then counts as absent: one damaged value must not cost the player the rest.
+/// Reads the save store without trusting it. A field that does not decrypt or parse is taken from the
+/// last good start, where it makes sense there; else it is reported, and then counts as absent: one
+/// damaged value must not cost the player the rest.
 namespace tw::saved {
 
 enum class Form { Plain, Encrypted };
@@ -19,6 +20,10 @@ void ReportDamaged(std::string_view key);
 /// Whether the field was reported damaged in this run. Its fallback is then a guess, and must not
 /// lead to rewriting anything that depends on it.
 bool IsDamaged(std::string_view key);
+
+/// Whether the field's value is that of the last good start, not the one found: the copy of that start
+/// took the place of the whole save, or of this field, which made no sense.
+bool IsFromEarlierStart(std::string_view key);
 
 /// Hands the field's text to `take`, which answers whether it made sense. False for an absent field too.
 bool Load(std::string_view key, const std::function<bool(const std::string&)>& take,

@@ -24,10 +24,12 @@ struct Login : testing::Test, LoggedErrors, FreshPlayer {
 
     std::string SavePath() const { return dataFolder.Path("preferences.json"); }
 
-    /// Has the next run find the field so. Returns the whole save as that run finds it.
+    /// Has the next run find the field so, with no copy of an earlier start to take it from. Returns the
+    /// whole save as that run finds it.
     std::string Damage(const std::function<void()>& write) {
         Quit();
         write();
+        files::Remove(SavePath() + ".last-good");
         RestartDevice();
         return files::Read(SavePath());
     }
@@ -201,6 +203,7 @@ TEST_F(Login, DamagedCountsAndListsNeitherHideSlotsNorResetWhatTheyGuard) {
     Vorlix::Write("COUNT_BATTLE", "1,1");
     Prefs().SetInt("Video", 11);
     const std::string window = Prefs().GetString("CB_RECOVER");
+    files::Remove(SavePath() + ".last-good");
     RestartDevice();
 
     ASSERT_TRUE(LogIn());

@@ -32,20 +32,29 @@ std::string WithField(const std::string& text, const std::string& key, std::stri
            text.substr(text.find('"', from));
 }
 
+/// What the damage does to the file, and what the player is to hear of it: the whole save from the
+/// last good start, or the one thing that a damaged field holds.
 struct Damage {
     const char* what;
     std::function<std::string(const std::string&)> spoil;
+    const char* told;
 };
 
+constexpr const char* kWhole = "from your last start";
+
 const Damage kDamages[] = {
-    {"truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
-    {"a bad byte", [](const std::string& text) { return Replaced(text, ":", "\xFF"); }},
+    {"truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); }, kWhole},
+    {"a bad byte", [](const std::string& text) { return Replaced(text, ":", "\xFF"); }, kWhole},
     {"a bad byte in the id",
-     [](const std::string& text) { return Replaced(text, R"("U": ")", R"("U": "#)"); }},
-    {"an id of the wrong shape", [](const std::string& text) { return WithField(text, "U", "not/an/id"); }},
-    {"a bool", [](const std::string& text) { return Replaced(text, R"("en")", "true"); }},
-    {"2^40", [](const std::string& text) { return Replaced(text, R"("en")", "1099511627776"); }},
-    {"an object", [](const std::string& text) { return Replaced(text, R"("en")", R"({"a": 1})"); }},
+     [](const std::string& text) { return Replaced(text, R"("U": ")", R"("U": "#)"); },
+     "last start:\nplayer"},
+    {"an id of the wrong shape", [](const std::string& text) { return WithField(text, "U", "not/an/id"); },
+     "last start:\nplayer"},
+    {"a bool", [](const std::string& text) { return Replaced(text, R"("en")", "true"); }, kWhole},
+    {"2^40", [](const std::string& text) { return Replaced(text, R"("en")", "1099511627776"); }, kWhole},
+    {"a language changed on the disk",
+     [](const std::string& text) { return Replaced(text, R"("en")", R"("fr")"); }, "last start:\nsettings"},
+    {"an object", [](const std::string& text) { return Replaced(text, R"("en")", R"({"a": 1})"); }, kWhole},
 };
 
 struct DamagedSave : testing::Test {
@@ -84,12 +93,14 @@ TEST_F(DamagedSave, TheLastGoodStartTakesItsPlaceAndThePlayerIsToldWhatIsMissing
         const std::string id = Play(100);
         EXPECT_EQ(Play(50), id);
         const std::string spoilt = Spoil(damage);
+        // A damaged field costs only what it holds.
+        const int ex = damage.told == kWhole ? 100 : 150;
         for (const bool isFirst : {true, false}) {
             const Driver game(Settings());
             EXPECT_EQ(game.Value("user"), id);
-            EXPECT_EQ(DB::instance().CurrentEx, 100);
+            EXPECT_EQ(DB::instance().CurrentEx, ex);
             if (isFirst) {
-                ExpectTold(game, "from your last start", spoilt);
+                ExpectTold(game, damage.told, spoilt);
             } else {
                 EXPECT_EQ(game.Value("dialog"), "");
             }
@@ -160,10 +171,12 @@ TEST_F(DamagedSave, AnotherStorePasswordIsNamedAndNothingIsWritten) {
         }
         EXPECT_EQ(Contents(*folder), before);
 
+        // The battle window comes back from the last good start, where it opened.
         const Driver game(Settings());
         EXPECT_EQ(game.Value("user"), id);
         EXPECT_EQ(DB::instance().CurrentEx, 100);
-        EXPECT_EQ(game.Errors(), hasFieldsUnderIt ? 1 : 0);
+        EXPECT_EQ(game.Errors(), 0);
+        EXPECT_EQ(game.Value("dialog").AsString().find("battles") != std::string::npos, hasFieldsUnderIt);
     }
 }
 

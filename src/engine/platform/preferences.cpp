@@ -1,11 +1,13 @@
 #include "engine/platform/preferences.hpp"
 
+#include <algorithm>
 #include <future>
 #include <limits>
 
 #include "engine/platform/files.hpp"
 #include "engine/platform/json.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/preference_seals.hpp"
 
 namespace tw {
 namespace {
@@ -14,6 +16,17 @@ constexpr int kRetryFrames = 300;
 
 void WriteFile(const std::string& path, const std::string& text) {
     files::Replace(path, text, files::Readers::OwnerOnly);
+}
+
+template <class Values>
+Json AsJson(const typename Values::mapped_type& value) {
+    return std::visit([](const auto& held) { return Json(held); }, value);
+}
+
+template <class Values>
+std::optional<typename Values::mapped_type> ValueAt(const Values& values, std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace
@@ -25,8 +38,10 @@ struct Preferences::BackgroundWrite {
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
     try {
         if (const auto text = files::ReadIfExists(path_)) {
-            values_ = Parse(*text);
+            const Reading found = Read(*text);
+            values_ = found.values;
             textAsFound_ = *text;
+            if (!found.broken.empty() || !found.strays.empty()) MendBroken(found);
         } else if (const auto copy = ReadLastGood()) {
             // The file was moved aside, and the run that took the copy ended before writing it back.
             TakeInstead(*copy);
@@ -50,12 +65,16 @@ Preferences::~Preferences() {
     }
 }
 
-Preferences::Values Preferences::Parse(const std::string& text) {
+Preferences::Reading Preferences::Read(const std::string& text) {
     const Json stored = Json::Parse(text);
     if (!stored.IsObject()) throw JsonError("Expected an object in JSON");
-    Values values;
+    Reading reading;
+    Values& values = reading.values;
+    const Json* sealed = nullptr;
     for (const auto& [key, value] : stored.Members()) {
-        if (value.IsString()) {
+        if (key == seals::kMember) {
+            sealed = &value;
+        } else if (value.IsString()) {
             values[key] = value.AsString();
         } else if (value.IsInteger()) {
             values[key] = value.AsInt();
@@ -64,7 +83,68 @@ Preferences::Values Preferences::Parse(const std::string& text) {
             values[key] = static_cast<float>(value.AsDouble(std::numeric_limits<double>::quiet_NaN()));
         }
     }
-    return values;
+    // A file of a build that sealed nothing is taken as it is.
+    if (!sealed) return reading;
+    const auto sealOf = seals::Read(*sealed);
+    if (!sealOf) {
+        log::Warning("The seals of the saved values are damaged. The values are taken as they are");
+        return reading;
+    }
+    for (const auto& [key, seal] : *sealOf) {
+        const auto value = ValueAt(values, key);
+        if (!value || !seals::Holds(seal, key, AsJson<Values>(*value))) reading.broken.insert(key);
+    }
+    for (const auto& [key, value] : values) {
+        if (!sealOf->contains(key)) reading.strays.insert(key);
+    }
+    return reading;
+}
+
+/// Each value that the disk changed comes from the last good start where that copy holds it soundly.
+/// A name that the disk changed is left out; its value, under the right name, is among the broken.
+void Preferences::MendBroken(const Reading& found) {
+    isAsFound_ = false;
+    unsaved_ = true;
+    const auto earlier = ReadLastGoodValues();
+    Keys damaged = found.broken;
+    damaged.insert(found.strays.begin(), found.strays.end());
+    Keys lost;
+    for (const std::string& key : damaged) {
+        const bool isInEarlier = earlier && earlier->values.contains(key);
+        if (isInEarlier && !earlier->broken.contains(key) && !earlier->strays.contains(key)) {
+            values_[key] = earlier->values.at(key);
+            earlierKeys_.insert(key);
+            log::Warning("The saved value {} was changed on the disk. The last good start's takes its place",
+                         key);
+        } else if (found.strays.contains(key) && !isInEarlier) {
+            values_.erase(key);
+            log::Warning("{} was never saved. It is a name that the disk changed, and is left out", key);
+        } else {
+            lost.insert(key);
+            damagedKeys_.insert(key);
+            unsealed_.insert(key);
+        }
+    }
+    changedOnDisk_ = lost;
+    mustKeepFound_ = true;
+}
+
+void Preferences::KeepWhatWasFound() {
+    if (!mustKeepFound_ || isFrozen_) return;
+    mustKeepFound_ = false;
+    try {
+        damagedCopy_ = KeepCopy(changedOnDisk_);
+    } catch (const files::Error& error) {
+        log::Error("The save was changed on the disk, and no copy of it could be kept. {}", error.what());
+        return;
+    }
+    for (const std::string& key : changedOnDisk_)
+        log::Error("The saved value {} was changed on the disk. The save is kept as {}", key, damagedCopy_);
+}
+
+std::optional<Preferences::Reading> Preferences::ReadLastGoodValues() const {
+    const auto text = ReadLastGood();
+    return text ? std::optional(Read(*text)) : std::nullopt;
 }
 
 std::optional<std::string> Preferences::ReadLastGood() const {
@@ -89,8 +169,50 @@ void Preferences::TakeInstead(const std::string& text) {
 }
 
 void Preferences::KeepAsLastGood() {
-    if (wasRestored_ || !damagedKeys_.empty() || textAsFound_.empty()) return;
-    WriteLastGood(textAsFound_);
+    if (wasRestored_ || textAsFound_.empty()) return;
+    if (isAsFound_ && damagedKeys_.empty()) return WriteLastGood(textAsFound_);
+    // A value that is still damaged must not take the place of a sound one in the copy.
+    Values kept = values_;
+    if (const auto earlier = ReadLastGoodValues()) {
+        for (const std::string& key : damagedKeys_) {
+            if (earlier->broken.contains(key) || earlier->strays.contains(key)) continue;
+            if (const auto value = ValueAt(earlier->values, key)) kept[key] = *value;
+        }
+    }
+    WriteLastGood(Serialise(kept));
+}
+
+bool Preferences::TakeEarlier(std::string_view key) {
+    if (isFrozen_ || replaced_.contains(key)) return false;
+    const auto earlier = ReadLastGoodValues();
+    if (!earlier || earlier->broken.contains(key) || earlier->strays.contains(key)) return false;
+    const auto value = ValueAt(earlier->values, key);
+    const auto found = ValueAt(values_, key);
+    if (!value || value == found) return false;
+    replaced_.emplace(std::string(key), found);
+    values_[std::string(key)] = *value;
+    earlierKeys_.emplace(key);
+    unsealed_.erase(std::string(key));
+    isAsFound_ = false;
+    unsaved_ = true;
+    log::Warning("The saved value {} made no sense. The last good start's takes its place", key);
+    return true;
+}
+
+void Preferences::PutBack(std::string_view key) {
+    const auto replaced = replaced_.find(key);
+    if (replaced == replaced_.end() || !earlierKeys_.contains(key)) return;
+    if (replaced->second) {
+        values_[std::string(key)] = *replaced->second;
+    } else {
+        values_.erase(std::string(key));
+    }
+    earlierKeys_.erase(std::string(key));
+}
+
+bool Preferences::HoldsText(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && std::holds_alternative<std::string>(found->second);
 }
 
 void Preferences::KeepValuesAsLastGood() {
@@ -125,11 +247,11 @@ bool Preferences::FallBackToLastGood() {
     return true;
 }
 
-std::string Preferences::Serialise() const {
+std::string Preferences::Serialise(const Values& values) const {
     Json::Object members;
-    for (const auto& [key, value] : values_) {
-        members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
-    }
+    for (const auto& [key, value] : values) members.emplace_back(key, AsJson<Values>(value));
+    Json sealed = seals::Of(members, unsealed_);
+    members.emplace_back(std::string(seals::kMember), std::move(sealed));
     return Json(std::move(members)).DumpIndented() + "\n";
 }
 
@@ -141,6 +263,8 @@ Kind Preferences::Get(std::string_view key, Kind fallback) const {
 }
 
 void Preferences::Set(std::string_view key, Value value) {
+    // What the game sets is what it means, whatever the disk did to what was there.
+    if (unsealed_.erase(std::string(key)) > 0) unsaved_ = true;
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
     values_[std::string(key)] = std::move(value);
@@ -186,6 +310,7 @@ void Preferences::DeleteAll() {
 
 void Preferences::Flush() {
     if (isFrozen_) return;
+    KeepWhatWasFound();
     if (writing_ && writing_->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishBackgroundWrite();
     if (framesUntilRetry_ > 0) --framesUntilRetry_;
@@ -211,6 +336,7 @@ void Preferences::FinishBackgroundWrite() {
 
 void Preferences::Save() {
     if (isFrozen_) return;
+    KeepWhatWasFound();
     FinishBackgroundWrite();
     if (!unsaved_) return;
     try {
@@ -237,13 +363,30 @@ void Preferences::Transact(const std::function<void()>& change) {
     }
 }
 
-std::string Preferences::KeepCopy() {
+/// Whether the copy kept as `text` holds the same as `found` under every one of `damaged`.
+template <class Values, class Keys>
+bool HoldsTheSame(const std::string& text, const Values& found, const Keys& damaged,
+                  Values (*parse)(const std::string&)) {
+    try {
+        const Values kept = parse(text);
+        return std::ranges::all_of(
+            damaged, [&](const auto& key) { return ValueAt(kept, key) == ValueAt(found, key); });
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+std::string Preferences::KeepCopy(const Keys& damaged) {
     if (isFrozen_) throw files::Error("Nothing is written beside a save that did not open");
     // A fault that lasts is met at every start, and one copy of it is enough.
     const std::string folder = path_.substr(0, path_.find_last_of('/') + 1);
+    const bool byValue = !damaged.empty() && !textAsFound_.empty();
+    const Values found = byValue ? Parse(textAsFound_) : Values();
     for (const std::string& name : files::List(folder + ".")) {
         const std::string other = folder + name;
-        if (other.starts_with(path_ + ".unreadable") && files::Read(other) == textAsFound_)
+        if (!other.starts_with(path_ + ".unreadable")) continue;
+        const std::string text = files::Read(other);
+        if (text == textAsFound_ || (byValue && HoldsTheSame(text, found, damaged, &Parse)))
             return Kept(other);
     }
     const std::string copy = files::AsidePath(path_);

@@ -52,8 +52,9 @@ public:
     void Transact(const std::function<void()>& change);
 
     /// Keeps the file, as this run found it, beside itself: for when a value in it makes no sense and
-    /// is going to be overwritten. Returns the copy's path. Throws files::Error.
-    std::string KeepCopy();
+    /// is going to be overwritten. Returns the copy's path. Throws files::Error. A copy kept before that
+    /// holds the same values under `damaged` serves again: one copy of each damage is enough.
+    std::string KeepCopy(const std::set<std::string, std::less<>>& damaged = {});
 
     /// Whether this run found a file that made no sense, and no readable copy to take its place.
     bool WasUnreadable() const { return wasUnreadable_; }
@@ -64,8 +65,9 @@ public:
     /// Where this run kept what it found, when that made no sense: empty until then.
     const std::string& DamagedCopy() const { return damagedCopy_; }
 
-    /// For a start that found every value it read sound: keeps the file, as found, for a later start
-    /// whose file makes no sense. A failure is logged.
+    /// For a start that has read the whole profile: keeps the file for a later start whose file makes
+    /// no sense. As found when every value was sound; else as it stands, with each damaged value that
+    /// the earlier copy holds taken from it. A failure is logged.
     void KeepAsLastGood();
 
     /// The same with the values as they stand, for a profile just made, which no start has found yet.
@@ -75,6 +77,10 @@ public:
     /// changing nothing, when there is no readable copy or what was found cannot be kept.
     bool FallBackToLastGood();
 
+    /// Keeps the file as found beside itself, once, when the disk had changed values in it that this
+    /// run put right or gave up: before anything overwrites it, and at the latest with the first write.
+    void KeepWhatWasFound();
+
     /// From now on nothing is written, for a save that this run cannot read and must not overwrite.
     void Freeze() { isFrozen_ = true; }
     bool IsFrozen() const { return isFrozen_; }
@@ -83,29 +89,66 @@ public:
     /// fallback as if it had been stored.
     void NoteDamaged(std::string_view key) { damagedKeys_.emplace(key); }
     bool IsDamaged(std::string_view key) const { return damagedKeys_.contains(key); }
+    const std::set<std::string, std::less<>>& DamagedKeys() const { return damagedKeys_; }
+
+    /// Puts the value of the last good start under `key`, for one found that makes no sense. False,
+    /// changing nothing, when that copy holds no sound value of it, or the same one.
+    bool TakeEarlier(std::string_view key);
+    /// Puts back what `TakeEarlier` replaced, for an earlier value that made no more sense.
+    void PutBack(std::string_view key);
+
+    /// The values that this run took from the last good start, one by one, since the disk had changed
+    /// them or they made no sense.
+    const std::set<std::string, std::less<>>& EarlierKeys() const { return earlierKeys_; }
+
+    /// Whether the disk changed the value under `key` and no copy held it, and the game has not set it
+    /// since: what it reads as is then a guess.
+    bool IsUnsealed(std::string_view key) const { return unsealed_.contains(key); }
+
+    /// Whether the value under `key` is a text, as every value of the save store is.
+    bool HoldsText(std::string_view key) const;
 
 private:
     using Value = std::variant<std::string, int, float>;
     using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
     struct BackgroundWrite;
+
+    /// The values of a file, and those whose seals they do not match. A value that no seal covers
+    /// is among them only when `strays` does not take it.
+    struct Reading {
+        Values values;
+        Keys broken;
+        Keys strays;
+    };
 
     template <class Kind>
     Kind Get(std::string_view key, Kind fallback) const;
     void Set(std::string_view key, Value value);
-    static Values Parse(const std::string& text);
+    static Reading Read(const std::string& text);
+    static Values Parse(const std::string& text) { return Read(text).values; }
     std::string LastGoodPath() const { return path_ + ".last-good"; }
     std::optional<std::string> ReadLastGood() const;
+    std::optional<Reading> ReadLastGoodValues() const;
+    void MendBroken(const Reading& found);
     void TakeInstead(const std::string& text);
     std::string Kept(std::string copy);
     void WriteLastGood(const std::string& text);
-    std::string Serialise() const;
+    std::string Serialise() const { return Serialise(values_); }
+    std::string Serialise(const Values& values) const;
     void FinishBackgroundWrite();
 
     std::string path_;
     std::string textAsFound_;
     std::string damagedCopy_;
     Values values_;
-    std::set<std::string, std::less<>> damagedKeys_;
+    Keys damagedKeys_;
+    Keys earlierKeys_;
+    /// Values that the disk changed and no copy held, until the game sets them: they are not sealed.
+    Keys unsealed_;
+    Keys changedOnDisk_;
+    bool mustKeepFound_ = false;
+    std::map<std::string, std::optional<Value>, std::less<>> replaced_;
     std::unique_ptr<BackgroundWrite> writing_;
     std::error_code writeFailure_;
     int framesUntilRetry_ = 0;
@@ -114,6 +157,8 @@ private:
     bool inTransaction_ = false;
     bool wasUnreadable_ = false;
     bool wasRestored_ = false;
+    /// Whether the values are still those of the file as found.
+    bool isAsFound_ = true;
     bool isFrozen_ = false;
 };
 
