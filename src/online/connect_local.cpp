@@ -42,7 +42,10 @@ void LoadCounts(DB& db) {
     db.CurrentCoin = Saturated((coin + kCoinStep - 1) / kCoinStep * kCoinStep);
     db.LoginCount = saved::Int("LOGIN_COUNT", Form::Plain).value_or(0);
     db.CurrentVisitor = saved::Int("NUM_VISITOR", Form::Plain).value_or(0);
-    db.SlotNum = SlotsToShow(db, saved::Int("SLOT"));
+    const auto slots = saved::Int("SLOT");
+    db.SlotNum = SlotsToShow(db, slots);
+    // A slot bought since the last good start holds a clip: it is the player's again.
+    if (slots && db.SlotNum > *slots) Vorlix::WriteEnc("SLOT", db.SlotNum);
 }
 
 void LoadRankHistory(DB& db) {

@@ -74,6 +74,7 @@ bool IsIdentityLost() {
 
 /// The name and the folder on lines of their own, so that neither is broken in two.
 std::string KeptAs() {
+    Prefs().KeepWhatWasFound();
     const std::string& copy = Prefs().DamagedCopy();
     if (copy.empty()) return "";
     const std::size_t slash = copy.find_last_of('/');

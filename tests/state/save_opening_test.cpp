@@ -3,14 +3,18 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 
 #include <gmock/gmock.h>
 
 #include "drive/driver.hpp"
 #include "engine/platform/files.hpp"
+#include "online/connect.hpp"
+#include "online/connect_local.hpp"
 #include "state/db.hpp"
 #include "store/v_conversion_extensions.hpp"
 #include "store/v_crypto_extensions.hpp"
+#include "store/vorlix.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tw {
@@ -30,6 +34,22 @@ std::string WithField(const std::string& text, const std::string& key, std::stri
     return text.substr(0, from) +
            VConversionExtensions::ToBase64(VCryptoExtensions::EncryptStringWithAES(value, password)) +
            text.substr(text.find('"', from));
+}
+
+/// The file as a build that sealed nothing would have written it.
+std::string WithoutSeals(const std::string& text) {
+    const std::size_t seals = text.find(",\n  \"~seals\"");
+    return seals == std::string::npos ? text : text.substr(0, seals) + "\n}\n";
+}
+
+/// One character inside the stored value of `key` changed, as the disk might.
+std::string WithCharacterChanged(const std::string& text, const std::string& key) {
+    const std::string before = "\"" + key + R"(": ")";
+    const std::size_t value = text.find(before) + before.size();
+    const std::size_t at = value + (text.find('"', value) - value) / 2;
+    std::string changed = text;
+    changed[at] = changed[at] == 'x' ? 'y' : 'x';
+    return changed;
 }
 
 /// What the damage does to the file, and what the player is to hear of it: the whole save from the
@@ -83,8 +103,162 @@ struct DamagedSave : testing::Test {
         EXPECT_EQ(files::Read(folder->Path(name.substr(0, name.find('\n')))), spoilt);
     }
 
+    std::string CopyPath() const { return SavePath() + ".last-good"; }
+
+    /// Two games: the copy of the last good start holds 100 EX, 900 COIN and one login, the save 150 EX.
+    std::string PlayTwice() {
+        folder.emplace();
+        std::string id;
+        {
+            const Driver game(Settings());
+            id = game.Value("user").AsString();
+            DB& db = DB::instance();
+            db.AddExNum(100);
+            db.CurrentCoin = 900;
+            db.CurrentFreeX = 25;
+            db.connect->connectLocal->SaveChangeParam();
+            db.dbMis.SaveRecord(0, 1234);
+        }
+        EXPECT_EQ(Play(50), id);
+        return id;
+    }
+
+    void Edit(const std::function<std::string(const std::string&)>& edit, const std::string& path) const {
+        files::Replace(path, edit(files::Read(path)));
+    }
+
+    int KeptCopies() const {
+        return static_cast<int>(std::ranges::count_if(
+            files::List(folder->Path()),
+            [](const std::string& name) { return name.starts_with("preferences.json.unreadable"); }));
+    }
+
     std::optional<TempDir> folder;
 };
+
+/// A field, what the player calls it, and whether the game holds what the last good start held, so many
+/// starts after the damage.
+struct Field {
+    const char* key;
+    const char* told;
+    std::function<bool(const DB&, int)> isBack;
+    bool needsSeals = false;
+};
+
+const Field kFields[] = {
+    {"EX", "EX", [](const DB& db, int) { return db.CurrentEx == 100; }},
+    {"LOGIN_COUNT", "player", [](const DB& db, int starts) { return db.LoginCount == 2 + starts; }},
+    {"COIN", "COIN", [](const DB& db, int) { return db.CurrentCoin == 900; }},
+    {"FREE_X", "X", [](const DB& db, int) { return db.CurrentFreeX == 25; }},
+    {"WEAR", "clothes", [](const DB& db, int) { return db.StrWear == Wear::kDefaultText; }},
+    {"UNLOCK_WEAR", "clothes", [](const DB& db, int) { return db.ClothUnlocks[0][0] == 1; }},
+    {"COUNT_BATTLE", "battles", [](const DB& db, int) { return db.CountBattle == 0; }},
+    {"MISSION_RECORD", "missions", [](const DB& db, int) { return db.dbMis.Records[0] == 1234; }},
+    // Without seals, a language that reads as another is taken at its word.
+    {"Language", "settings", [](const DB& db, int) { return db.Lang == "en"; }, true},
+};
+
+TEST_F(DamagedSave, AFieldThatIsDamagedComesBackFromTheLastGoodStartAndIsNamed) {
+    for (const bool isSealed : {true, false}) {
+        for (const Field& field : kFields) {
+            if (field.needsSeals && !isSealed) continue;
+            SCOPED_TRACE(std::string(field.key) + (isSealed ? "" : " without seals"));
+            const std::string id = PlayTwice();
+            if (!isSealed) {
+                Edit(WithoutSeals, SavePath());
+                Edit(WithoutSeals, CopyPath());
+            }
+            Edit([&](const std::string& text) { return WithCharacterChanged(text, field.key); }, SavePath());
+            const std::string spoilt = files::Read(SavePath());
+            {
+                const Driver game(Settings());
+                EXPECT_EQ(game.Value("user"), id);
+                EXPECT_TRUE(field.isBack(DB::instance(), 0));
+                ExpectTold(game, std::string("last start:\n") + field.told, spoilt);
+                EXPECT_EQ(game.Errors(), 0);
+            }
+            // It was written back, and the copy moves on.
+            const Driver game(Settings());
+            EXPECT_TRUE(field.isBack(DB::instance(), 1));
+            EXPECT_EQ(game.Value("dialog"), "");
+            EXPECT_EQ(KeptCopies(), 1);
+        }
+    }
+}
+
+TEST_F(DamagedSave, AFieldThatStaysDamagedHoldsTheCopyBackNoLonger) {
+    PlayTwice();
+    Edit([](const std::string& text) { return WithCharacterChanged(text, "COUNT_BATTLE"); }, SavePath());
+    int logins = 0;
+    for (int start = 0; start < 5; ++start) logins = Driver(Settings()).Value("logins").AsInt();
+    Spoil(kDamages[0]);
+    const Driver game(Settings());
+    EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr(kWhole));
+    EXPECT_EQ(game.Value("logins"), logins);
+}
+
+TEST_F(DamagedSave, AFieldThatNoCopyHoldsStartsAfreshIsToldAtEachStartAndIsKeptOnce) {
+    PlayTwice();
+    for (const std::string& path : {SavePath(), CopyPath()})
+        Edit([](const std::string& text) { return WithCharacterChanged(text, "WEAR"); }, path);
+    for (int start = 0; start < 6; ++start) {
+        const Driver game(Settings());
+        EXPECT_EQ(DB::instance().CurrentEx, 150);
+        EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr("start afresh:\nclothes"));
+    }
+    EXPECT_EQ(KeptCopies(), 1);
+}
+
+TEST_F(DamagedSave, ARestoredSaveTakesInTheClipsThatTheFolderHolds) {
+    PlayTwice();
+    {
+        const Driver game(Settings());
+        DB& db = DB::instance();
+        db.SlotNum = 4;
+        Vorlix::WriteEnc("SLOT", db.SlotNum);
+        db.SelectVideoSlot = 3;
+        files::Replace(db.GetReplayJsonPath(3), "{}");
+        const InfoMyVideo clip{.makeDate = "2026-04-01 12:00:0", .detail = "OLLIE"};
+        db.SaveVideoInfo(&clip);
+    }
+    Spoil(kDamages[0]);
+    for (const bool isFirst : {true, false}) {
+        const Driver game(Settings());
+        const DB& db = DB::instance();
+        ASSERT_EQ(db.ListMyVideo.size(), 1u);
+        EXPECT_EQ(db.ListMyVideo[0].slotId, 3);
+        EXPECT_EQ(db.SlotNum, 4);
+        if (isFirst) {
+            EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr("Settings and language are those of"));
+        }
+    }
+}
+
+TEST_F(DamagedSave, ASaveOfNullsButTheIdComesBackFromTheCopy) {
+    for (const bool isSealed : {true, false}) {
+        SCOPED_TRACE(isSealed);
+        const std::string id = PlayTwice();
+        if (!isSealed) {
+            Edit(WithoutSeals, SavePath());
+            Edit(WithoutSeals, CopyPath());
+        }
+        Edit(
+            [](const std::string& text) {
+                const Json stored = Json::Parse(text);
+                Json::Object nulls;
+                for (const auto& [key, value] : stored.Members())
+                    nulls.emplace_back(key, key == "U" ? value : Json());
+                return Json(std::move(nulls)).DumpIndented();
+            },
+            SavePath());
+        const Driver game(Settings());
+        EXPECT_EQ(game.Value("user"), id);
+        EXPECT_EQ(DB::instance().CurrentEx, 100);
+        EXPECT_EQ(DB::instance().CurrentCoin, 900);
+        EXPECT_THAT(game.Value("dialog").AsString(),
+                    HasSubstr("Taken from the copy of your last start:\nEX, COIN"));
+    }
+}
 
 TEST_F(DamagedSave, TheLastGoodStartTakesItsPlaceAndThePlayerIsToldWhatIsMissing) {
     for (const Damage& damage : kDamages) {

@@ -194,6 +194,7 @@ bool Preferences::TakeEarlier(std::string_view key) {
     earlierKeys_.emplace(key);
     unsealed_.erase(std::string(key));
     isAsFound_ = false;
+    mustKeepFound_ = true;
     unsaved_ = true;
     log::Warning("The saved value {} made no sense. The last good start's takes its place", key);
     return true;
