@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <random>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "drive/driver.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/platform/text.hpp"
 #include "online/connect.hpp"
 #include "online/connect_local.hpp"
 #include "state/db.hpp"
@@ -306,6 +309,75 @@ TEST_F(DamagedSave, OnlyWithoutAReadableCopyIsANewPlayerMadeAndToldSo) {
         EXPECT_EQ(DB::instance().CurrentEx, 0);
         ExpectTold(game, "no\nearlier copy", spoilt);
     }
+}
+
+/// What a start makes of the save, each thing under the name that a dialog gives it.
+std::vector<std::pair<std::string, std::string>> Outcome() {
+    const DB& db = DB::instance();
+    return {{"EX", std::to_string(db.CurrentEx)},
+            {"COIN", std::to_string(db.CurrentCoin)},
+            {"X", std::to_string(db.CurrentFreeX) + "/" + std::to_string(db.CurrentChargedX)},
+            {"player", db.UserID + "/" + db.UserDisplayName + "/" + std::to_string(db.LoginCount)},
+            {"clothes", db.StrWear + "/" + db.StrUnlockWear},
+            {"tricks", db.dbTrick.StrTrick + "/" + db.dbTrick.StrTrickExp},
+            {"park", db.StrUnlockJib},
+            {"battles", db.CurrentRankHistory + "/" + std::to_string(db.CountBattle)},
+            {"missions", db.dbMis.strRecords},
+            {"videos", std::to_string(db.SlotNum) + "/" + std::to_string(db.ListMyVideo.size())},
+            {"settings", fmt::format("{}/{}/{}/{}", db.Lang, db.IsSound, db.IsBot, db.IsFpsFull)}};
+}
+
+/// The lines and comma-separated names of a dialog.
+std::set<std::string> Words(const std::string& dialog) {
+    std::set<std::string> words;
+    for (const std::string& line : text::Split(dialog, '\n')) {
+        for (const std::string& word : text::Split(line, ',')) words.insert(std::string(text::Trim(word)));
+    }
+    return words;
+}
+
+TEST_F(DamagedSave, EveryBitThatTheDiskChangesComesBackOrIsToldOf) {
+    const std::string id = PlayTwice();
+    const TempDir sound;
+    std::filesystem::copy(folder->Path(), sound.Path(), std::filesystem::copy_options::recursive);
+    const auto restart = [&] {
+        folder.emplace();
+        std::filesystem::copy(sound.Path(), folder->Path(), std::filesystem::copy_options::recursive);
+    };
+    restart();
+    const auto whole = [&] {
+        const Driver game(Settings());
+        return Outcome();
+    }();
+
+    std::mt19937 random(2026);
+    const std::string text = files::Read(sound.Path("preferences.json"));
+    int readable = 0, silent = 0;
+    for (int flip = 0; flip < 40; ++flip) {
+        const std::size_t at = random() % text.size();
+        const int bit = static_cast<int>(random() % 8);
+        SCOPED_TRACE(fmt::format("bit {} of byte {}, in {}", bit, at, text.substr(at > 8 ? at - 8 : 0, 16)));
+        restart();
+        std::string spoilt = text;
+        spoilt[at] = static_cast<char>(spoilt[at] ^ (1 << bit));
+        files::Replace(SavePath(), spoilt);
+
+        const Driver game(Settings());
+        const std::string dialog = game.Value("dialog").AsString();
+        const bool isWhole = dialog.find(kWhole) != std::string::npos;
+        readable += isWhole ? 0 : 1;
+        silent += dialog.empty() ? 1 : 0;
+        EXPECT_EQ(game.Value("user"), id);
+        const auto outcome = Outcome();
+        for (std::size_t thing = 0; thing < whole.size(); ++thing) {
+            if (outcome[thing] == whole[thing] || isWhole) continue;
+            EXPECT_TRUE(Words(dialog).contains(whole[thing].first))
+                << whole[thing].first << " was " << whole[thing].second << " and is " << outcome[thing].second
+                << ", and the dialog says:\n"
+                << dialog;
+        }
+    }
+    std::cout << readable << " of 40 changed bits left the save readable, " << silent << " came back whole\n";
 }
 
 /// Set while it lives.
