@@ -38,6 +38,16 @@ std::size_t ContentsHolding(std::string_view key) {
     return std::size(kContents) - 1;
 }
 
+/// As wide as so many Latin letters: a Japanese character takes two.
+std::size_t WidthOf(std::string_view text) {
+    std::size_t width = 0;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if ((code & 0xC0u) != 0x80u) width += code < 0x80u ? 1 : 2;
+    }
+    return width;
+}
+
 }  // namespace
 
 std::string ContentsOf(const std::set<std::string, std::less<>>& keys) {
@@ -50,15 +60,12 @@ std::string ContentsOf(const std::set<std::string, std::less<>>& keys) {
     std::size_t lineLength = 0;
     for (const std::string& name : named) {
         if (!text.empty()) {
-            text += Tr("、", ", ");
-            lineLength += 2;
-        }
-        if (lineLength > 0 && lineLength + name.size() > kLineWidth) {
-            text += '\n';
-            lineLength = 0;
+            const bool isFull = lineLength + 2 + WidthOf(name) > kLineWidth;
+            text += isFull ? Tr("、\n", ",\n") : Tr("、", ", ");
+            lineLength = isFull ? 0 : lineLength + 2;
         }
         text += name;
-        lineLength += name.size();
+        lineLength += WidthOf(name);
     }
     return text;
 }
