@@ -195,6 +195,42 @@ TEST_F(PreferenceFile, OnlyAStartThatFoundEverythingSoundIsKeptToFallBackOn) {
     EXPECT_EQ(StoredCoin(), 300);
 }
 
+TEST_F(PreferenceFile, NoBitThatTheDiskChangesGivesAValueThatWasNeverSet) {
+    const auto store = [&](int coin) {
+        Preferences prefs(path);
+        prefs.SetInt("coin", coin);
+        prefs.SetString("name", "滑る");
+        prefs.SetFloat("tenth", 0.1f);
+    };
+    store(300);
+    const std::string copy = files::Read(path);
+    files::Replace(path + ".last-good", copy);
+    store(600);
+    const std::string sound = files::Read(path);
+    int mended = 0;
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            SCOPED_TRACE(testing::Message() << "bit " << bit << " of byte " << at);
+            std::string spoilt = sound;
+            spoilt[at] = static_cast<char>(spoilt[at] ^ (1 << bit));
+            files::Replace(path, spoilt);
+            Preferences prefs(path);
+            prefs.Freeze();
+            if (prefs.WasRestored()) continue;
+            const bool isEarlier = prefs.EarlierKeys().contains("coin");
+            mended += isEarlier ? 1 : 0;
+            EXPECT_TRUE(prefs.IsDamaged("coin") || prefs.GetInt("coin") == (isEarlier ? 300 : 600));
+            EXPECT_TRUE(prefs.IsDamaged("name") || prefs.GetString("name") == "滑る");
+            EXPECT_TRUE(prefs.IsDamaged("tenth") || prefs.GetFloat("tenth") == 0.1f);
+        }
+    }
+    EXPECT_GT(mended, 0);
+
+    // A file of a build that sealed nothing is taken at its word.
+    files::Replace(path, R"({"coin": 900})");
+    EXPECT_EQ(StoredCoin(), 900);
+}
+
 TEST_F(PreferenceFile, AFrozenStoreWritesNothingAtAll) {
     StoreCoin(300);
     {
