@@ -237,6 +237,34 @@ TEST_F(DamagedSave, ARestoredSaveTakesInTheClipsThatTheFolderHolds) {
     }
 }
 
+TEST_F(DamagedSave, ARestoredSaveKeepsTheObjectsBoughtSinceInThePark) {
+    PlayTwice();
+    int objects = 0;
+    {
+        const Driver game(Settings());
+        DB& db = DB::instance();
+        // Three more of an object of which the player owned five, three of them in the park.
+        ASSERT_TRUE(db.SetStrJib(text::ReplaceAll(db.StrUnlockJib, "43,5,", "43,6,")));
+        db.connect->connectLocal->SaveUnlockJib();
+        Json park = Json::Parse(files::Read(db.GetParkJsonPath()));
+        Json records;
+        for (const Json& record : park["parkInfo"].Items()) records.Add(record);
+        for (int more = 1; more <= 3; ++more) {
+            Json record = park["parkInfo"].Items().back();
+            record.Set("b", record["b"].AsInt() + more);
+            record.Set("px", record["px"].AsInt() - 500 * more);
+            records.Add(std::move(record));
+        }
+        park.Set("parkInfo", std::move(records));
+        files::Replace(db.GetParkJsonPath(), park.Dump());
+        objects = game.Value("objects").AsInt() + 3;
+    }
+    Spoil(kDamages[0]);
+    const Driver game(Settings());
+    EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr(kWhole));
+    EXPECT_EQ(game.Value("objects"), objects);
+}
+
 TEST_F(DamagedSave, ASaveOfNullsButTheIdComesBackFromTheCopy) {
     for (const bool isSealed : {true, false}) {
         SCOPED_TRACE(isSealed);
