@@ -83,11 +83,18 @@ std::string KeptAs() {
               "\nThe damaged file is kept as\n" + name + "\nin " + folder);
 }
 
+/// The fields that no copy held, which start afresh.
+std::string LostNotice() {
+    const auto& lost = Prefs().DamagedKeys();
+    if (lost.empty()) return {};
+    return Tr("\nコピーにもなく初期値から始まるもの\n", "\nHeld by no copy, so they start afresh:\n") +
+           ContentsOf(lost);
+}
+
 /// The fields that came back from the last good start one by one, and those that no copy held.
 std::string PartsNotice() {
     const auto& earlier = Prefs().EarlierKeys();
-    std::set<std::string, std::less<>> lost = Prefs().DamagedKeys();
-    if (earlier.empty() && lost.empty()) return {};
+    if (earlier.empty() && Prefs().DamagedKeys().empty()) return {};
     std::string notice = Tr("セーブデータの一部が壊れていました", "Part of your save was damaged.");
     if (!earlier.empty()) {
         notice +=
@@ -95,11 +102,7 @@ std::string PartsNotice() {
             ContentsOf(earlier) +
             Tr("\nそれ以降のその変化は失われています", "\nWhat changed in them since is missing.");
     }
-    if (!lost.empty()) {
-        notice += Tr("\nコピーにもなく初期値から始まるもの\n", "\nHeld by no copy, so they start afresh:\n") +
-                  ContentsOf(lost);
-    }
-    return notice + KeptAs();
+    return notice + LostNotice() + KeptAs();
 }
 
 }  // namespace
@@ -123,7 +126,7 @@ std::string StartNotice() {
                   "Your save was damaged, so the copy\nfrom your last start was loaded.\n"
                   "What you did since may be missing.") +
                Tr("\n設定と言語もその時のものです", "\nSettings and language are those of\nthat start too.") +
-               KeptAs();
+               LostNotice() + KeptAs();
     }
     if (Prefs().WasUnreadable() || Prefs().IsDamaged("U")) {
         return Tr("セーブデータを読み込めず\n以前のコピーも見つからなかったため\n新しいプレイヤーを作成しまし"

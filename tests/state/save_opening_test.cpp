@@ -210,6 +210,12 @@ TEST_F(DamagedSave, AFieldThatNoCopyHoldsStartsAfreshIsToldAtEachStartAndIsKeptO
         EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr("start afresh:\nclothes"));
     }
     EXPECT_EQ(KeptCopies(), 1);
+
+    // The copy that takes the place of a whole save says the same.
+    Spoil(kDamages[0]);
+    const Driver game(Settings());
+    EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr(kWhole));
+    EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr("start afresh:\nclothes"));
 }
 
 TEST_F(DamagedSave, ARestoredSaveTakesInTheClipsThatTheFolderHolds) {

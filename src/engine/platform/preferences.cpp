@@ -160,9 +160,13 @@ std::optional<std::string> Preferences::ReadLastGood() const {
 
 /// The file in place is written with the copy's values as soon as a frame ends.
 void Preferences::TakeInstead(const std::string& text) {
-    values_ = Parse(text);
+    const Reading copy = Read(text);
+    values_ = copy.values;
     textAsFound_ = text;
-    damagedKeys_.clear();
+    // What the disk changed in the copy too is held by no copy at all.
+    damagedKeys_ = copy.broken;
+    damagedKeys_.insert(copy.strays.begin(), copy.strays.end());
+    unsealed_ = damagedKeys_;
     wasRestored_ = true;
     unsaved_ = true;
     log::Warning("The save of the last good start, {}, takes its place", LastGoodPath());
