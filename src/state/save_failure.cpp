@@ -64,6 +64,12 @@ std::string WriteFailureText() {
                                 "\nYour progress is kept while you play,\nand saved as soon as it can be.");
 }
 
+std::string PutBackText(std::string_view undone) {
+    const std::error_code failure = Prefs().WriteFailure();
+    if (!failure) return {};
+    return Reason(failure) + "\n" + std::string(undone);
+}
+
 bool HoldsQuitForUnsaved() {
     DB& db = DB::instance();
     if (db.IsQuitHeld || db.UserID.empty()) return false;

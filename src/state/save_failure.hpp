@@ -14,7 +14,11 @@ std::string FolderLines(std::string_view folder, std::size_t width = 32);
 /// Why the game cannot be saved just now, in the player's language: empty while it can.
 std::string WriteFailureText();
 
-/// The same, but only the first time in a run: a failure that lasts is said once.
+/// For a change that was put back because it could not be written: why, and then `undone`. Empty while
+/// the game can be saved.
+std::string PutBackText(std::string_view undone);
+
+/// The same as WriteFailureText, but only the first time in a run: a failure that lasts is said once.
 std::string WriteFailureNotice();
 
 /// For a quit that has been asked for: true, once a run, when what the player has done cannot be
