@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace tw::files {
+class Error;
+}
+
 /// What the player hears while the save cannot be written. What it would hold stays in memory and is
 /// written as soon as it can be.
 namespace tw::saved {
@@ -20,6 +24,9 @@ std::string PutBackText(std::string_view undone);
 
 /// The same as WriteFailureText, but only the first time in a run: a failure that lasts is said once.
 std::string WriteFailureNotice();
+
+/// Why the game cannot start at all, in the player's language, for a start that failed with `error`.
+std::string StartFailureText(const files::Error& error);
 
 /// For a quit that has been asked for: true, once a run, when what the player has done cannot be
 /// written and would be lost with the run. The quit is then to wait, and the scene says why.
