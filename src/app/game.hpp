@@ -11,6 +11,10 @@
 
 namespace tw {
 
+namespace files {
+class Error;
+}
+
 struct GameSettings {
     DeviceSettings device;
     std::optional<std::uint64_t> seed;  ///< Of the rules' generator; from the system if empty.
@@ -20,7 +24,8 @@ struct GameSettings {
 };
 
 /// One run of the game, wired and about to open the player's park. Whoever makes it gives it frames,
-/// and a window if it is to have one.
+/// and a window if it is to have one. When the data folder cannot be used, it opens a notice that says
+/// why instead, and writes nothing.
 class Game {
 public:
     explicit Game(GameSettings settings);
@@ -28,15 +33,21 @@ public:
 
     Runtime& Engine() { return *runtime_; }
 
+    /// Why the game could not start; empty when it did.
+    const std::string& StartFailure() const { return startFailure_; }
+
     /// While the app is in the background, a frame only lets real time pass.
     void Frame(double realSeconds);
 
 private:
+    void Start(const GameSettings& settings);
     void GoOnline(const GameSettings& settings);
+    void Refuse(const GameSettings& settings, const files::Error& error);
 
-    Device device_;
+    std::optional<Device> device_;
     std::optional<OwnService> ownService_;
     std::optional<Runtime> runtime_;
+    std::string startFailure_;
 };
 
 }  // namespace tw

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kRateWhileMinimised = 10;
 
-void Play(GameSettings settings, const WindowSettings& windowSettings) {
+/// Returns the exit code: 1 when the game could only say why it cannot start.
+int Play(GameSettings settings, const WindowSettings& windowSettings) {
     QuitOnSignals();
     Window window(windowSettings);
     Game game(std::move(settings));
@@ -31,6 +32,7 @@ void Play(GameSettings settings, const WindowSettings& windowSettings) {
         events.Pump();
         game.Frame(seconds);
     }
+    return game.StartFailure().empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
     if (isVerbose) tw::log::SetMildestPrinted(tw::log::Kind::Info);
 
     try {
-        tw::Play(std::move(settings), window);
+        return tw::Play(std::move(settings), window);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarnwick: {}\n", error.what());
         return 1;

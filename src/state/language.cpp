@@ -21,9 +21,11 @@ std::string ConnectionFailedText() {
     return Tr("通信に失敗しました", "Failed to data connection.");
 }
 
-std::string SaveFailedText() {
+std::string SaveFailedText(std::string_view undone) {
     // A save that fails for the disk's sake says so; any other failure keeps the text players know.
-    if (std::string text = saved::WriteFailureText(); !text.empty()) {
+    const std::string nothingBought =
+        Tr("何も購入されず\n何も支払われていません", "Nothing was bought,\nand nothing was paid.");
+    if (std::string text = saved::PutBackText(undone.empty() ? nothingBought : undone); !text.empty()) {
         DB::instance().IsWriteFailureTold = true;
         return text;
     }

@@ -18,8 +18,8 @@ std::string TrDateTime(DateTime moment);
 /// What the player is told when a request to the network has failed.
 std::string ConnectionFailedText();
 
-/// What the player is told when a purchase or another save has failed: why the save cannot be written,
-/// while it cannot, or else the connection's text.
-std::string SaveFailedText();
+/// What the player is told when a purchase has failed and was put back: why the save cannot be written
+/// and `undone`, while it cannot, or else the connection's text. By default, nothing was bought.
+std::string SaveFailedText(std::string_view undone = {});
 
 }  // namespace tw

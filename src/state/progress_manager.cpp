@@ -102,9 +102,9 @@ void ProgressManager::AwakeSolo() {
 void ProgressManager::OnFrame() {
     if (!uiController) return;
     UIDialog& dialog = *uiController->dialog;
-    // Over any other dialog: the player is about to leave.
+    // Over any other dialog, which is back as it was once this is read: the player is about to leave.
     if (std::string notice = std::exchange(DB::instance().QuitNotice, {}); !notice.empty())
-        return dialog.PutDialogOk(notice);
+        return dialog.PutNoticeOver(notice);
     if (isLoggingIn_ || dialog.IsDialogActive()) return;
     if (const std::string notice = saved::WriteFailureNotice(); !notice.empty()) dialog.PutDialogOk(notice);
 }

@@ -57,11 +57,42 @@ std::string Reason(const std::error_code& failure) {
 
 }  // namespace
 
+std::string StartFailureText(const files::Error& error) {
+    const int reason = error.Reason().value();
+    const std::string folder = FolderLines(Device::Current().DataFolder());
+    if (error.Reason() == std::errc::device_or_resource_busy) {
+        return Tr("このフォルダはほかの Tarnwick が\n使っています\n",
+                  "Another Tarnwick is using\nthis folder:\n") +
+               folder +
+               Tr("\n\nそちらを終了するか --data で\n別のフォルダを指定してください",
+                  "\n\nClose it, or name another\nfolder with --data.");
+    }
+    if (IsLackOfRoom(reason)) {
+        return Tr("ディスクの空きが足りないため\nゲームを始められません\n",
+                  "There is no room left on the disk,\nso the game cannot start:\n") +
+               folder +
+               Tr("\n\n空きを作ってから\nもう一度起動してください",
+                  "\n\nMake some room, and start\nit again.");
+    }
+    if (IsLackOfRights(reason)) {
+        return Tr("このフォルダに書き込めないため\nゲームを始められません\n",
+                  "The game cannot start, for this\nfolder cannot be written to:\n") +
+               folder;
+    }
+    return Tr("ゲームを始められません\n", "The game cannot start:\n") + error.what();
+}
+
 std::string WriteFailureText() {
     const std::error_code failure = Prefs().WriteFailure();
     if (!failure) return {};
     return Reason(failure) + Tr("\n進行はプレイ中は残っていて\n保存できるようになり次第保存されます",
                                 "\nYour progress is kept while you play,\nand saved as soon as it can be.");
+}
+
+std::string PutBackText(std::string_view undone) {
+    const std::error_code failure = Prefs().WriteFailure();
+    if (!failure) return {};
+    return Reason(failure) + "\n" + std::string(undone);
 }
 
 bool HoldsQuitForUnsaved() {

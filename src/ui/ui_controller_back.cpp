@@ -51,6 +51,8 @@ void UIController::back() {
         &UIController::BackFromParkBrowser, &UIController::BackFromLookList,
         &UIController::BackFromParkEditor};
 
+    // A notice is closed on its own, and uncovers what lay beneath it.
+    if (dialog->IsNoticeOver()) return dialog->CloseNotice();
     if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
     if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture) return;
     if (!RegainSkater()) return;

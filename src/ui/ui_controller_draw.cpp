@@ -58,7 +58,10 @@ void UIController::StartGacha(int len, int cost) {
         dialog->PutDialogLoading();
         DB::instance().dbTrick.GetGachaResult(
             len, cost, uiEditTrick->GetTrickNumAir(), [this, len] { BeginDrawShow(len); },
-            [this] { dialog->PutDialogOk(SaveFailedText()); });
+            [this] {
+                dialog->PutDialogOk(SaveFailedText(Tr("トリックは獲得されず\n何も支払われていません",
+                                                      "No trick was drawn,\nand nothing was paid.")));
+            });
     });
     uiHeader->ShowOver(true);
 }

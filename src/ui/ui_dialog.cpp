@@ -60,7 +60,7 @@ void UIDialog::OnFrame() {
     timeLoading_ += Time::Delta();
     if (timeLoading_ > kVisitLoadingSeconds && DB::instance().gameMode == DB::GameMode::OTHERPARK)
         RemoveDialog();
-    if (timeLoading_ > kNoResponseSeconds) txQuestion->SetText(Tr("応答がありません\n", "No response."));
+    if (timeLoading_ > kNoResponseSeconds) SetText(Tr("応答がありません\n", "No response."));
     if (++cntLoading_ >= kFramesPerSpinnerStep) {
         cntLoading_ = 0;
         Widget& spinner = goLoadRot->Get<Widget>();
@@ -69,12 +69,41 @@ void UIDialog::OnFrame() {
 }
 
 void UIDialog::Put(Form form, const std::string& text) {
-    txQuestion->SetText(text);
-    btnOk->SetActive(form == Form::Message);
-    btnYes->SetActive(form == Form::Question);
-    btnNo->SetActive(form == Form::Question);
-    goLoadRot->SetActive(form == Form::Loading);
-    goDialog->SetActive(true);
+    if (covered_) {
+        *covered_ = {form, text, true};
+    } else {
+        Show({form, text, true});
+    }
+}
+
+void UIDialog::Show(const Contents& panel) {
+    form_ = panel.form;
+    txQuestion->SetText(panel.text);
+    btnOk->SetActive(panel.form == Form::Message);
+    btnYes->SetActive(panel.form == Form::Question);
+    btnNo->SetActive(panel.form == Form::Question);
+    goLoadRot->SetActive(panel.form == Form::Loading);
+    goDialog->SetActive(panel.isShown);
+}
+
+void UIDialog::SetText(const std::string& text) {
+    if (covered_) {
+        covered_->text = text;
+    } else {
+        txQuestion->SetText(text);
+    }
+}
+
+void UIDialog::PutNoticeOver(const std::string& str) {
+    // A second notice takes the first one's place, over the same panel.
+    if (!covered_) covered_ = Contents{form_, txQuestion->Text(), goDialog->IsActive()};
+    Show({Form::Message, str, true});
+}
+
+void UIDialog::CloseNotice() {
+    if (!covered_) return;
+    Show(*std::exchange(covered_, std::nullopt));
+    if (!goDialog->IsActive()) HideOverlayUnlessNeeded();
 }
 
 void UIDialog::PutDialogOk(const std::string& str, Callback actOk) {
@@ -108,8 +137,12 @@ void UIDialog::PutDialogReview() {
 }
 
 void UIDialog::RemoveDialog() {
-    goDialog->SetActive(false);
-    goLoadRot->SetActive(false);
+    if (covered_) {
+        covered_->isShown = false;
+    } else {
+        goDialog->SetActive(false);
+        goLoadRot->SetActive(false);
+    }
     if (goCoin) goCoin->SetActive(false);
     if (!DB::instance().IsBattle()) uiController->uiHeader->ShowOver(false);
 }
@@ -127,6 +160,7 @@ bool UIDialog::IsDialogActive() const {
 }
 
 bool UIDialog::IsLoading() const {
+    if (covered_) return covered_->isShown && covered_->text == strLoading;
     return goDialog->IsActive() && txQuestion->Text() == strLoading;
 }
 
@@ -165,6 +199,8 @@ void UIDialog::Answer(Callback action) {
 }
 
 void UIDialog::Acknowledge() {
+    // What the notice covered keeps its OK action.
+    if (covered_) return CloseNotice();
     goDialog->SetActive(false);
     Guarded([action = ActOk] { RunAction(action); });
     ActOk = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.hpp"
@@ -46,6 +47,12 @@ public:
     void PutDialogCoin();
     void PutDialogReview();
 
+    /// A message over whatever is open. Closing it, by OK or the back key, brings back what it covered
+    /// as it was, and runs no action; what callers put up or remove meanwhile happens beneath it.
+    void PutNoticeOver(const std::string& str);
+    bool IsNoticeOver() const { return covered_.has_value(); }
+    void CloseNotice();
+
     /// These run no callback and clear none.
     void RemoveDialog();
     void RemoveDialogWithoutLoad();
@@ -67,13 +74,24 @@ public:
 private:
     enum class Form { Message, Question, Loading };
 
+    /// What a notice covers.
+    struct Contents {
+        Form form = Form::Message;
+        std::string text;
+        bool isShown = false;
+    };
+
     void Put(Form form, const std::string& text);
+    void Show(const Contents& panel);
+    void SetText(const std::string& text);
     void WireCoinPanel();
     void Answer(Callback action);
     void Acknowledge();
     void HideOverlayUnlessNeeded();
     void PutShortage(const std::string& currency, Callback actYes);
 
+    Form form_ = Form::Message;
+    std::optional<Contents> covered_;
     float timeLoading_ = 0;
     int cntLoading_ = 0;
 };

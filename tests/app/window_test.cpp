@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "engine/image/image.hpp"
 #include "engine/platform/files.hpp"
@@ -97,8 +98,14 @@ TEST_F(WindowTest, DrawsResizesKeepsItsFolderAndQuitsByTheKeys) {
     ASSERT_TRUE(showsAt("windowmove 0 0 windowfocus", 320, 5));
     ASSERT_TRUE(showsAt("windowsize 1024 768", 700, 5));
 
+    // A second game on the folder says why in a window of its own, and waits there for Enter.
     ChildProcess second(GameCommand(display));
-    EXPECT_NE(second.Await("tarnwick: ").find(folder.Path("data")), std::string::npos);
+    EXPECT_NE(second.Await("Another Tarnwick is using").find(folder.Path("data")), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(waitpid(second.Id(), nullptr, WNOHANG), 0) << "It did not wait for the player";
+    const std::string id = std::to_string(second.Id());
+    shell("for i in $(seq 100); do kill -0 " + id + " || exit; xdotool search --pid " + id +
+          " windowfocus key Return; sleep 0.3; done");
     EXPECT_FALSE(second.Finish());
 
     shell("while xdotool search --name Tarnwick windowfocus; do xdotool key --delay 400 Escape Return; done");

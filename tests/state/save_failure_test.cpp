@@ -9,6 +9,8 @@
 
 #include "drive/driver.hpp"
 #include "engine/platform/device.hpp"
+#include "skater/skater.hpp"
+#include "skater/skater_score.hpp"
 #include "state/db.hpp"
 #include "state/language.hpp"
 #include "support/full_disk.hpp"
@@ -19,6 +21,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The disk is written in the background, on a thread that a busy machine may hold up.
 template <class Condition>
@@ -74,6 +77,44 @@ TEST_F(UnwritableSave, AQuitWhileProgressCannotBeWrittenWaitsOnceToSaySo) {
     device.RequestQuit();
     game.Frame();
     EXPECT_TRUE(device.IsQuitRequested());
+}
+
+TEST_F(UnwritableSave, AFreeDrawRefusedOnAFullDiskSaysThatNoDrawWasMade) {
+    std::string tricks;
+    {
+        Driver game(Settings());
+        Prefs().Save();
+        tricks = DB::instance().dbTrick.StrTrick;
+        game.Run("tap BtnMenu\n tap btnEditTrick\n tap btnNewTrick\n expect texts.txGet1X FREE");
+        const FullDisk full;
+        game.Run("tap btnGet1\n tap btnYes");
+        EXPECT_THAT(
+            game.Value("dialog").AsString(),
+            AllOf(HasSubstr("no room left"), HasSubstr("No trick was drawn"), Not(HasSubstr("as soon as"))));
+        EXPECT_EQ(DB::instance().dbTrick.StrTrick, tricks);
+        game.Run("tap btnOk\n expect camera !GACHA\n expect texts.txGet1X FREE");
+    }
+    const Driver game(Settings());
+    EXPECT_EQ(DB::instance().dbTrick.StrTrick, tricks);
+}
+
+TEST_F(UnwritableSave, AQuitNoticeOverTheBattlesLastMessageLeavesItsWayOutOfTheBattle) {
+    Driver game({.dataFolder = folder.Path()});
+    game.Run(R"(tap BtnMenu
+                tap btnGoOnline
+                tap btnBattle
+                tap btnYes
+                until camera BATTLEPAUSE 60
+                until texts.txCountDown GO! 10)");
+    game.OwnSkater().score->TotalScoreBattle = 99998.5f;
+    game.Run("until widgets.btnEnd true 70\n tap btnEnd\n expect dialog \"Got 15 EX\"");
+    Prefs().Save();
+    const FullDisk full;
+    DB::instance().AddExNum(1);
+    Device::Current().RequestQuit();
+    game.Wait(0.1);
+    EXPECT_THAT(game.Value("dialog").AsString(), HasSubstr("Quit again"));
+    game.Run("tap btnOk\n expect dialog \"Got 15 EX\"\n tap btnOk\n until scene SoloPark 1");
 }
 
 TEST(SaveFolderLines, ALongFolderIsBrokenOnlyAfterItsSlashes) {

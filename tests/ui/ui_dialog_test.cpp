@@ -55,5 +55,29 @@ TEST_F(DialogTest, LoadingOutlastsTheBackKeyButNotItsClock) {
     EXPECT_FALSE(dialog.IsDialogActive());
 }
 
+TEST_F(DialogTest, ANoticeOverADialogBringsItBackAsItWasWithWhatWasPutBeneathMeanwhile) {
+    UIDialog& dialog = *Hub().dialog;
+    int oks = 0;
+    dialog.PutDialogOk("first", [&] { ++oks; });
+    dialog.PutNoticeOver("notice");
+    game.Run("expect dialog notice\n tap btnOk\n expect dialog first");
+    EXPECT_EQ(oks, 0);
+    game.Tap("btnOk");
+    EXPECT_EQ(oks, 1);
+
+    dialog.PutDialogLoading();
+    dialog.PutNoticeOver("notice");
+    EXPECT_TRUE(dialog.IsLoading());
+    dialog.RemoveDialogLoading();
+    EXPECT_FALSE(dialog.IsLoading());
+    dialog.PutDialogOk("done", [&] { ++oks; });
+    game.Run("expect dialog notice\n key escape\n expect dialog done\n tap btnOk");
+    EXPECT_EQ(oks, 2);
+
+    dialog.PutNoticeOver("notice");
+    game.Run("key escape");
+    EXPECT_FALSE(dialog.IsDialogActive());
+}
+
 }  // namespace
 }  // namespace tw

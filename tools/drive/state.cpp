@@ -39,8 +39,11 @@ Json Texts(const Driver& driver) {
     return texts;
 }
 
+/// A game that cannot start says why in a notice of its own.
 Json Dialog(const Driver& driver) {
-    return survey::TextAt(driver.CurrentScene().Get<Canvas>(), "UIDialog/txQuestion").value_or("");
+    Canvas& canvas = driver.CurrentScene().Get<Canvas>();
+    const auto dialog = survey::TextAt(canvas, "UIDialog/txQuestion");
+    return dialog ? *dialog : survey::TextAt(canvas, "UIStartNotice/txNotice").value_or("");
 }
 
 Json TextAt(const Driver& driver, std::string_view path) {
@@ -56,7 +59,8 @@ bool CanBeTapped(const Driver& driver, std::string_view path) {
 Json CameraMode(const Driver& driver) {
     constexpr const char* kNames[] = {"SKATE", "TABPARK",     "TABTRICK",   "TABTOP", "DESIGN",
                                       "GACHA", "BATTLEPAUSE", "JETCOASTER", "CART",   "REPLAY"};
-    return kNames[static_cast<int>(driver.CurrentScene().FindComponent<CameraController>()->mode)];
+    const auto* camera = driver.CurrentScene().FindComponent<CameraController>();
+    return camera ? Json(kNames[static_cast<int>(camera->mode)]) : Json();
 }
 
 Skater* FindOwnSkater() {

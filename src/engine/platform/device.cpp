@@ -54,7 +54,11 @@ void StartBrowser(std::string address) {
 }
 
 DeviceSettings Completed(DeviceSettings settings) {
-    if (settings.dataFolder.empty()) settings.dataFolder = DefaultDataFolder();
+    try {
+        if (settings.dataFolder.empty()) settings.dataFolder = DefaultDataFolder();
+    } catch (const files::Error&) {
+        if (!settings.takesNoFolder) throw;
+    }
     if (settings.systemLanguage.empty()) settings.systemLanguage = DefaultLanguage();
     if (!settings.utcClock) settings.utcClock = DateTime::SystemUtcNow;
     if (!settings.browser) settings.browser = StartBrowser;
@@ -65,10 +69,14 @@ DeviceSettings Completed(DeviceSettings settings) {
 std::unique_ptr<FileDescriptor> LockFolder(const std::string& path) {
     files::MakeFolders(path);
     auto folder = std::make_unique<FileDescriptor>(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!*folder) throw files::Error(fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
+    if (!*folder) {
+        const std::error_code reason(errno, std::system_category());
+        throw files::Error(fmt::format("Cannot open {}: {}", path, reason.message()), reason);
+    }
     if (::flock(folder->Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw files::Error(
-            fmt::format("Another Tarnwick is using {}. Close it, or name another folder with --data.", path));
+            fmt::format("Another Tarnwick is using {}. Close it, or name another folder with --data.", path),
+            std::make_error_code(std::errc::device_or_resource_busy));
     }
     return folder;
 }
@@ -83,8 +91,8 @@ utsname SystemNames() {
 
 Device::Device(DeviceSettings settings)
     : settings_(Completed(std::move(settings))),
-      folderLock_(LockFolder(settings_.dataFolder)),
-      preferences_(DataPath("preferences.json")),
+      folderLock_(settings_.takesNoFolder ? nullptr : LockFolder(settings_.dataFolder)),
+      preferences_(settings_.takesNoFolder ? "" : DataPath("preferences.json")),
       secrets_(settings_.secretSeed) {
     alive.push_back(this);
 }

@@ -25,13 +25,16 @@ struct DeviceSettings {
     std::function<DateTime()> utcClock;
     std::optional<int> utcOffsetMinutes;  ///< Local time minus UTC.
     std::function<void(const std::string& address)> browser;
+    /// Locks, reads and writes nothing in the folder, and keeps the preferences in memory: for a game
+    /// that can only say why it cannot start.
+    bool takesNoFolder = false;
 };
 
 /// The machine that the game runs on, as far as the rules care. Make one before anything else.
 class Device {
 public:
     /// Throws files::Error, worded for the player, when the data folder cannot be used or another
-    /// game is using it.
+    /// game is using it; then its reason is std::errc::device_or_resource_busy.
     explicit Device(DeviceSettings settings = {});
     ~Device();
 

@@ -35,7 +35,8 @@ struct Preferences::BackgroundWrite {
     std::future<void> outcome;
 };
 
-Preferences::Preferences(std::string path) : path_(std::move(path)) {
+Preferences::Preferences(std::string path) : path_(std::move(path)), isFrozen_(path_.empty()) {
+    if (isFrozen_) return;
     try {
         if (const auto text = files::ReadIfExists(path_)) {
             const Reading found = Read(*text);

@@ -17,7 +17,7 @@ namespace tw {
 class Preferences {
 public:
     /// A file that makes no sense is moved aside with a logged error, and the store starts from the copy
-    /// kept at the last good start, or else empty.
+    /// kept at the last good start, or else empty. With no path, they live in memory and are never written.
     explicit Preferences(std::string path);
 
     /// Saves what is still unsaved.
