@@ -88,7 +88,8 @@ const std::string kAskForGift = R"(
 TEST(TwoPlayers, ShareAParkAndAVideoByTapsAloneAndAGiftIsCreditedOnce) {
     const TempDir folder;
     const ServerProcess server("--data", folder.Path("service"));
-    GameProcess ann = GameProcess::Unpaced(server.address), bob = GameProcess::Unpaced(server.address);
+    // Bob rides in real time, since the server pays what riding earns in the time that it sees.
+    GameProcess ann = GameProcess::Unpaced(server.address), bob(server.address);
 
     const Json owner = ann.Do(kEditAndPublishPark + kRideAFewTricks + kSaveAndPublishVideo);
     const std::string name = owner["name"].AsString();
