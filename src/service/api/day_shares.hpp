@@ -12,7 +12,7 @@ namespace tw::service {
 /// objects are also held to what they keep at once (64 MiB).
 struct DayShares {
     /// A player writes a few hundred visits a day of about a kilobyte, and now and then an error report.
-    std::int64_t rowBytesPerPlayer = 4 << 20;
+    std::int64_t rowBytesPerPlayer = 1 << 20;
     /// A school or a household behind one block, all day long.
     std::int64_t rowBytesPerBlock = 64 << 20;
     /// Some thirty replays of the largest kind, far more than a class publishes.
