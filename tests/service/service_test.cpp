@@ -245,7 +245,7 @@ TEST_F(ServiceTest, FeaturedParksComeWithTheServiceAndTheirOwnersKeepThemCurrent
 TEST_F(ServiceTest, AStayPaysWhatRidingEarnsSinceTheServerSawItBeginAndEachExOnce) {
     EXPECT_EQ(ann->Put(kVisit, VisitRow(kAnn, kAnn, kNoon)).status, 403) << "One's own park";
     struct Step {
-        int secondsLater;
+        int secondsLater;  // Below 0: the server is started again first.
         std::string owner;
         int ex, status;
     };
@@ -261,6 +261,7 @@ TEST_F(ServiceTest, AStayPaysWhatRidingEarnsSinceTheServerSawItBeginAndEachExOnc
         {0, kAnn, 11, 204},  // The same row again adds nothing.
         {0, kAnn, 12, 403},
         {80, kAnn, 21, 204},
+        {-1, kAnn, 21, 204},  // The server's restart changes nothing.
         // Another park, entered since, ends the stay.
         {0, kStar, 11, 403},
         {5, kStar, 1, 204},
@@ -272,7 +273,8 @@ TEST_F(ServiceTest, AStayPaysWhatRidingEarnsSinceTheServerSawItBeginAndEachExOnc
         {0, kAnn, 10'811, 204},
     };
     for (const Step& step : steps) {
-        nowMs += step.secondsLater * 1000LL + 1;
+        if (step.secondsLater < 0) Start();
+        nowMs += std::max(step.secondsLater, 0) * 1000LL + 1;
         const std::int64_t stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
         EXPECT_EQ(bob->Put(kVisit, VisitRow(step.owner, kBob, stamp, step.ex)).status, step.status)
             << step.owner << " " << step.ex << " at " << stamp;
