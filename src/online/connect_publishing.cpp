@@ -63,6 +63,8 @@ void Connect::Visit(int ex) {
                             .VisitorTrick = db.dbTrick.StrTrick,
                             .VisitorParkOpen = db.IsParkOpen ? "True" : "False",
                             .Ex = ex};
+    // The server holds a stay's EX against the time since it saw the stay begin.
+    SaveVisit();
 }
 
 void Connect::SaveVisit() {

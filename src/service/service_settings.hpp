@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "service/api/day_shares.hpp"
 #include "service/api/gate.hpp"
 #include "service/rooms/room_server_settings.hpp"
 
@@ -24,6 +25,7 @@ struct ServiceSettings {
     unsigned threads = 1;
     bool behindProxy = false;  ///< Every request comes through a proxy that sets X-Forwarded-For.
     Rates rates;
+    DayShares shares;
     rooms::ServerSettings rooms;
 
     // Both are called on the service's threads, so neither may touch the game or its log.

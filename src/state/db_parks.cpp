@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "state/db.hpp"
@@ -50,11 +52,14 @@ bool DB::IsIgnorePark() const {
 void DB::GetVisitor() {
     VisitAddEx = 0;
     VisitAddVisitor = 0;
+    // The server keeps each row of a stay with only what it added, so the rows add up to what was earned.
+    // A visitor who paused the game wrote several; each visitor since the last login counts once.
+    std::set<std::string> visitors;
     for (const VisitorInfo& visit : Visitors) {
         const auto time = DateTime::Parse(visit.VisitTime);
         if (!time || *time < DateLastLogin) continue;
         AddSaturating(VisitAddEx, visit.Ex);
-        ++VisitAddVisitor;
+        if (visitors.insert(visit.VisitorName).second) ++VisitAddVisitor;
     }
     if (VisitAddEx > 0) AddSaturating(CurrentEx, VisitAddEx);
     if (VisitAddVisitor > 0) {

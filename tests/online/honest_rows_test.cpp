@@ -50,25 +50,36 @@ TEST_F(HonestRows, EveryVisitOfALongRideThroughAnotherParkIsBelieved) {
         " until mode OTHERPARK 2";
     const std::string leave = "tap BtnMenu\n tap btnGoMy", pause = "pause\n resume";
 
-    // One short stay, and a longer one that the game's going to the background splits.
-    std::vector<int> written;
+    // One short stay, and a longer one that the game's going to the background splits. Entering writes
+    // the stay's first visit, and each later one carries all its EX so far; the server keeps what it adds.
+    std::vector<int> added;
+    int earned = 0;
     for (const std::vector<std::string>& stay : {std::vector{leave}, {pause, pause, leave}}) {
         Play(enter);
         ASSERT_EQ(db.CurrentParkOwnerName, kAnn);
         const int before = db.CurrentEx;
+        added.push_back(1);
+        int written = 1;
         for (const std::string& end : stay) {
             RideFor(170);
             Play(end);
-            written.push_back(1 + db.CurrentEx - before);
+            const int total = 1 + db.CurrentEx - before;
+            if (total != written) added.push_back(total - written);
+            written = total;
         }
+        earned += written;
         RideFor(10);
     }
-    ASSERT_GT(written.back(), 20) << "Several awards were earned";
+    ASSERT_GT(earned, 40) << "Several awards were earned";
 
     std::vector<int> credited;
-    for (const cloud::Row& visit : owner.Read({cloud::table::kVisit, kAnn}).rows)
+    int paid = 0;
+    for (const cloud::Row& visit : owner.Read({cloud::table::kVisit, kAnn}).rows) {
         credited.insert(credited.begin(), static_cast<int>(visit.Number("Ex")));
-    EXPECT_EQ(credited, written);
+        paid += credited.front();
+    }
+    EXPECT_EQ(credited, added);
+    EXPECT_EQ(paid, earned) << "Each EX is paid once";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <deque>
 #include <thread>
 
 #include <fmt/core.h>
@@ -72,6 +73,16 @@ protected:
 
     std::vector<std::string> TakeOutcomes() { return std::exchange(outcomes, {}); }
 
+    /// Bob enters the owner's park and leaves after an award, which brings the stay to `ex`.
+    void BobVisits(const std::string& owner, int ex) {
+        CloudPlayer bob(service.Address(), kBob);
+        for (const int total : {1, ex}) {
+            nowMs += 80'000;
+            const auto stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
+            ASSERT_TRUE(bob.Put(cloud::table::kVisit, VisitRow(owner, kBob, stamp, total)).Ok());
+        }
+    }
+
     cloud::Page OperatorReads(std::string_view table) {
         const auto answer = service::Api(settings).Handle(
             {.method = "GET", .path = {"tables", std::string(table)}, .bearer = settings.operatorToken});
@@ -114,9 +125,11 @@ TEST_F(SharingTest, APublishedParkIsFoundAndVisitedAndPaysItsOwnerOnce) {
         EXPECT_EQ(slots[0]->texture->Width(), 512);
         EXPECT_EQ(b.db.dbJib.JsonParkOther, kPark);
 
-        // The second save has nothing new; the third carries the whole EX so far.
+        // Entering writes the visit at once, and the next save has nothing new. An award falls due later,
+        // and the save after it carries the whole EX so far, of which the server keeps what it adds.
         b.db.CurrentParkOwnerName = owner;
         for (const int ex : {1, 0, 10}) {
+            if (ex == 10) nowMs += 80'000;
             b.connect->Visit(ex);
             b.connect->SaveVisit();
             b.Settle();
@@ -127,11 +140,12 @@ TEST_F(SharingTest, APublishedParkIsFoundAndVisitedAndPaysItsOwnerOnce) {
     }
     EXPECT_THAT(TakeOutcomes(), ElementsAre("ok", "ok", "ok"));
     EXPECT_THAT(OperatorReads(cloud::table::kVisit).rows, SizeIs(2));
-    for (const int credited : {12, 0}) {
+    for (const auto& [credited, visitors] : {std::pair{11, 1}, {0, 0}}) {
         OnlineRun a = Play("a");
         EXPECT_EQ(a.db.VisitAddEx, credited);
-        EXPECT_EQ(a.db.CurrentEx, 12);
-        EXPECT_EQ(a.db.Visitors.at(0).Ex, 11);
+        EXPECT_EQ(a.db.VisitAddVisitor, visitors);
+        EXPECT_EQ(a.db.CurrentEx, 11);
+        EXPECT_EQ(a.db.Visitors.at(0).Ex, 10);
     }
 }
 
@@ -142,11 +156,7 @@ TEST_F(SharingTest, VisitsThatALoginCouldNotReadArePaidAtTheNext) {
         owner = a.db.UserID;
         Prefs().SetInt("ParkOpen", 1);
     }
-    const auto visit = [&](int ex) {
-        nowMs += 60'000;
-        const auto stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
-        CloudPlayer(service.Address(), kBob).Put(cloud::table::kVisit, VisitRow(owner, kBob, stamp, ex));
-    };
+    const auto visit = [&](int ex) { BobVisits(owner, ex); };
     visit(7);
     const CannedServer rubbish(CannedServer::Ok("<html>Welcome to the hotel's network</html>"));
     for (const auto& [address, paid] :
@@ -173,8 +183,7 @@ TEST_F(SharingTest, APublishedParkThatLostItsLastLoginIsPaidForTheVisitsAfterThe
         OnlineRun a = Play("a");
         EXPECT_EQ(a.db.VisitAddEx, 0);
     }
-    const auto stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs + 60'000)).ToNumber();
-    CloudPlayer(service.Address(), kBob).Put(cloud::table::kVisit, VisitRow(owner, kBob, stamp, 7));
+    BobVisits(owner, 7);
     OnlineRun a = Play("a");
     EXPECT_EQ(a.db.VisitAddEx, 7);
 }
@@ -257,10 +266,12 @@ TEST_F(SharingTest, TheNewListLooksBackAWeekAndBadPicturesHoldNothingUp) {
     const auto stampOf = [](int day) { return DateTime::FromNumber(kNoon)->AddDays(-day).ToNumber(); };
     const std::string pictures[] = {"", kSomeJpeg, std::string(AsText(Jpeg(1025))), "",
                                     std::string(AsText(Jpeg(8)))};
-    CloudPlayer(service.Address(), ownerOf(0))
-        .Put(cloud::table::kParkNew, ParkRow(ownerOf(0), stampOf(0) - 10000000, 9000));
+    std::deque<CloudPlayer> owners;
+    for (int day = 0; day < 8; ++day) owners.emplace_back(service.Address(), ownerOf(day));
+    nowMs += 3 * kHourMs;  // Their ids were claimed a while before their first parks.
+    owners[0].Put(cloud::table::kParkNew, ParkRow(ownerOf(0), stampOf(0) - 10000000, 9000));
     for (int day = 0; day < 8; ++day) {
-        CloudPlayer owner(service.Address(), ownerOf(day));
+        CloudPlayer& owner = owners[day];
         owner.Put(cloud::table::kParkNew, ParkRow(ownerOf(day), stampOf(day), 2003 - day));
         owner.Upload(cloud::bucket::kImgPark, "p_" + ownerOf(day) + ".jpg", pictures[std::min(day, 4)]);
     }

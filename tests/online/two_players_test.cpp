@@ -88,7 +88,8 @@ const std::string kAskForGift = R"(
 TEST(TwoPlayers, ShareAParkAndAVideoByTapsAloneAndAGiftIsCreditedOnce) {
     const TempDir folder;
     const ServerProcess server("--data", folder.Path("service"));
-    GameProcess ann = GameProcess::Unpaced(server.address), bob = GameProcess::Unpaced(server.address);
+    // Bob rides in real time, since the server pays what riding earns in the time that it sees.
+    GameProcess ann = GameProcess::Unpaced(server.address), bob(server.address);
 
     const Json owner = ann.Do(kEditAndPublishPark + kRideAFewTricks + kSaveAndPublishVideo);
     const std::string name = owner["name"].AsString();
@@ -96,16 +97,28 @@ TEST(TwoPlayers, ShareAParkAndAVideoByTapsAloneAndAGiftIsCreditedOnce) {
     bob.Do(kOpenNewParks + "\n expect texts.UIPopGoPark/txName " + name);
     const Json arrived = bob.Do("tap btnGoPark\n until mode OTHERPARK 10\n until skaters.1.role computer 2");
     EXPECT_EQ(arrived["objects"], owner["objects"]);
-    // EX is awarded about every minute and a half.
-    for (int lap = 0; lap < 11; ++lap) bob.Do(kRideAFewTricks);
+    // EX is awarded about every minute and a half. Going to the background on the way writes the visit.
+    for (int lap = 0; lap < 11; ++lap) bob.Do((lap == 5 ? "pause\n resume" : "") + kRideAFewTricks);
     const Json visitor = bob.Do("tap BtnMenu\n tap btnGoMy");
     const int earned = visitor["ex"].AsInt() - arrived["ex"].AsInt();
     EXPECT_GT(earned, 0);
+    // A second stay, left at once.
+    bob.Do(R"(
+        tap BtnMenu
+        tap btnGoOther
+        tap btnTabNew
+        until dialog "" 10
+        tap thmPark[0]
+        tap btnGoPark
+        until mode OTHERPARK 10
+        wait 1
+        tap BtnMenu
+        tap btnGoMy)");
     bob.Do(kWatchAndLikeVideo + "\n expect texts.txShName " + name + "\n expect errors 0");
 
     const Json paid = ann.Do("restart\n wait 0.5\n tap BtnMenu\n tap btnVisitor\n wait 0.2");
-    EXPECT_EQ(paid["ex"].AsInt(), owner["ex"].AsInt() + 1 + earned);
-    EXPECT_EQ(paid["texts"]["txVisitorNum"].AsString(), "1");
+    EXPECT_EQ(paid["ex"].AsInt(), owner["ex"].AsInt() + 1 + earned + 1);
+    EXPECT_EQ(paid["texts"]["txVisitorNum"].AsString(), "1") << "One visitor";
     EXPECT_THAT(paid["texts"].Dump(), testing::HasSubstr(visitor["name"].AsString()));
 
     // A video's counts are first fetched when it is two minutes old, and simulated viewers add to them.
@@ -126,6 +139,7 @@ TEST(TwoPlayers, ShareAParkAndAVideoByTapsAloneAndAGiftIsCreditedOnce) {
     for (int login = 0; login < 2; ++login) {
         const Json state = ann.Do("restart" + kAskForGift + "\n expect errors 0");
         EXPECT_EQ(state["x"].AsInt(), paid["x"].AsInt() + 50);
+        EXPECT_EQ(state["ex"].AsInt(), paid["ex"].AsInt()) << "The visits were paid once";
     }
 }
 

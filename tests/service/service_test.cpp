@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/date_time.hpp"
@@ -22,6 +23,7 @@ using testing::SizeIs;
 
 const std::string kToken = "the operator's own token";
 const std::string kStar = "starstarst0000000000000000000000";
+const std::string kCarl = "carlcarlc0cccccccccccccccccccccc";
 const std::string ann10 = cloud::ShortId(kAnn);
 const std::string bob10 = cloud::ShortId(kBob);
 
@@ -195,6 +197,7 @@ TEST_F(ServiceTest, HostileRequestsAreRefusedAndChangeNothing) {
 TEST_F(ServiceTest, ARowExpiresWhenItSaysButNeverOutlivesItsTable) {
     const std::int64_t now = nowMs / 1000;
     bob->Put(kVisit, VisitRow(kAnn, kBob, kNoon).Set("EpochTimeTTL", now + 60));
+    nowMs += 10'000;  // Bob enters the park again.
     bob->Put(kVisit, VisitRow(kAnn, kBob, kNoon + 1).Set("EpochTimeTTL", now * 2));
     EXPECT_THAT(ann->Read({kVisit, kAnn}).rows, SizeIs(2));
     EXPECT_THAT(ann->Read({.table = kVisit, .hashKey = kAnn, .after = kNoon}).rows, SizeIs(1));
@@ -209,8 +212,8 @@ TEST_F(ServiceTest, ARowExpiresWhenItSaysButNeverOutlivesItsTable) {
 }
 
 TEST_F(ServiceTest, ARowFromTheFutureIsKeptUnderThePresentTime) {
-    for (const std::int64_t stamp : {99991231235959999, kNoon + 3000})
-        ASSERT_TRUE(bob->Put(kVisit, VisitRow(kAnn, kBob, stamp)).Ok());
+    ASSERT_TRUE(bob->Put(kVisit, VisitRow(kAnn, kBob, 99991231235959999)).Ok());
+    ASSERT_TRUE(CloudPlayer(service->Address(), kCarl).Put(kVisit, VisitRow(kAnn, kCarl, kNoon + 3000)).Ok());
     std::vector<std::int64_t> stamps;
     for (const Row& visit : ann->Read({kVisit, kAnn}).rows) stamps.push_back(visit.Number("VisitDate"));
     EXPECT_THAT(stamps, testing::ElementsAre(kNoon + 1, kNoon));
@@ -239,42 +242,87 @@ TEST_F(ServiceTest, FeaturedParksComeWithTheServiceAndTheirOwnersKeepThemCurrent
     EXPECT_EQ(park.Number("WorkAmount"), 2);
 }
 
-TEST_F(ServiceTest, AVisitCarriesNoMoreExThanRidingEarnsInTheTime) {
+TEST_F(ServiceTest, AStayPaysWhatRidingEarnsSinceTheServerSawItBeginAndEachExOnce) {
     EXPECT_EQ(ann->Put(kVisit, VisitRow(kAnn, kAnn, kNoon)).status, 403) << "One's own park";
     struct Step {
-        int secondsLater;
+        int secondsLater;  // Below 0: the server is started again first.
         std::string owner;
         int ex, status;
     };
     const Step steps[] = {
+        // A stay that the server never saw begin.
         {0, kAnn, 2'147'483'647, 403},
-        {0, kAnn, 12'002, 403},  // More than a day of riding, with no visit before it.
-        {0, kAnn, 1, 204},
-        // The stay goes on; each of its visits carries all its EX.
+        {0, kAnn, 12'001, 403},
+        {0, kAnn, 11, 403},
+        {0, kAnn, 1, 204},  // Bob enters Ann's park.
+        // Each later visit of the stay carries all its EX; the first award comes 72 s after entering.
+        {61, kAnn, 11, 403},
+        {1, kAnn, 11, 204},
+        {0, kAnn, 11, 204},  // The same row again adds nothing.
         {0, kAnn, 12, 403},
-        {0, kAnn, 11, 204},
-        {0, kAnn, 11, 403},  // The same row again: the game writes only what an award added to.
-        {800, kAnn, 112, 403},
-        {0, kAnn, 111, 204},
-        // Another park, entered since: its first award is more than a minute away.
-        {0, kStar, 2, 403},
-        {0, kStar, 1, 204},
-        {72, kAnn, 12, 403},
-        {0, kAnn, 11, 204},
-        {0, kAnn, 1, 204},  // Left and entered again.
+        {80, kAnn, 21, 204},
+        {-1, kAnn, 21, 204},  // The server's restart changes nothing.
+        // Another park, entered since, ends the stay.
+        {0, kStar, 11, 403},
+        {5, kStar, 1, 204},
+        {0, kAnn, 31, 403},
+        {5, kAnn, 1, 204},  // Back at once: entering so soon pays nothing.
+        {62, kAnn, 11, 204},
+        // However long a stay is kept open, it pays no more than riding all that time.
+        {86'400, kAnn, 10'812, 403},
+        {0, kAnn, 10'811, 204},
     };
     for (const Step& step : steps) {
-        nowMs += step.secondsLater * 1000LL + 1;
+        if (step.secondsLater < 0) Start();
+        nowMs += std::max(step.secondsLater, 0) * 1000LL + 1;
         const std::int64_t stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
         EXPECT_EQ(bob->Put(kVisit, VisitRow(step.owner, kBob, stamp, step.ex)).status, step.status)
             << step.owner << " " << step.ex << " at " << stamp;
     }
     std::vector<std::int64_t> credited;
     for (const Row& visit : ann->Read({kVisit, kAnn}).rows) credited.push_back(visit.Number("Ex"));
-    EXPECT_THAT(credited, testing::ElementsAre(1, 11, 111, 11, 1));
+    EXPECT_THAT(credited, testing::ElementsAre(10'800, 10, 10, 10, 1)) << "What each row added";
 }
 
-TEST_F(ServiceTest, AViewerGivesOneGoodToEachVideoAndNoneToTheirOwn) {
+TEST_F(ServiceTest, SixtyFreshIdsPayNoMoreThanSixtyVisitorsEntering) {
+    std::int64_t stamp = kNoon - 10'000'000;  // An hour ago.
+    for (int id = 0; id < 60; ++id) {
+        const std::string visitor = fmt::format("fresh{:02}{:a<25}", id, "");
+        CloudPlayer fresh(service->Address(), visitor);
+        EXPECT_EQ(fresh.Put(kVisit, VisitRow(kAnn, visitor, ++stamp, 12'001)).status, 403);
+        EXPECT_EQ(fresh.Put(kVisit, VisitRow(kAnn, visitor, ++stamp, 1)).status, 204);
+        EXPECT_EQ(fresh.Put(kVisit, VisitRow(kAnn, visitor, ++stamp, 11)).status, 403);
+    }
+    std::int64_t paid = 0;
+    for (const Row& visit : ann->Read({kVisit, kAnn}).rows) paid += visit.Number("Ex");
+    EXPECT_EQ(paid, 60);
+}
+
+TEST_F(ServiceTest, AClockSetBackRefusesNoHonestRow) {
+    const auto stampNow = [&] {
+        return DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
+    };
+    ASSERT_TRUE(ann->Put(kParkNew, ParkRow(kAnn, stampNow(), 20)).Ok());
+    ASSERT_TRUE(bob->Put(kVisit, VisitRow(kAnn, kBob, stampNow(), 1)).Ok());
+    nowMs -= 2 * 3'600'000LL;
+    ann->Read({kVisit, kAnn});  // The server goes on meanwhile, and sees its clock go back.
+    nowMs += 80'000;
+    EXPECT_TRUE(bob->Put(kVisit, VisitRow(kAnn, kBob, stampNow(), 11)).Ok());
+    EXPECT_TRUE(ann->Put(kParkNew, ParkRow(kAnn, stampNow(), 100)).Ok());
+    EXPECT_EQ(ann->Put(kParkNew, ParkRow(kAnn, stampNow() + 1, 300)).status, 403)
+        << "The time set back counts as none";
+}
+
+TEST_F(ServiceTest, AViewerGivesOneGoodToEachPublishedVideoAndNoneToTheirOwn) {
+    for (const int release : {4, 5}) {
+        const std::string id = ann10 + "_" + std::to_string(release);
+        ASSERT_TRUE(ann->Upload(kJsonVideo, "vj_" + id + ".json", "{}").Ok());
+        ASSERT_TRUE(ann->Put(kVideo, Video(ann10, id).Set("ReleaseDate", kNoon + release)).Ok());
+    }
+    ASSERT_TRUE(bob->Upload(kJsonVideo, "vj_" + bob10 + "_4.json", "{}").Ok());
+    ASSERT_TRUE(bob->Put(kVideo, Video(bob10, bob10 + "_4").Set("ReleaseDate", kNoon - 10'000'000)).Ok());
+    ASSERT_EQ(ann->Upload(kJsonVideo, "vj_" + ann10 + "_8.json", "{}").status, 204)
+        << "A publish that failed";
     std::int64_t views = 0;
     const auto view = [&](CloudPlayer& viewer, const std::string& viewerId, const std::string& owner,
                           int release, int good) {
@@ -288,8 +336,15 @@ TEST_F(ServiceTest, AViewerGivesOneGoodToEachVideoAndNoneToTheirOwn) {
     struct Case {
         int release, good, status;
     };
-    for (const Case& c :
-         {Case{4, 0, 204}, {4, 1, 204}, {4, 0, 204}, {4, 1, 403}, {5, 7, 400}, {5, 1, 204}, {5, 1, 403}}) {
+    for (const Case& c : {Case{4, 0, 204},
+                          {4, 1, 204},
+                          {4, 0, 204},
+                          {4, 1, 403},
+                          {5, 7, 400},
+                          {5, 1, 204},
+                          {5, 1, 403},
+                          {6, 1, 404},
+                          {8, 1, 404}}) {
         EXPECT_EQ(view(*bob, bob10, ann10, c.release, c.good), c.status) << c.release << " " << c.good;
     }
     EXPECT_EQ(view(*ann, ann10, ann10, 4, 0), 403);
@@ -306,10 +361,11 @@ TEST_F(ServiceTest, AParkCarriesNoMoreWorkThanEditingAddsBetweenReleases) {
         int hoursLater, work, status;
         bool isFeaturedChange = false;  // A featured owner's release changes their entry first.
     };
+    // Ann's id was claimed as the test began: her first park has the work of a generated one, and what
+    // a minute's lateness adds.
     const Release releases[] = {
-        {0, 86'411, 403, true}, {0, 2'147'483'647, 403}, {0, 86'411, 403},      {0, 5'000, 204},
-        {0, 5'061, 403},        {0, 5'061, 403, true},   {0, 5'060, 204, true}, {0, 5'060, 204},
-        {24, 91'521, 403},      {0, 91'520, 204},
+        {0, 71, 403, true},  {0, 2'147'483'647, 403}, {0, 71, 403},  {0, 70, 204},      {0, 131, 403},
+        {0, 131, 403, true}, {0, 130, 204, true},     {0, 130, 204}, {24, 86'591, 403}, {0, 86'590, 204},
     };
     std::int64_t stamp = kNoon;
     for (const Release& release : releases) {
@@ -321,6 +377,9 @@ TEST_F(ServiceTest, AParkCarriesNoMoreWorkThanEditingAddsBetweenReleases) {
         EXPECT_EQ(answer.status, release.status)
             << release.work << (release.isFeaturedChange ? " featured" : "");
     }
+    // Bob's id was claimed as long ago, and a first park is never worked on for more than a day.
+    EXPECT_EQ(bob->Put(kParkNew, ParkRow(kBob, ++stamp, 86'411)).status, 403);
+    EXPECT_TRUE(bob->Put(kParkNew, ParkRow(kBob, ++stamp, 86'410)).Ok());
 }
 
 TEST_F(ServiceTest, AVideosFilesLastAsLongAsItsRowAndUnpublishedOnesAnHour) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fstream>
 #include <functional>
+#include <latch>
 #include <set>
 #include <thread>
 
@@ -15,7 +16,9 @@
 #include "engine/platform/files.hpp"
 #include "service/api/tables.hpp"
 #include "service/http/message.hpp"
+#include "service/service.hpp"
 #include "support/cloud_player.hpp"
+#include "support/raw_http.hpp"
 #include "support/server_process.hpp"
 #include "support/throwaway_postgres.hpp"
 
@@ -131,7 +134,7 @@ TEST_P(StorageTest, OfRivalsOnOneDatabaseExactlyOneWinsEachKey) {
         Storage storage = Open();
         for (int key = 0; key < kKeys; ++key) {
             rowsWon += storage.PutRow({{"T", "h", key}, name, kNever, name}, Replace::SameAuthor, 0);
-            storage.Claim(std::to_string(key), name);
+            storage.Claim(std::to_string(key), name, key);
             claimsWon += storage.ProofOf(std::to_string(key)) == name;
         }
     };
@@ -157,22 +160,25 @@ TEST_P(StorageTest, OfAPlayersRivalRowsOnlyThoseThatTheBookAllowsAreKept) {
     struct Case {
         std::string_view table;
         std::function<cloud::Row(int rival)> row;
+        int accepted;
     };
-    // Enough time for one award in a park entered since, so for one such visit only; one Good a video.
+    // One award since entering Ann's park, which each rival claims, and so adds once; one Good a video.
     const Case cases[] = {
-        {cloud::table::kVisit,
-         [&](int rival) { return VisitRow(fmt::format("{:c<32}", rival), kBob, stamp(kNowMs), 11); }},
-        {cloud::table::kVideoView, view},
+        {cloud::table::kVisit, [&](int rival) { return VisitRow(kAnn, kBob, stamp(kNowMs) + rival, 11); },
+         kRivals},
+        {cloud::table::kVideoView, view, 1},
     };
     Storage first = Open();
-    Tables(first).Put(bob, cloud::table::kVisit, VisitRow(kAnn, kBob, stamp(kThenMs)), kThenMs);
+    ForwardClock then([] { return kThenMs; }), now([] { return kNowMs; });
+    Tables(first, then).Put(bob, cloud::table::kVisit, VisitRow(kAnn, kBob, stamp(kThenMs)), kThenMs);
+    first.NameObject(cloud::bucket::kJsonVideo, "vj_" + cloud::ShortId(kAnn) + "_4.json", kAnn, kNever);
     for (const Case& c : cases) {
-        std::atomic<int> kept = 0;
+        std::atomic<int> accepted = 0;
         const auto put = [&](int rival) {
             Storage storage = Open();
             try {
-                Tables(storage).Put(bob, c.table, c.row(rival), kNowMs);
-                ++kept;
+                Tables(storage, now).Put(bob, c.table, c.row(rival), kNowMs);
+                ++accepted;
             } catch (const Refusal&) {
             }
         };
@@ -180,16 +186,20 @@ TEST_P(StorageTest, OfAPlayersRivalRowsOnlyThoseThatTheBookAllowsAreKept) {
             std::vector<std::jthread> rivals;
             for (int rival = 0; rival < kRivals; ++rival) rivals.emplace_back(put, rival);
         }
-        EXPECT_EQ(kept, 1) << c.table;
+        EXPECT_EQ(accepted, c.accepted) << c.table;
         std::set<std::string> hashes;
         for (int rival = 0; rival < kRivals; ++rival) {
             hashes.emplace(c.row(rival).Text(cloud::FindSchema(c.table)->hashKey));
         }
-        std::size_t written = 0;
+        std::vector<std::string> written;
         for (const std::string& hash : hashes) {
-            written += first.RowsAfter({std::string(c.table), hash, -1}, kRivals, 0).size();
+            for (std::string& row : first.RowsAfter({std::string(c.table), hash, stamp(kThenMs)}, kRivals, 0))
+                written.push_back(std::move(row));
         }
-        EXPECT_EQ(written, 1u) << c.table << ": only the row that was counted is kept";
+        ASSERT_EQ(written.size(), 1u) << c.table << ": only the row that was counted is kept";
+        if (c.table == cloud::table::kVisit) {
+            EXPECT_EQ(cloud::DecodeRow(written[0])->Number("Ex"), 10) << "What the award added";
+        }
     }
 }
 
@@ -231,6 +241,86 @@ TEST_P(StorageTest, AGiftGrantedFromTheCommandLineReachesARunningServer) {
     const cloud::Page gifts = CloudPlayer(server.address, kAnn).Scan(cloud::table::kCompensation);
     ASSERT_EQ(gifts.rows.size(), 1u);
     EXPECT_EQ(gifts.rows[0].Number("X"), 50);
+}
+
+TEST_P(StorageTest, RivalUploadsOfOnePlayerAreCountedOneAfterTheOther) {
+    constexpr int kRivals = 11;
+    const ServerProcess server = StartServer();
+    std::latch ready(kRivals);
+    std::atomic<int> accepted = 0, refused = 0;
+    const auto upload = [&](int rival) {
+        CloudPlayer ann(server.address, kAnn);
+        ready.arrive_and_wait();
+        const std::string name = fmt::format("v_{}_{}.jpg", cloud::ShortId(kAnn), rival);
+        const int status = ann.Upload(cloud::bucket::kImgVideo, name, kSomeJpeg).status;
+        ++(status == 204 ? accepted : refused);
+    };
+    {
+        std::vector<std::jthread> rivals;
+        for (int rival = 0; rival < kRivals; ++rival) rivals.emplace_back(upload, rival);
+    }
+    EXPECT_EQ(accepted, 2) << "Pictures of two videos without a row";
+    EXPECT_EQ(refused, kRivals - 2);
+}
+
+/// Sends one PUT from `from`, as a stranger's program would, and returns its status.
+int PutFrom(const std::string& from, const std::string& server, const std::string& userId,
+            const std::string& path, const std::string& body) {
+    RawConnection connection(static_cast<std::uint16_t>(std::stoi(server.substr(server.rfind(':') + 1))),
+                             from);
+    connection.Send(
+        fmt::format("PUT {} HTTP/1.1\r\nHost: tarnwick\r\nAuthorization: Bearer {}.{}{}\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    path, userId, userId, userId, body.size(), body));
+    return connection.Status(std::chrono::seconds(10));
+}
+
+TEST_P(StorageTest, AnAddressBlockHasADaysShareOfTheDiskHoweverManyIdsItUses) {
+    std::atomic<std::int64_t> nowMs = 1'775'044'800'000;
+    const auto stamp = [&](int second) {
+        return DateTime::FromUnixMilliseconds(static_cast<double>(nowMs - 3'600'000 + second * 1000))
+            .ToNumber();
+    };
+    const auto report = [&](const std::string& reporter, int second) {
+        return cloud::Row{{"Version", "1476"},
+                          {"CreateDate", stamp(second)},
+                          {"UserName", cloud::ShortId(reporter)},
+                          {"Condition", std::string(16'000, 'c')},
+                          {"StackTrace", std::string(16'000, 's')}};
+    };
+    const std::int64_t rowBytes = static_cast<std::int64_t>(cloud::EncodeRow(report(kAnn, 0)).size());
+    const std::string face = kSomeJpeg + std::string(300 << 10, 'f');
+    ServiceSettings settings{.rates = Rates::Unbounded(),
+                             .shares = {.rowBytesPerPlayer = 3 * rowBytes,
+                                        .rowBytesPerBlock = 5 * rowBytes,
+                                        .objectBytesPerBlock = 1 << 20},
+                             .clockMs = [&] { return nowMs.load(); }};
+    (postgres ? settings.databaseUrl : settings.dataFolder) = postgres ? postgres->Url() : folder.Path();
+    const Service service(settings);
+    const auto player = [](char block, int id) { return fmt::format("{}{:02}{:z<29}", block, id, ""); };
+    const auto address = [](char block, int id) {
+        return fmt::format("127.7.{}.{}", block - 'a' + 1, id + 1);
+    };
+
+    // Each id of block a puts error reports, and then its face, until the block's share is used.
+    const auto fill = [&](char block, int id, int second) {
+        const std::string who = player(block, id), from = address(block, id);
+        int reports = 0;
+        while (reports < 10 && PutFrom(from, service.Address(), who, "/tables/TarnwickError",
+                                       cloud::EncodeRow(report(who, second + reports))) == 204) {
+            ++reports;
+        }
+        const int faces =
+            PutFrom(from, service.Address(), who, "/objects/tw-img-face/f_" + who + ".jpg", face) == 204;
+        return std::pair{reports, faces};
+    };
+    std::vector<std::pair<int, int>> blockA;
+    for (int id = 0; id < 5; ++id) blockA.push_back(fill('a', id, id * 10));
+    EXPECT_THAT(blockA, ElementsAre(std::pair{3, 1}, std::pair{2, 1}, std::pair{0, 1}, std::pair{0, 0},
+                                    std::pair{0, 0}));
+    EXPECT_EQ(fill('b', 0, 100), std::pair(3, 1)) << "Another block has a share of its own";
+    nowMs += 86'400'000;
+    EXPECT_EQ(fill('a', 9, 200), std::pair(3, 1)) << "And the next day another";
 }
 
 /// Writes over one page of a database file, as a failing disk or a stray program might.

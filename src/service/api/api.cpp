@@ -8,6 +8,7 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/text.hpp"
 #include "net/cloud/featured_parks.hpp"
+#include "service/api/day_shares.hpp"
 
 namespace tw::service {
 namespace {
@@ -56,11 +57,12 @@ void RequireMethod(const Request& request, std::string_view method) {
 
 Api::Api(ServiceSettings settings)
     : settings_(std::move(settings)),
+      boundsClock_(settings_.clockMs),
       reports_(settings_.report, settings_.clockMs),
       storage_(OpenDatabase(settings_)),
       gate_(storage_, settings_.operatorToken, settings_.rates),
-      tables_(storage_),
-      objects_(storage_, settings_.operatorFolder) {
+      tables_(storage_, boundsClock_, settings_.shares),
+      objects_(storage_, settings_.operatorFolder, settings_.shares) {
     SeedFeaturedParks();
 }
 
@@ -94,7 +96,8 @@ bool Api::Holds(std::string_view userId, std::string_view secret) noexcept {
 void Api::Sweep() noexcept {
     try {
         reports_.Tick();
-        gate_.Sweep(settings_.clockMs());
+        gate_.Sweep(boundsClock_.Ms());
+        ForgetPastDays(storage_, Now());
         storage_.DeleteExpiredRows(Now());
         storage_.DeleteExpiredObjects(Now());
     } catch (const std::exception& error) {
@@ -137,7 +140,8 @@ void Api::SeedFeaturedParks() {
 }
 
 Admission Api::Screen(const Request& head) {
-    const std::int64_t nowMs = settings_.clockMs();
+    // Rates and the times of claims go by the bounds' clock.
+    const std::int64_t nowMs = boundsClock_.Ms();
     gate_.Count(head, nowMs);
     const std::vector<std::string>& path = head.path;
     Require(std::ranges::all_of(path, cloud::IsSafeName), Status::BadRequest, "A name is malformed");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "service/api/forward_clock.hpp"
 #include "service/api/gate.hpp"
 #include "service/api/objects.hpp"
 #include "service/api/tables.hpp"
@@ -47,6 +48,8 @@ private:
     Seconds Now() const { return settings_.clockMs() / 1000; }
 
     ServiceSettings settings_;
+    /// The bounds' time, which a clock that is set back does not take back.
+    ForwardClock boundsClock_;
     QuietReports reports_;
     Storage storage_;
     Gate gate_;

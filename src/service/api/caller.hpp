@@ -11,6 +11,7 @@ namespace tw::service {
 struct Caller {
     std::string userId;  ///< Empty for the operator.
     bool isOperator = false;
+    std::string block;  ///< The sender's address block, which shares the disk with nobody else.
 
     /// Whether a full or a short id names this player.
     bool Is(std::string_view id) const {

@@ -56,7 +56,8 @@ bool Gate::Holds(std::string_view userId, std::string_view secret) {
 }
 
 void Gate::Reserve(std::string_view userId) {
-    storage_.Claim(cloud::ShortId(userId), "reserved");
+    // Nobody can prove a reserved id, so the time of the claim never counts.
+    storage_.Claim(cloud::ShortId(userId), "reserved", 0);
 }
 
 void Gate::Sweep(std::int64_t nowMs) {
@@ -82,11 +83,11 @@ Caller Gate::Identify(const Request& request, std::int64_t nowMs) {
     if (!held) {
         Require(Admits(claims_, blockClaims_, request.peer, nowMs), Status::TooManyRequests,
                 "Too many new players");
-        storage_.Claim(shortId, proof);
+        storage_.Claim(shortId, proof, nowMs);
         held = storage_.ProofOf(shortId);  // Someone else may have been quicker.
     }
     Require(held && SameProof(*held, proof), Status::Unauthorized, "This id belongs to someone else");
-    return {.userId = userId};
+    return {.userId = userId, .block = AddressBlock(request.peer)};
 }
 
 }  // namespace tw::service

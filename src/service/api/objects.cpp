@@ -6,6 +6,7 @@
 
 #include "engine/platform/files.hpp"
 #include "net/cloud/row.hpp"
+#include "service/api/day_shares.hpp"
 #include "service/storage/storage.hpp"
 
 namespace tw::service {
@@ -71,10 +72,13 @@ bool MayWrite(const Caller& caller, const Bucket& bucket, std::string_view name)
            (bucket.owner == Owner::VideoId && cloud::IsVideoIdOf(name, cloud::ShortId(caller.userId)));
 }
 
-/// Notes the object as the player's, unless it would take them beyond their share.
-void Count(Storage& storage, const Caller& caller, const Bucket& target, std::string_view name,
-           std::size_t bytes, Seconds now) {
+/// Notes the object as the player's, unless it would take them beyond their share. Runs in the write's
+/// transaction, holding the player, so that rival writes of theirs are counted one after the other.
+void Count(Storage& storage, const DayShares& shares, const Caller& caller, const Bucket& target,
+           std::string_view name, std::size_t bytes, Seconds now) {
     const bool isVideo = target.owner == Owner::VideoId;
+    storage.HoldPlayer(cloud::ShortId(caller.userId));
+    TakeDayShares(storage, shares, caller, DayShare::Objects, static_cast<std::int64_t>(bytes), now);
     const ObjectUse use = storage.UseOf(caller.userId, target.name, name, now);
     Require(use.bytes + static_cast<std::int64_t>(bytes) <= kQuotaBytes, Status::TooLarge,
             "The player's objects fill their share");
@@ -90,8 +94,8 @@ void Count(Storage& storage, const Caller& caller, const Bucket& target, std::st
 
 }  // namespace
 
-Objects::Objects(Storage& storage, std::string operatorFolder)
-    : storage_(storage), operatorFolder_(std::move(operatorFolder)) {}
+Objects::Objects(Storage& storage, std::string operatorFolder, const DayShares& shares)
+    : storage_(storage), operatorFolder_(std::move(operatorFolder)), shares_(shares) {}
 
 Response Objects::Get(std::string_view bucket, std::string_view name) {
     const Format& format = Locate(bucket, name).format;
@@ -109,8 +113,10 @@ void Objects::Put(const Caller& caller, std::string_view bucket, std::string_vie
     Require(MayWrite(caller, target, name), Status::Forbidden, "The object is not yours");
     Require(bytes.size() <= target.format.maxBytes, Status::TooLarge, "The object is too large");
     Require(target.format.isWellFormed(bytes), Status::BadRequest, "The object is malformed");
-    if (!caller.isOperator) Count(storage_, caller, target, name, bytes.size(), now);
-    storage_.PutObject(bucket, name, bytes);
+    storage_.Together([&] {
+        if (!caller.isOperator) Count(storage_, shares_, caller, target, name, bytes.size(), now);
+        storage_.PutObject(bucket, name, bytes);
+    });
 }
 
 void Objects::NameVideo(const std::string& videoId, const std::string& owner, Seconds until) {

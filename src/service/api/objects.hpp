@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "service/api/caller.hpp"
+#include "service/api/day_shares.hpp"
 #include "service/http/message.hpp"
 #include "service/storage/storage.hpp"
 
@@ -14,11 +15,12 @@ namespace tw::service {
 class Objects {
 public:
     /// `operatorFolder` holds <bucket>/<name> for the objects that come with the service.
-    Objects(Storage& storage, std::string operatorFolder);
+    Objects(Storage& storage, std::string operatorFolder, const DayShares& shares = {});
 
     /// What was put under a name takes the place of the operator's file of that name.
     Response Get(std::string_view bucket, std::string_view name);
-    /// A player's object counts against their share. A video's lasts an hour unless its row names it.
+    /// A player's object counts against their share, and against their block's for the day. A video's
+    /// lasts an hour unless its row names it.
     void Put(const Caller& caller, std::string_view bucket, std::string_view name, std::string_view bytes,
              Seconds now);
 
@@ -31,6 +33,7 @@ public:
 private:
     Storage& storage_;
     std::string operatorFolder_;
+    DayShares shares_;
 };
 
 }  // namespace tw::service

@@ -19,16 +19,21 @@ constexpr std::int64_t kMostExPerAward = 10;
 constexpr std::int64_t kLeastMsBetweenAwards = 80'000;
 // Entering a park restarts the count but not its clock, so the first award there comes nine gaps later.
 constexpr std::int64_t kLeastMsToFirstAward = 72'000;
-// A visit is held with 1 EX as the player enters the park.
+// A visit is held with 1 EX as the player enters the park, and written at once, so that the server sees
+// when the stay began.
 constexpr std::int64_t kEntryEx = 1;
-// Without an earlier visit, a stay of a whole day without pausing the game is more than anyone rides.
-constexpr std::int64_t kLongestStayMs = 24 * 3'600'000LL;
+// The entering visit may take this much longer on its way than a later one.
+constexpr std::int64_t kEntryWayMs = 10'000;
+// Going from one park into the next takes the park's loading, and more than this.
+constexpr std::int64_t kLeastMsBetweenEntries = 10'000;
 
 // What editing can add. Each edit is a touch on an object or a button, and saving adds the edits that the
 // history holds, undone ones included; the generated park and the fix-up for old parks add 5 each.
 constexpr std::int64_t kLeastMsPerEdit = 1000;
-// Without an earlier release, the park counts as edited day-long since it was generated.
-constexpr std::int64_t kMostFirstReleaseWork = 5 + 5 + 24 * 3'600'000LL / kLeastMsPerEdit;
+constexpr std::int64_t kGeneratedWork = 5 + 5;
+// At most, a first release counts as edited day-long since the park was generated. An id claimed before
+// claims were timed may have that much.
+constexpr std::int64_t kMostFirstReleaseWork = kGeneratedWork + 24 * 3'600'000LL / kLeastMsPerEdit;
 
 // The game's clock and the server's differ by the time that a row takes to arrive.
 constexpr std::int64_t kLatenessMs = 60'000;
@@ -62,16 +67,17 @@ BookEntry Next(Storage& storage, std::string_view book, const std::string& playe
         .row = {key, player, expires, cloud::EncodeRow(entry)}, .held = std::move(held), .renews = renews};
 }
 
-/// Awards that can fall due within so long, the first of them at once.
-std::int64_t AwardsWithin(std::int64_t ms) {
-    return ms / kLeastMsBetweenAwards + 1;
+/// Awards that can have fallen due so long after entering a park.
+std::int64_t AwardsAfterEntering(std::int64_t ms) {
+    return ms < kLeastMsToFirstAward ? 0 : 1 + (ms - kLeastMsToFirstAward) / kLeastMsBetweenAwards;
 }
 
 }  // namespace
 
 std::optional<BookEntry> RowBounds::Admit(const Caller& caller, const cloud::TableSchema& schema,
-                                          const Row& row, std::int64_t nowMs) {
+                                          const Row& row) {
     if (caller.isOperator) return std::nullopt;
+    const std::int64_t nowMs = clock_.Ms();
     if (schema.name == cloud::table::kVisit) return AdmitVisit(row, nowMs);
     if (schema.name == cloud::table::kVideoView) return AdmitView(row, nowMs);
     if (schema.name == cloud::table::kParkNew) return AdmitRelease(row, nowMs);
@@ -83,31 +89,39 @@ bool RowBounds::Count(const BookEntry& entry, Seconds now) {
     return storage_.SwapRow(entry.row, *entry.held, entry.renews);
 }
 
+// A visitor's book holds their stay: the park's owner, when the server saw the stay begin, and the stay's
+// EX so far. The game writes a stay's rows each with all its EX; each is kept with only what it adds, so
+// that the owner, who adds up the rows, is paid each EX once, however the rows and the owner's logins fall.
 BookEntry RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
     const std::string owner = visit.Text("OwnerName"), visitor = visit.Text("VisitorName");
     Require(owner != visitor, Status::Forbidden, "A player does not visit their own park");
     const std::int64_t ex = visit.Number("Ex");
-    return Next(
+    std::optional<Row> kept;
+    bool keepsNothing = false;
+    BookEntry entry = Next(
         storage_, kVisitsBook, visitor, cloud::kQuarterSeconds, nowMs, [&](const std::optional<Row>& last) {
-            // A new stay began after the last visit was written, wherever it was.
-            const std::int64_t stayMs = last ? nowMs - last->Number("At") + kLatenessMs : kLongestStayMs;
-            const bool isNewStay = ex <= kEntryEx + kMostExPerAward * (stayMs / kLeastMsToFirstAward);
-            // The same stay goes on: its visit carries all its EX, so it is held against the stay's first
-            // row. The game writes it again only when an award has added to it, so one row cannot be
-            // credited over and over.
-            const bool goesOn = last && last->Text("Owner") == owner && ex > last->Number("Ex");
-            const std::int64_t sinceStartMs = goesOn ? nowMs - last->Number("StayAt") + kLatenessMs : 0;
-            const bool isSameStay =
-                goesOn && ex <= last->Number("StayEx") + kMostExPerAward * AwardsWithin(sinceStartMs);
-            Require(isNewStay || isSameStay, Status::Forbidden, "More EX than riding earns in the time");
-            if (isSameStay)
-                return Row{{"At", nowMs},
-                           {"Owner", owner},
-                           {"Ex", ex},
-                           {"StayAt", last->Number("StayAt")},
-                           {"StayEx", last->Number("StayEx")}};
-            return Row{{"At", nowMs}, {"Owner", owner}, {"Ex", ex}, {"StayAt", nowMs}, {"StayEx", ex}};
+            kept.reset();
+            keepsNothing = false;
+            if (ex == kEntryEx) {
+                // A stay begins here. One that follows the last at once pays nothing for entering.
+                keepsNothing = last && nowMs - last->Number("StayAt") < kLeastMsBetweenEntries;
+                return Row{{"Owner", owner}, {"Ex", ex}, {"StayAt", nowMs}};
+            }
+            // A visitor rides in one park at a time, so only the stay that began last goes on.
+            const bool goesOn = last && last->Text("Owner") == owner;
+            const std::int64_t rodeMs = goesOn ? nowMs - last->Number("StayAt") + kEntryWayMs : 0;
+            Require(goesOn && ex <= kEntryEx + kMostExPerAward * AwardsAfterEntering(rodeMs),
+                    Status::Forbidden, "More EX than riding earns in the time");
+            const std::int64_t paid = last->Number("Ex");
+            // A write that a later one of the same stay overtook.
+            keepsNothing = ex <= paid;
+            if (keepsNothing) return *last;
+            kept = Row(visit).Set("Ex", ex - paid);
+            return Row{{"Owner", owner}, {"Ex", ex}, {"StayAt", last->Number("StayAt")}};
         });
+    entry.keptInstead = std::move(kept);
+    entry.keepsNothing = keepsNothing;
+    return entry;
 }
 
 std::optional<BookEntry> RowBounds::AdmitView(const Row& view, std::int64_t nowMs) {
@@ -118,6 +132,8 @@ std::optional<BookEntry> RowBounds::AdmitView(const Row& view, std::int64_t nowM
     if (good == 0) return std::nullopt;
     const Seconds now = nowMs / 1000;
     const std::string video = owner + "_" + std::to_string(view.Number("ReleaseID"));
+    Require(storage_.IsNamed(cloud::bucket::kJsonVideo, "vj_" + video + ".json", now), Status::NotFound,
+            "No such video is published");
     const RowKey key{std::string(kGoodsBook), viewer + ":" + video, 0};
     Require(!storage_.GetRow(key, now), Status::Forbidden, "One Good for each video is enough");
     return BookEntry{.row = {key, viewer, now + cloud::kWeekSeconds, cloud::EncodeRow({{"At", nowMs}})}};
@@ -127,23 +143,32 @@ BookEntry RowBounds::AdmitRelease(const Row& park, std::int64_t nowMs) {
     const std::string owner = park.Text("OwnerName");
     const std::int64_t work = park.Number("WorkAmount");
     return Next(storage_, kReleasesBook, owner, 0, nowMs, [&](const std::optional<Row>& last) {
-        RequireWork(work, last, nowMs);
+        RequireWork(owner, work, last, nowMs);
         return Row{{"At", nowMs}, {"WorkAmount", std::max(work, last ? last->Number("WorkAmount") : 0)}};
     });
 }
 
-void RowBounds::AdmitFeaturedChange(const Caller& caller, const Row& changes, std::int64_t nowMs) {
+void RowBounds::AdmitFeaturedChange(const Caller& caller, const Row& changes) {
     if (caller.isOperator || !changes.Find("WorkAmount")) return;
+    const std::int64_t nowMs = clock_.Ms();
     // The release that follows it counts the work; the change is only held against the last release.
+    const std::string owner = changes.Text("OwnerName");
     const std::optional<std::string> held =
-        storage_.GetRow({std::string(kReleasesBook), changes.Text("OwnerName"), 0}, nowMs / 1000);
-    RequireWork(changes.Number("WorkAmount"), held ? cloud::DecodeRow(*held) : std::nullopt, nowMs);
+        storage_.GetRow({std::string(kReleasesBook), owner, 0}, nowMs / 1000);
+    RequireWork(owner, changes.Number("WorkAmount"), held ? cloud::DecodeRow(*held) : std::nullopt, nowMs);
 }
 
-void RowBounds::RequireWork(std::int64_t work, const std::optional<Row>& last, std::int64_t nowMs) {
-    const std::int64_t most =
-        last ? last->Number("WorkAmount") + (nowMs - last->Number("At") + kLatenessMs) / kLeastMsPerEdit
-             : kMostFirstReleaseWork;
+void RowBounds::RequireWork(const std::string& owner, std::int64_t work, const std::optional<Row>& last,
+                            std::int64_t nowMs) {
+    const auto editedSince = [&](std::int64_t sinceMs) {
+        return (nowMs - sinceMs + kLatenessMs) / kLeastMsPerEdit;
+    };
+    // Nobody edits with an id before it is claimed, and the server keeps the time of the claim.
+    const std::optional<std::int64_t> claimed = storage_.ClaimedAt(cloud::ShortId(owner));
+    const std::int64_t most = last ? last->Number("WorkAmount") + editedSince(last->Number("At"))
+                              : claimed
+                                  ? std::min(kMostFirstReleaseWork, kGeneratedWork + editedSince(*claimed))
+                                  : kMostFirstReleaseWork;
     Require(work <= most, Status::Forbidden, "More work than editing adds in the time");
 }
 

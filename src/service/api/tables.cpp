@@ -4,6 +4,7 @@
 
 #include "engine/platform/date_time.hpp"
 #include "net/cloud/table_schema.hpp"
+#include "service/api/day_shares.hpp"
 #include "service/http/message.hpp"
 
 namespace tw::service {
@@ -66,27 +67,27 @@ Seconds Tables::Put(const Caller& caller, std::string_view table, const Row& row
     const TableSchema& schema = SchemaOf(table);
     CheckForm(schema, row);
     if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
-    const auto put = [&] {
-        if (!caller.isOperator && IsDatedAhead(schema, row, nowMs)) {
-            PutDatedNow(schema, row, nowMs);
+    const auto put = [&](const Row& kept) {
+        if (!caller.isOperator && IsDatedAhead(schema, kept, nowMs)) {
+            PutDatedNow(schema, kept, nowMs);
         } else {
             const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
-            Require(storage_.PutRow(ToStored(schema, row, now), replace, now), Status::Conflict, kKeyTaken);
+            Require(storage_.PutRow(ToStored(schema, kept, now), replace, now), Status::Conflict, kKeyTaken);
         }
     };
     for (int attempt = 0; attempt < kCountingAttempts; ++attempt) {
         // The book is read before the writers' turn, which is then held for as little as can be.
-        const std::optional<BookEntry> entry = bounds_.Admit(caller, schema, row, nowMs);
+        const std::optional<BookEntry> entry = bounds_.Admit(caller, schema, row);
+        const Row& kept = entry && entry->keptInstead ? *entry->keptInstead : row;
         bool isCounted = true;
-        if (!entry) {
-            put();
-        } else {
-            // What the row is held against is counted only if the row itself is kept.
-            storage_.Together([&] {
-                isCounted = bounds_.Count(*entry, now);
-                if (isCounted) put();
-            });
-        }
+        // What the row is held against, and the share that it takes, are counted only if the row is kept.
+        storage_.Together([&] {
+            if (entry) isCounted = bounds_.Count(*entry, now);
+            if (!isCounted || (entry && entry->keepsNothing)) return;
+            const auto bytes = static_cast<std::int64_t>(cloud::EncodeRow(kept).size());
+            TakeDayShares(storage_, shares_, caller, DayShare::Rows, bytes, now);
+            put(kept);
+        });
         if (isCounted) return ExpiryOf(schema, row, now);
     }
     throw Refusal{Status::Conflict, "Too many writes at once"};
@@ -109,7 +110,7 @@ void Tables::Update(const Caller& caller, std::string_view table, const Row& cha
             Status::Forbidden, "Only the operator may change this");
     const std::optional<std::string> held = storage_.GetRow(KeyOf(schema, changes), now);
     Require(held.has_value(), Status::NotFound, "This park is not featured");
-    bounds_.AdmitFeaturedChange(caller, changes, now * 1000);
+    bounds_.AdmitFeaturedChange(caller, changes);
 
     Row row = cloud::DecodeRow(*held).value();
     for (const auto& [name, value] : changes.Attributes()) row.Set(name, value);

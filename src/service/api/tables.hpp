@@ -7,6 +7,7 @@
 
 #include "net/cloud/table_schema.hpp"
 #include "service/api/caller.hpp"
+#include "service/api/day_shares.hpp"
 #include "service/api/row_bounds.hpp"
 #include "service/storage/storage.hpp"
 
@@ -17,9 +18,11 @@ class Tables {
 public:
     static constexpr int kMaxPageRows = 1000;
 
-    explicit Tables(Storage& storage) : storage_(storage), bounds_(storage) {}
+    Tables(Storage& storage, ForwardClock& clock, const DayShares& shares = {})
+        : storage_(storage), bounds_(storage, clock), shares_(shares) {}
 
-    /// A player's row that is dated in the future is kept under the present time. Returns when the row ends.
+    /// A player's row that is dated in the future is kept under the present time, and takes from the day's
+    /// shares of its writer and their address block. Returns when the row ends.
     Seconds Put(const Caller& caller, std::string_view table, const cloud::Row& row, std::int64_t nowMs);
 
     /// Only featured parks are updated: their owners keep them current, the operator decides which exist.
@@ -44,6 +47,7 @@ private:
 
     Storage& storage_;
     RowBounds bounds_;
+    DayShares shares_;
 };
 
 }  // namespace tw::service

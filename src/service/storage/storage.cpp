@@ -18,6 +18,9 @@ constexpr const char* kSchema = R"(
         is_named BIGINT NOT NULL, expires BIGINT NOT NULL, PRIMARY KEY (bucket, name));
     CREATE INDEX IF NOT EXISTS object_owners_by_owner ON object_owners (owner);
     CREATE INDEX IF NOT EXISTS object_owners_by_expiry ON object_owners (expires);
+    CREATE TABLE IF NOT EXISTS claim_times (short_id TEXT PRIMARY KEY, claimed_ms BIGINT NOT NULL);
+    CREATE TABLE IF NOT EXISTS day_shares (
+        holder TEXT NOT NULL, day BIGINT NOT NULL, bytes BIGINT NOT NULL, PRIMARY KEY (holder, day));
 )";
 
 std::optional<std::string> Single(std::vector<std::string> column) {
@@ -133,6 +136,14 @@ void Storage::DeleteExpiredObjects(Seconds now) {
     database_->Run("DELETE FROM object_owners WHERE expires < $1", {now});
 }
 
+bool Storage::IsNamed(std::string_view bucket, std::string_view name, Seconds now) {
+    return !database_
+                ->Run(R"(SELECT owner FROM object_owners
+                         WHERE bucket = $1 AND name = $2 AND is_named = 1 AND expires >= $3)",
+                      {bucket, name, now})
+                .empty();
+}
+
 void Storage::PutObject(std::string_view bucket, std::string_view name, std::string_view bytes) {
     database_->Run(
         R"(INSERT INTO objects VALUES ($1, $2, $3)
@@ -145,8 +156,36 @@ std::optional<std::string> Storage::GetObject(std::string_view bucket, std::stri
         database_->Run("SELECT bytes FROM objects WHERE bucket = $1 AND name = $2", {bucket, name}));
 }
 
-void Storage::Claim(std::string_view shortId, std::string_view proof) {
+void Storage::Claim(std::string_view shortId, std::string_view proof, std::int64_t nowMs) {
+    // The time goes first: of two rival claims, the one that holds is no older than it says.
+    database_->Run("INSERT INTO claim_times VALUES ($1, $2) ON CONFLICT DO NOTHING", {shortId, nowMs});
     database_->Run("INSERT INTO identities VALUES ($1, $2) ON CONFLICT DO NOTHING", {shortId, proof});
+}
+
+std::optional<std::int64_t> Storage::ClaimedAt(std::string_view shortId) {
+    const auto held = Single(
+        database_->Run("SELECT CAST(claimed_ms AS TEXT) FROM claim_times WHERE short_id = $1", {shortId}));
+    if (!held) return std::nullopt;
+    return std::stoll(*held);
+}
+
+void Storage::HoldPlayer(std::string_view shortId) {
+    database_->Run("UPDATE identities SET proof = proof WHERE short_id = $1", {shortId});
+}
+
+bool Storage::TakeShare(std::string_view holder, std::int64_t day, std::int64_t bytes, std::int64_t most) {
+    if (bytes > most) return false;
+    return !database_
+                ->Run(R"(INSERT INTO day_shares VALUES ($1, $2, $3)
+                         ON CONFLICT (holder, day) DO UPDATE SET bytes = day_shares.bytes + excluded.bytes
+                         WHERE day_shares.bytes + excluded.bytes <= $4
+                         RETURNING holder)",
+                      {holder, day, bytes, most})
+                .empty();
+}
+
+void Storage::DeletePastShares(std::int64_t today) {
+    database_->Run("DELETE FROM day_shares WHERE day < $1", {today});
 }
 
 std::optional<std::string> Storage::ProofOf(std::string_view shortId) {

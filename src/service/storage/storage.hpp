@@ -73,10 +73,22 @@ public:
     /// Leaves out the object of that bucket and name, which is about to be replaced.
     ObjectUse UseOf(std::string_view owner, std::string_view bucket, std::string_view name, Seconds now);
     void DeleteExpiredObjects(Seconds now);
+    /// Whether a row that has not yet ended names the object.
+    bool IsNamed(std::string_view bucket, std::string_view name, Seconds now);
     std::optional<std::string> GetObject(std::string_view bucket, std::string_view name);
 
-    /// The first claim of a short id holds. A proof is a hash over the whole id and its secret.
-    void Claim(std::string_view shortId, std::string_view proof);
+    /// The first claim of a short id holds, and so does the time of it. A proof is a hash over the whole
+    /// id and its secret.
+    void Claim(std::string_view shortId, std::string_view proof, std::int64_t nowMs);
+    /// None for an id that was claimed before claims were timed, or never.
+    std::optional<std::int64_t> ClaimedAt(std::string_view shortId);
+    /// Within `Together`, waits for the player's other writes to end and keeps later ones waiting, so
+    /// that what the player holds is counted by one writer at a time.
+    void HoldPlayer(std::string_view shortId);
+
+    /// Adds `bytes` to what the holder wrote on the day, unless that would take it beyond `most`.
+    bool TakeShare(std::string_view holder, std::int64_t day, std::int64_t bytes, std::int64_t most);
+    void DeletePastShares(std::int64_t today);
     std::optional<std::string> ProofOf(std::string_view shortId);
 
 private:
