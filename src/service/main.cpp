@@ -52,6 +52,8 @@ void LiftLimits(ServiceSettings& settings) {
     settings.rooms.rates = rooms::Rates::Unbounded();
     settings.rooms.maxPlayersPerAddress = settings.rooms.maxPlayers;
     settings.rooms.maxSilentPerBlock = settings.rooms.maxPlayers;
+    settings.rooms.shareOfFree = 0;
+    settings.rooms.lobbySharePerBlock = settings.rooms.maxPlayers;
 }
 
 void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {

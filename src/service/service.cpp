@@ -73,9 +73,7 @@ struct Service::State {
 
     void ListenForRooms(const ServiceSettings& settings) {
         rooms::ServerSettings limits = settings.rooms;
-        limits.identities = [this](std::string_view userId, std::string_view secret) {
-            return api.Holds(userId, secret);
-        };
+        limits.identities = [this](std::string_view userId) { return api.ProofOf(userId); };
         if (settings.behindProxy) limits.maxPlayersPerAddress = limits.maxPlayers;
         if (!directory) directory = RoomsDirectory(settings);
         limits.directory = directory;

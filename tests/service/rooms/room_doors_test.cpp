@@ -38,40 +38,83 @@ struct Bare {
 
     void Send(const Request& request) { transport.Send(peer, EncodeRequest(request), Delivery::Reliable); }
 
+    /// What the server challenged this connection with.
+    std::string Nonce() {
+        Await(TransportEvent::Kind::Connected);
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (ChallengeIn(events).empty()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no challenge");
+            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
+        }
+        return ChallengeIn(events);
+    }
+
+    /// Says hello as the game would with this credential.
+    void SayHello(const std::string& userId, const std::string& secret) {
+        Send(HelloFor({userId, secret}, Nonce()));
+    }
+
+    /// Services until the server has let the connection into the lobby.
+    void AwaitLobby() {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!std::ranges::any_of(events, [](const TransportEvent& event) {
+            const auto notice = DecodeNotice(event.packet);
+            return notice && std::holds_alternative<Lobby>(*notice);
+        })) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no lobby");
+            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
+        }
+    }
+
     Transport transport;
     PeerId peer;
     std::vector<TransportEvent> events;
 };
 
-Hello HelloAs(const std::string& userId, const std::string& secret, int protocol = kProtocolVersion) {
-    return {.protocol = protocol, .gameVersion = "1.95", .userId = userId, .secret = secret};
-}
-
-TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerIsAnsweredAndABlockMayNotGuessForEver) {
+TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerOnItsOwnConnectionIsAnsweredAndABlockMayNotGuessForEver) {
     constexpr double kHardlyEver = 1e-6;
-    Restart({.timeout = kPatience, .rates = {.hellos = {kHardlyEver, 6}}});
+    Restart({.timeout = kPatience, .rates = {.hellos = {kHardlyEver, 8}}});
     const Credential ann = CredentialOf("ann");
-    const struct {
-        Hello hello;
-        Farewell ending;
-    } cases[] = {
-        {HelloAs(ann.userId, ann.secret), Farewell::None},
-        {HelloAs(ann.userId, "guessed"), Farewell::Unproven},
-        {HelloAs(ann.userId, ""), Farewell::Unproven},
-        {HelloAs("", ""), Farewell::Unproven},
-        {HelloAs(ann.userId, ann.secret, kProtocolVersion - 1), Farewell::Unproven},
+    Bare overheard("127.0.0.1", server->Port());
+    const Hello annsHello = HelloFor(ann, overheard.Nonce());
+    const auto withProtocol = [](Hello hello, int protocol) {
+        hello.protocol = protocol;
+        return hello;
     };
-    for (const auto& [hello, ending] : cases) {
+    const struct {
+        std::function<Hello(const std::string& nonce)> hello;
+        Farewell ending;
+        const char* what;
+    } cases[] = {
+        {[&](auto& nonce) { return HelloFor(ann, nonce); }, Farewell::None, "proven"},
+        {[&](auto& nonce) {
+             return HelloFor({ann.userId, "guessed"}, nonce);
+         },
+         Farewell::Unproven, "guess"},
+        {[&](auto& nonce) {
+             return HelloFor({ann.userId, ""}, nonce);
+         },
+         Farewell::Unproven, "no secret"},
+        {[&](auto& nonce) {
+             return HelloFor({"", ""}, nonce);
+         },
+         Farewell::Unproven, "nobody"},
+        {[&](auto&) { return annsHello; }, Farewell::Unproven, "another connection's answer"},
+        {[&](auto& nonce) { return withProtocol(HelloFor(ann, nonce), kProtocolVersion - 1); },
+         Farewell::Unproven, "old protocol"},
+    };
+    for (const auto& [hello, ending, what] : cases) {
         Bare bare("127.0.0.1", server->Port());
-        bare.Await(TransportEvent::Kind::Connected);
-        bare.Send(hello);
+        bare.Send(hello(bare.Nonce()));
         if (ending == Farewell::None) {
-            bare.Await(TransportEvent::Kind::Received);
-            EXPECT_TRUE(DecodeNotice(bare.events.back().packet)) << hello.secret;
+            bare.AwaitLobby();
         } else {
-            EXPECT_EQ(bare.Ending(), ending) << hello.secret;
+            EXPECT_EQ(bare.Ending(), ending) << what;
         }
     }
+    // The answer that a bystander read proves the player on the connection it was said on alone.
+    overheard.Send(annsHello);
+    overheard.AwaitLobby();
 
     // The game's own client hears why.
     Device& impostor =
@@ -85,8 +128,7 @@ TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerIsAnsweredAndABlockMayNotGuessFor
     EXPECT_EQ(impostor.client.LastFarewell(), Farewell::Unproven);
 
     Bare guesser("127.0.0.2", server->Port());
-    guesser.Await(TransportEvent::Kind::Connected);
-    guesser.Send(HelloAs(ann.userId, ann.secret));
+    guesser.SayHello(ann.userId, ann.secret);
     EXPECT_EQ(guesser.Ending(), Farewell::Misbehaved);
 }
 
@@ -138,15 +180,16 @@ TEST_F(RoomsTest, EveryMemberSeesThePlayersAsTheServerFoundThem) {
     }
 }
 
-/// Identities that refuse a guess only when the test lets them, as a hanging database would.
+/// Identities that know the players at once, and a stranger only when the test lets them, as a
+/// hanging database would.
 struct HangingIdentities {
-    bool Check(std::string_view userId, std::string_view secret) {
-        if (HoldsId(userId, secret)) return true;
+    std::optional<std::string> Check(std::string_view userId) {
+        if (userId.starts_with("player")) return KeyOfId(userId);
         std::unique_lock lock(mutex);
         ++hanging;
         changed.notify_all();
         changed.wait(lock, [&] { return open; });
-        return false;
+        return std::nullopt;
     }
     int Hanging() {
         const std::scoped_lock lock(mutex);
@@ -167,11 +210,10 @@ struct HangingIdentities {
 TEST_F(RoomsTest, AHelloWhoseCheckHangsHoldsNoRoomUpAndFewMayHangAtOnce) {
     const auto identities = std::make_shared<HangingIdentities>();
     const std::shared_ptr<void> letGo(nullptr, [identities](void*) { identities->Open(); });
-    Restart(
-        {.identities = [identities](auto userId, auto secret) { return identities->Check(userId, secret); },
-         .timeout = kPatience,
-         .helloDeadline = kPatience,
-         .maxProving = 2});
+    Restart({.identities = [identities](auto userId) { return identities->Check(userId); },
+             .timeout = kPatience,
+             .helloDeadline = kPatience,
+             .maxProving = 2});
     Device& maker = Creates();
     Device& joiner = Joins();
     const int view = Spawn(maker);
@@ -181,7 +223,7 @@ TEST_F(RoomsTest, AHelloWhoseCheckHangsHoldsNoRoomUpAndFewMayHangAtOnce) {
     for (const char* from : {"127.0.7.1", "127.0.8.1", "127.0.9.1"}) {
         strangers.emplace_back(from, server->Port());
         strangers.back().Await(TransportEvent::Kind::Connected);
-        strangers.back().Send(HelloAs("ann", "guessed"));
+        strangers.back().SayHello("stranger", "guessed");
         strangers.back().transport.Flush();
         if (strangers.size() == 1) Until([&] { return identities->Hanging() > 0; });
     }
@@ -229,15 +271,15 @@ TEST_F(RoomsTest, SilentConnectionsFromOneAddressBlockAreFewAndTheRestStillGetIn
     // Players of the same block are silent only for a moment, and other blocks are untouched.
     Bare neighbour("127.0.6.1", server->Port());
     neighbour.Await(TransportEvent::Kind::Connected);
-    silent.front().Send(HelloAs("ann", "nna"));
-    silent.front().Await(TransportEvent::Kind::Received);
+    silent.front().SayHello("ann", "nna");
+    silent.front().AwaitLobby();
     Bare next("127.0.5.3", server->Port());
     next.Await(TransportEvent::Kind::Connected);
-    next.Send(HelloAs("bob", "bob"));
-    next.Await(TransportEvent::Kind::Received);
+    next.SayHello("bob", "bob");
+    next.AwaitLobby();
 
     // A guess gives its place back too, so the block may have two waiting again.
-    silent.back().Send(HelloAs("ann", "guessed"));
+    silent.back().SayHello("ann", "guessed");
     EXPECT_EQ(silent.back().Ending(), Farewell::Unproven);
     std::deque<Bare> later;
     for (const char* from : {"127.0.5.4", "127.0.5.5"}) {
@@ -245,8 +287,8 @@ TEST_F(RoomsTest, SilentConnectionsFromOneAddressBlockAreFewAndTheRestStillGetIn
         later.back().Await(TransportEvent::Kind::Connected);
     }
     for (Bare& each : later) {
-        each.Send(HelloAs("cy", "yc"));
-        each.Await(TransportEvent::Kind::Received);
+        each.SayHello("cy", "yc");
+        each.AwaitLobby();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "net/rooms/room_client.hpp"
+#include "net/rooms/room_proof.hpp"
 #include "service/rooms/room_server.hpp"
 
 namespace tw::rooms {
@@ -53,8 +54,27 @@ inline Credential CredentialOf(std::string userId) {
     return {std::move(userId), std::move(secret)};
 }
 
-inline bool HoldsId(std::string_view userId, std::string_view secret) {
-    return !userId.empty() && CredentialOf(std::string(userId)).secret == secret;
+/// The identities of CredentialOf.
+inline std::optional<std::string> KeyOfId(std::string_view userId) {
+    if (userId.empty()) return std::nullopt;
+    const Credential credential = CredentialOf(std::string(userId));
+    return KeyOf(credential.userId, credential.secret);
+}
+
+/// The nonce that the server challenged a connection with, if these events hold it.
+inline std::string ChallengeIn(const std::vector<TransportEvent>& events) {
+    for (const TransportEvent& event : events) {
+        const auto notice = DecodeNotice(event.packet);
+        if (notice && std::holds_alternative<Challenge>(*notice)) return std::get<Challenge>(*notice).nonce;
+    }
+    return {};
+}
+
+/// The hello that the game says for this credential on the connection challenged with `nonce`.
+inline Hello HelloFor(const Credential& credential, const std::string& nonce) {
+    return {.gameVersion = "1.95",
+            .userId = credential.userId,
+            .answer = Answer(KeyOf(credential.userId, credential.secret), nonce)};
 }
 
 /// A real server on its own thread, and any number of devices.
@@ -64,7 +84,7 @@ protected:
 
     /// Without identities of its own, the server knows those of CredentialOf.
     void Restart(ServerSettings settings) {
-        if (!settings.identities) settings.identities = HoldsId;
+        if (!settings.identities) settings.identities = KeyOfId;
         server = std::make_unique<RoomServer>("127.0.0.1", 0, settings);
         server->Start();
     }
