@@ -71,7 +71,9 @@ bool RoomHub::HasShare(AddressBlock block) const {
     const auto found = byBlock_.find(block);
     const std::int64_t ofBlock = found == byBlock_.end() ? 0 : found->second;
     const std::int64_t free = settings_.maxPlayers - std::ssize(clients_);
-    return ofBlock * settings_.shareOfFree < free;
+    // As many as may wait to say hello together may always come, so that a crowd arriving at once
+    // is seated even as the server fills.
+    return free > 0 && (ofBlock < settings_.maxSilentPerBlock || ofBlock * settings_.shareOfFree < free);
 }
 
 void RoomHub::Receive(PeerId peer, const Packet& packet) {

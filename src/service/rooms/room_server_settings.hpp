@@ -36,8 +36,9 @@ struct ServerSettings {
     std::chrono::milliseconds helloDeadline{5000};
     /// Connections that have not yet said hello, from one IPv4 /24; as many again may be half-open.
     int maxSilentPerBlock = 16;
-    /// A block holds less than 1/`shareOfFree` of the slots that are still free, as on the HTTP side, so
-    /// that a few crowded blocks never leave the server without a slot for a newcomer. 0 for no bound.
+    /// Beyond `maxSilentPerBlock`, a block holds less than 1/`shareOfFree` of the slots that are still
+    /// free, as on the HTTP side, so that a few crowded blocks never leave the server without a slot
+    /// for a newcomer. 0 for no bound.
     int shareOfFree = 4;
     /// Hellos being checked against the identities at once, from every block together. Each holds
     /// a slot, so as many as there are slots may wait: a crowd that arrives at once is seated.

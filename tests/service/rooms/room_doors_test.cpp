@@ -13,64 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A connection that speaks only when told to, from any loopback address.
-struct Bare {
-    Bare(const std::string& from, std::uint16_t port)
-        : transport({.listenAddress = from, .maxIncomingBytes = kMaxNoticeBytes, .timeout = kPatience}),
-          peer(transport.Connect("127.0.0.1", port)) {}
-
-    /// Services until the server has said something of the connection.
-    void Await(TransportEvent::Kind kind) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (
-            !std::ranges::any_of(events, [&](const TransportEvent& event) { return event.kind == kind; })) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("it never happened");
-            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
-        }
-    }
-
-    /// How the server ended the connection, once it has.
-    Farewell Ending() {
-        Await(TransportEvent::Kind::Closed);
-        return static_cast<Farewell>(
-            std::ranges::find(events, TransportEvent::Kind::Closed, &TransportEvent::kind)->detail);
-    }
-
-    void Send(const Request& request) { transport.Send(peer, EncodeRequest(request), Delivery::Reliable); }
-
-    /// What the server challenged this connection with.
-    std::string Nonce() {
-        Await(TransportEvent::Kind::Connected);
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (ChallengeIn(events).empty()) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no challenge");
-            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
-        }
-        return ChallengeIn(events);
-    }
-
-    /// Says hello as the game would with this credential.
-    void SayHello(const std::string& userId, const std::string& secret) {
-        Send(HelloFor({userId, secret}, Nonce()));
-    }
-
-    /// Services until the server has let the connection into the lobby.
-    void AwaitLobby() {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!std::ranges::any_of(events, [](const TransportEvent& event) {
-            const auto notice = DecodeNotice(event.packet);
-            return notice && std::holds_alternative<Lobby>(*notice);
-        })) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no lobby");
-            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
-        }
-    }
-
-    Transport transport;
-    PeerId peer;
-    std::vector<TransportEvent> events;
-};
-
 TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerOnItsOwnConnectionIsAnsweredAndABlockMayNotGuessForEver) {
     constexpr double kHardlyEver = 1e-6;
     Restart({.timeout = kPatience, .rates = {.hellos = {kHardlyEver, 8}}});

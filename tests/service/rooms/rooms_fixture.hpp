@@ -77,6 +77,81 @@ inline Hello HelloFor(const Credential& credential, const std::string& nonce) {
             .answer = Answer(KeyOf(credential.userId, credential.secret), nonce)};
 }
 
+/// A connection that speaks only when told to, from any loopback address.
+struct Bare {
+    Bare(const std::string& from, std::uint16_t port)
+        : transport({.listenAddress = from, .maxIncomingBytes = kMaxNoticeBytes, .timeout = kPatience}),
+          peer(transport.Connect("127.0.0.1", port)) {}
+
+    /// Services until the server has said something of the connection.
+    void Await(TransportEvent::Kind kind) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (
+            !std::ranges::any_of(events, [&](const TransportEvent& event) { return event.kind == kind; })) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("it never happened");
+            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
+        }
+    }
+
+    /// How the server ended the connection, once it has.
+    Farewell Ending() {
+        Await(TransportEvent::Kind::Closed);
+        return static_cast<Farewell>(
+            std::ranges::find(events, TransportEvent::Kind::Closed, &TransportEvent::kind)->detail);
+    }
+
+    void Send(const Request& request) { transport.Send(peer, EncodeRequest(request), Delivery::Reliable); }
+
+    /// What the server challenged this connection with; empty if it ended the connection instead.
+    std::string Nonce() {
+        Await(TransportEvent::Kind::Connected);
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (ChallengeIn(events).empty() && std::ranges::find(events, TransportEvent::Kind::Closed,
+                                                                &TransportEvent::kind) == events.end()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no challenge");
+            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
+        }
+        return ChallengeIn(events);
+    }
+
+    /// Says hello as the game would with this credential.
+    void SayHello(const std::string& userId, const std::string& secret) {
+        Send(HelloFor({userId, secret}, Nonce()));
+    }
+
+    /// Services until the server has let the connection into the lobby.
+    void AwaitLobby() {
+        const std::optional<Farewell> ending = LobbyOrEnding();
+        if (ending) throw std::runtime_error(fmt::format("ended {} before the lobby", Name(*ending)));
+    }
+
+    /// Services until the server lets the connection into the lobby, or ends it and says why.
+    std::optional<Farewell> LobbyOrEnding() {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        for (;;) {
+            for (const TransportEvent& event : events) {
+                if (event.kind == TransportEvent::Kind::Closed) return static_cast<Farewell>(event.detail);
+                const auto notice = DecodeNotice(event.packet);
+                if (notice && std::holds_alternative<Lobby>(*notice)) return std::nullopt;
+            }
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no lobby");
+            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
+        }
+    }
+
+    /// Whether the server has ended the connection by now.
+    bool Ended() {
+        for (TransportEvent& event : transport.Service(0ms)) events.push_back(std::move(event));
+        return std::ranges::any_of(events, [](const TransportEvent& event) {
+            return event.kind == TransportEvent::Kind::Closed || event.kind == TransportEvent::Kind::TimedOut;
+        });
+    }
+
+    Transport transport;
+    PeerId peer;
+    std::vector<TransportEvent> events;
+};
+
 /// A real server on its own thread, and any number of devices.
 class RoomsTest : public testing::Test {
 protected:
