@@ -1,5 +1,6 @@
 // Who gets a slot on the server: players who prove who they are, soon after they connect.
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -179,6 +180,43 @@ TEST_F(RoomsTest, AHelloWhoseCheckHangsHoldsNoRoomUpAndFewMayHangAtOnce) {
     identities->Open();
     EXPECT_EQ(strangers[0].Ending(), Farewell::Unproven);
     EXPECT_EQ(strangers[1].Ending(), Farewell::Unproven);
+}
+
+TEST_F(RoomsTest, WhileTheIdentitiesAreAwayOnlyThePlayersProvenLastAndLatelyGetIn) {
+    const auto away = std::make_shared<std::atomic<bool>>(false);
+    const auto restart = [&](std::chrono::milliseconds knownFor) {
+        away->store(false);
+        Restart({.identities =
+                     [away](std::string_view userId) {
+                         if (away->load()) throw std::runtime_error("the database is away");
+                         return KeyOfId(userId);
+                     },
+                 .timeout = kPatience,
+                 .maxKnownPlayers = 2,
+                 .knownFor = knownFor});
+    };
+    const auto enters = [&](const std::string& userId, const std::string& secret) {
+        Bare bare("127.0.0.1", server->Port());
+        bare.SayHello(userId, secret);
+        return !bare.LobbyOrEnding().has_value();
+    };
+    const auto entersAs = [&](const std::string& userId) {
+        return enters(userId, CredentialOf(userId).secret);
+    };
+
+    restart(kPatience);
+    for (const char* userId : {"ann", "bob", "cy"}) ASSERT_TRUE(entersAs(userId));
+    away->store(true);
+    EXPECT_FALSE(entersAs("ann")) << "the first of three is forgotten";
+    EXPECT_TRUE(entersAs("cy"));
+    EXPECT_FALSE(enters("cy", "guessed")) << "a known player's answer is still checked";
+    EXPECT_TRUE(entersAs("bob"));
+
+    restart(1ms);
+    ASSERT_TRUE(entersAs("ann"));
+    away->store(true);
+    std::this_thread::sleep_for(5ms);
+    EXPECT_FALSE(entersAs("ann")) << "a player is known for a while only";
 }
 
 TEST_F(RoomsTest, AConnectionThatNeverSaysHelloGivesItsSlotUp) {

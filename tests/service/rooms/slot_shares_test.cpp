@@ -17,6 +17,8 @@ TEST_F(RoomsTest, HandshakesThatAreNeverFinishedHoldFewSlotsAndTheOthersGetIn) {
         for (int i = 0; i < kSlots; ++i) line.Connect("127.0.0.1", server->Port());
         line.Flush();
     }
+    // ENet keeps a handshake that is never finished for 5 s at least: the players come within that.
+    const auto start = std::chrono::steady_clock::now();
     std::deque<Bare> players;
     for (int i = 0; i < 6; ++i) {
         Bare& player = players.emplace_back(fmt::format("127.0.{}.1", 10 + i), server->Port());
@@ -24,6 +26,7 @@ TEST_F(RoomsTest, HandshakesThatAreNeverFinishedHoldFewSlotsAndTheOthersGetIn) {
         player.SayHello(credential.userId, credential.secret);
     }
     for (Bare& player : players) player.AwaitLobby();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
 /// Connects proven players from one /24 until the server turns one away; returns those let in.
@@ -97,7 +100,13 @@ TEST_F(RoomsTest, AFewBlocksHoldPartOfTheFreeSlotsAndTheirIdlersBeyondAShareMake
 TEST_F(RoomsTest, TwoThousandPlayersWhoArriveAtOnceAreAllSeated) {
     constexpr int kBlocks = 125;
     constexpr int kPerBlock = 16;
-    Restart({.timeout = kPatience});
+    // Each check takes about as long as a database's answer, so that hellos pile up.
+    Restart({.identities =
+                 [](std::string_view userId) {
+                     std::this_thread::sleep_for(300us);
+                     return KeyOfId(userId);
+                 },
+             .timeout = kPatience});
     struct Line {
         explicit Line(const TransportSettings& settings) : transport(settings) {}
         Transport transport;
