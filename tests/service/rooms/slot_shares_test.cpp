@@ -52,7 +52,7 @@ TEST_F(RoomsTest, AFewBlocksHoldPartOfTheFreeSlotsAndTheirIdlersBeyondAShareMake
              .helloDeadline = kPatience,
              .maxSilentPerBlock = 2,
              .lobbySharePerBlock = kLobbyShare,
-             .crowdedAfter = 10s,
+             .crowdedAfter = 15s,
              .rates = {.hellos = {}}});
     std::vector<std::deque<Bare>> idlers;
     int held = 0;
@@ -61,7 +61,7 @@ TEST_F(RoomsTest, AFewBlocksHoldPartOfTheFreeSlotsAndTheirIdlersBeyondAShareMake
         held += static_cast<int>(idlers.back().size());
     }
     EXPECT_GE(held, kSlots / 2);
-    EXPECT_LE(held, kSlots - 5);
+    EXPECT_LE(server->PlayerCount(), kSlots - 5);
 
     // Fresh devices of other blocks still find slots.
     std::deque<Bare> fresh;
