@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "net/rooms/room_client.hpp"
+#include "net/rooms/room_proof.hpp"
 #include "service/rooms/room_server.hpp"
 #include "support/cloud_player.hpp"
 #include "support/server_process.hpp"
@@ -119,9 +120,14 @@ void ServeFor(RoomServer& server, Clock::duration duration) {
 
 void RoomsServeTwoHundredFullRooms(benchmark::State& state) {
     RoomServer server("127.0.0.1", 0,
-                      {.identities = [](std::string_view, std::string_view) { return true; },
+                      {.identities =
+                           [](std::string_view userId) {
+                               const std::string id(userId);
+                               return std::optional(KeyOf(id, id + id));
+                           },
                        .maxPlayersPerAddress = kRooms * kPlayersPerRoom,
                        .maxSilentPerBlock = kRooms * kPlayersPerRoom,
+                       .shareOfFree = 0,
                        // A thousand hellos from one address come at once here, from many addresses in life.
                        .rates = {.hellos = {}}});
     Tally tally;

@@ -39,6 +39,15 @@ void SetListenAddress(ServiceSettings& settings, const std::string& address) {
     settings.port = static_cast<std::uint16_t>(port);
 }
 
+void SetRoomsListenAddress(ServiceSettings& settings, const std::string& address) {
+    const std::size_t colon = address.rfind(':');
+    const int port = colon == std::string::npos ? -1 : text::ParseInt(address.substr(colon + 1)).value_or(-1);
+    if (colon == 0 || port < 0 || port > UINT16_MAX || address.find(':') != colon)
+        throw CLI::ValidationError("--rooms-listen takes IPV4-HOST:PORT");
+    settings.roomsHost = address.substr(0, colon);
+    settings.roomsPort = static_cast<std::uint16_t>(port);
+}
+
 void SetRoomsAddress(ServiceSettings& settings, const std::string& address) {
     const std::size_t colon = address.rfind(':');
     const int port = colon == std::string::npos ? 0 : text::ParseInt(address.substr(colon + 1)).value_or(0);
@@ -52,6 +61,8 @@ void LiftLimits(ServiceSettings& settings) {
     settings.rooms.rates = rooms::Rates::Unbounded();
     settings.rooms.maxPlayersPerAddress = settings.rooms.maxPlayers;
     settings.rooms.maxSilentPerBlock = settings.rooms.maxPlayers;
+    settings.rooms.shareOfFree = 0;
+    settings.rooms.lobbySharePerBlock = settings.rooms.maxPlayers;
 }
 
 void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {
@@ -65,6 +76,9 @@ void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {
     flags.add_option_function<std::string>(
         "--rooms-address", [&](const std::string& address) { SetRoomsAddress(settings, address); },
         "HOST:PORT by which players reach this process's rooms (default: where it listens)");
+    flags.add_option_function<std::string>(
+        "--rooms-listen", [&](const std::string& address) { SetRoomsListenAddress(settings, address); },
+        "IPV4-HOST:PORT on which the rooms listen (default: beside HTTP)");
     flags.add_option("--operator-data", settings.operatorFolder, "Folder of the featured parks and faces");
     flags.add_option("--threads", settings.threads, "Threads that serve HTTP")->check(CLI::Range(1, 256));
     flags.add_flag("--behind-proxy", settings.behindProxy, "Take senders' addresses from X-Forwarded-For");

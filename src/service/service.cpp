@@ -73,13 +73,17 @@ struct Service::State {
 
     void ListenForRooms(const ServiceSettings& settings) {
         rooms::ServerSettings limits = settings.rooms;
-        limits.identities = [this](std::string_view userId, std::string_view secret) {
-            return api.Holds(userId, secret);
-        };
-        if (settings.behindProxy) limits.maxPlayersPerAddress = limits.maxPlayers;
+        limits.identities = [this](std::string_view userId) { return api.ProofOf(userId); };
+        // Rooms that are reached through the proxy see every player at its address.
+        const bool besideHttp = settings.roomsHost.empty();
+        if (settings.behindProxy && besideHttp) limits.maxPlayersPerAddress = limits.maxPlayers;
         if (!directory) directory = RoomsDirectory(settings);
         limits.directory = directory;
-        rooms.emplace(RoomsHost(settings.host), http->Port(), limits);
+        if (besideHttp) {
+            rooms.emplace(RoomsHost(settings.host), http->Port(), limits);
+        } else {
+            rooms.emplace(settings.roomsHost, settings.roomsPort, limits);
+        }
     }
 
     std::string host;
@@ -96,6 +100,10 @@ Service::~Service() = default;
 
 std::uint16_t Service::Port() const {
     return state_->http->Port();
+}
+
+std::uint16_t Service::RoomsPort() const {
+    return state_->rooms->Port();
 }
 
 std::string Service::Address() const {

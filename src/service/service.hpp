@@ -17,6 +17,8 @@ public:
     ~Service();
 
     std::uint16_t Port() const;
+    /// Of UDP: HTTP's port unless the rooms were told to listen elsewhere.
+    std::uint16_t RoomsPort() const;
     /// "HOST:PORT".
     std::string Address() const;
 

@@ -27,6 +27,10 @@ struct ServiceSettings {
     Rates rates;
     DayShares shares;
     rooms::ServerSettings rooms;
+    /// Where the rooms listen (IPv4) when it is not beside HTTP, so that players reach them directly,
+    /// by their own addresses, while HTTP is behind a proxy. Empty: HTTP's host and port.
+    std::string roomsHost;
+    std::uint16_t roomsPort = 0;  ///< 0 lets the system choose, when `roomsHost` is set.
 
     // Both are called on the service's threads, so neither may touch the game or its log.
     std::function<std::int64_t()> clockMs = SystemClockMs;  ///< Milliseconds since 1970.

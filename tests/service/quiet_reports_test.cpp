@@ -77,7 +77,7 @@ TEST(QuietReportsTest, CredentialChecksOfTheRoomsDoNotFloodTheLogEither) {
     Api api(
         {.databaseUrl = postgres.Url(), .report = [&](const std::string& line) { told.push_back(line); }});
     postgres.Stop();
-    for (int i = 0; i < 200; ++i) EXPECT_FALSE(api.Holds(kAnn, kAnn + kAnn));
+    for (int i = 0; i < 200; ++i) EXPECT_THROW(api.ProofOf(kAnn), std::runtime_error);
     EXPECT_THAT(told, testing::SizeIs(1));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/log.hpp"
 #include "fuzz/packets.hpp"
 #include "fuzz/targets.hpp"
+#include "net/rooms/room_proof.hpp"
 #include "online/rooms/rooms_link.hpp"
 #include "park/park_editor.hpp"
 #include "replay/skater_replay.hpp"
@@ -131,8 +132,10 @@ void RoomPeer(std::string_view packets) {
             game->Frame();
         }
     };
-    stranger.Send(
-        rooms::EncodeRequest(rooms::Hello{.gameVersion = "1.95", .userId = eve, .secret = eve + eve}));
+    stranger.Send(rooms::EncodeRequest(
+        rooms::Hello{.gameVersion = "1.95",
+                     .userId = eve,
+                     .answer = rooms::Answer(rooms::KeyOf(eve, eve + eve), stranger.Nonce())}));
     stranger.Send(rooms::EncodeRequest(rooms::JoinRoom{room.name, "Eve"}));
     playUntil(2);
 

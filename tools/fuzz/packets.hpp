@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +33,18 @@ public:
     /// `serve` gives the server a turn, if it has no thread.
     template <class Serve>
     BareClient(std::uint16_t port, Serve serve) : server_(line_.Connect("127.0.0.1", port)) {
-        while (Hear().empty()) serve();
+        while (nonce_.empty()) {
+            serve();
+            for (const rooms::TransportEvent& event : Hear()) {
+                const auto notice = rooms::DecodeNotice(event.packet);
+                if (notice && std::holds_alternative<rooms::Challenge>(*notice))
+                    nonce_ = std::get<rooms::Challenge>(*notice).nonce;
+            }
+        }
     }
+
+    /// What the server challenged this connection with.
+    const std::string& Nonce() const { return nonce_; }
 
     void Send(const rooms::Packet& packet) {
         line_.Send(server_, packet, rooms::Delivery::Reliable);
@@ -44,6 +55,7 @@ public:
 private:
     rooms::Transport line_{{.maxIncomingBytes = rooms::kMaxNoticeBytes, .timeout = kNoTimeout}};
     rooms::PeerId server_;
+    std::string nonce_;
 };
 
 }  // namespace tw::fuzz

@@ -6,6 +6,7 @@
 #include "fuzz/packets.hpp"
 #include "fuzz/targets.hpp"
 #include "net/rooms/room_client.hpp"
+#include "net/rooms/room_proof.hpp"
 #include "service/api/api.hpp"
 #include "service/rooms/room_server.hpp"
 #include "support/temp_dir.hpp"
@@ -34,6 +35,15 @@ service::Request RequestOf(std::string_view line) {
     return request;
 }
 
+/// A hello answers the challenge of its connection, which no input can know beforehand.
+rooms::Packet ProvenHello(const rooms::Packet& bytes, const std::string& nonce) {
+    auto request = rooms::DecodeRequest(bytes);
+    if (!request || !std::holds_alternative<rooms::Hello>(*request)) return bytes;
+    rooms::Hello& hello = std::get<rooms::Hello>(*request);
+    hello.answer = rooms::Answer(rooms::KeyOf(hello.userId, ""), nonce);
+    return rooms::EncodeRequest(hello);
+}
+
 }  // namespace
 
 void ServiceRequests(std::string_view lines) {
@@ -50,10 +60,12 @@ void ServiceRequests(std::string_view lines) {
 
 void RoomRequests(std::string_view packets) {
     constexpr size_t kClients = 3;
+    // Every id is held, by whoever knows that its secret is empty.
     rooms::RoomServer server("127.0.0.1", 0,
-                             {.identities = [](std::string_view, std::string_view) { return true; },
+                             {.identities = [](std::string_view userId) { return rooms::KeyOf(userId, ""); },
                               .maxPlayers = kClients,
-                              .timeout = kNoTimeout});
+                              .timeout = kNoTimeout,
+                              .shareOfFree = 0});
     const auto serve = [&] { server.Serve({}); };
     std::list<BareClient> clients;
     while (clients.size() < kClients) clients.emplace_back(server.Port(), serve);
@@ -61,7 +73,8 @@ void RoomRequests(std::string_view packets) {
     for (const auto& [sender, bytes] : SplitPackets(packets)) {
         if (const auto request = rooms::DecodeRequest(bytes))
             Check(rooms::EncodeRequest(*request) == bytes, "a request has one encoding");
-        std::next(clients.begin(), sender % kClients)->Send(bytes);
+        BareClient& client = *std::next(clients.begin(), sender % kClients);
+        client.Send(ProvenHello(bytes, client.Nonce()));
         serve();
         for (BareClient& client : clients) {
             for (const rooms::TransportEvent& event : client.Hear())

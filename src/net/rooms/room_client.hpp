@@ -136,6 +136,8 @@ private:
         bool returning = false;  ///< The other server could not be reached, so back to the first.
     };
     void Take(Elsewhere& elsewhere);
+    /// Says hello, once for each connection.
+    void Take(Challenge& challenge);
     void GiveUpMove();
     void Arrive(Lobby& lobby);
     bool ReturnHome();
@@ -146,7 +148,8 @@ private:
     RoomListener& listener_;
     std::unique_ptr<Transport> transport_;  ///< Made by the first connection.
     PeerId server_ = 0;
-    bool linked_ = false;  ///< The server has accepted the connection.
+    bool linked_ = false;   ///< The server has accepted the connection.
+    bool greeted_ = false;  ///< This connection's hello has been said.
     ClientState state_ = ClientState::Idle;
     std::deque<Ending> endings_;
     Farewell farewell_ = Farewell::None;

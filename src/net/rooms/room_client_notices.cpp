@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "net/rooms/room_client.hpp"
+#include "net/rooms/room_proof.hpp"
 
 namespace tw::rooms {
 
@@ -12,11 +14,8 @@ void RoomClient::Handle(const TransportEvent& event) {
     switch (event.kind) {
         case TransportEvent::Kind::Connected: {
             linked_ = true;
+            greeted_ = false;
             farewell_ = Farewell::None;
-            Credential credential = settings_.credential();
-            Send(Hello{.gameVersion = gameVersion_,
-                       .userId = std::move(credential.userId),
-                       .secret = std::move(credential.secret)});
             break;
         }
         case TransportEvent::Kind::Received:
@@ -33,6 +32,14 @@ void RoomClient::Handle(const TransportEvent& event) {
             if (!ReturnHome()) End(DisconnectCause::TimedOut);
             break;
     }
+}
+
+void RoomClient::Take(Challenge& challenge) {
+    if (!linked_ || std::exchange(greeted_, true)) return;
+    Credential credential = settings_.credential();
+    Send(Hello{.gameVersion = gameVersion_,
+               .userId = credential.userId,
+               .answer = Answer(KeyOf(credential.userId, credential.secret), challenge.nonce)});
 }
 
 void RoomClient::Take(Lobby& lobby) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include <enet/enet.h>
@@ -69,6 +70,8 @@ struct Transport::Impl {
     PeerId lastId = 0;
     Clock::time_point lastSweep = Clock::now();
     std::vector<PeerId> oversized;  ///< Found by Intercept in the current Service.
+    /// Half-open connections of each /24: counted at each sweep, and each attempt let through since.
+    std::unordered_map<std::uint32_t, int> handshakes;
 
     /// The one whose host is being serviced on this thread: ENet's callback carries no pointer.
     static thread_local Impl* servicing;
@@ -100,8 +103,54 @@ struct Transport::Impl {
     // resends it for ever, with everything reliable that it sends after it held back. So each
     // datagram is read here first, the way ENet reads it, for such fragments.
     static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* /*event*/) {
-        if (servicing && servicing->host.get() == host) servicing->LookForOversized(*host);
+        if (!servicing || servicing->host.get() != host) return 0;
+        if (!servicing->AdmitsHandshake(*host)) return 1;  // Dropped unanswered.
+        servicing->LookForOversized(*host);
         return 0;
+    }
+
+    // A handshake that is never finished holds one of ENet's peers until ENet gives up on it, and
+    // never reaches whoever counts connections, so each block's are counted here.
+    bool AdmitsHandshake(const ENetHost& host) {
+        if (settings.maxHandshakesPerBlock <= 0) return true;
+        const std::size_t size = host.receivedDataLength;
+        std::uint16_t word = 0;
+        if (size < sizeof word + sizeof(ENetProtocolCommandHeader)) return true;
+        std::memcpy(&word, host.receivedData, sizeof word);
+        word = ENET_NET_TO_HOST_16(word);
+        const int flags = word & ENET_PROTOCOL_HEADER_FLAG_MASK;
+        const std::size_t index =
+            word & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        const std::size_t at =
+            flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof word;
+        if (index != ENET_PROTOCOL_MAXIMUM_PEER_ID || (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) ||
+            at >= size ||
+            (host.receivedData[at] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) {
+            return true;
+        }
+        int& open = handshakes[BlockOf(host.receivedAddress)];
+        if (open >= settings.maxHandshakesPerBlock) return false;
+        ++open;
+        return true;
+    }
+
+    static std::uint32_t BlockOf(const ENetAddress& address) {
+        constexpr int kHostBits = 8;
+        return ENET_NET_TO_HOST_32(address.host) >> kHostBits;
+    }
+
+    void CountHandshakes() {
+        if (settings.maxHandshakesPerBlock <= 0) return;
+        handshakes.clear();
+        const ENetHost& served = *host;
+        for (std::size_t i = 0; i < served.peerCount; ++i) {
+            const ENetPeer& peer = served.peers[i];
+            if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+                peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+                peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED) {
+                ++handshakes[BlockOf(peer.address)];
+            }
+        }
     }
 
     void LookForOversized(const ENetHost& host) {
@@ -187,6 +236,7 @@ struct Transport::Impl {
         if (now - lastSweep < kSweepInterval) return;
         const auto notListening = now - lastSweep > kStall ? now - lastSweep : Clock::duration{};
         lastSweep = now;
+        CountHandshakes();
 
         std::vector<PeerId> lost;
         for (auto& [id, link] : links) {

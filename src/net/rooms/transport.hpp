@@ -37,6 +37,9 @@ struct TransportSettings {
     int maxPeersPerAddress = 1;
     std::size_t maxIncomingBytes = 0;
     std::chrono::milliseconds timeout{};  ///< A peer that is silent for this long is gone.
+    /// Connections being opened at once from one IPv4 /24, before any reaches `Connected`; a
+    /// further attempt is not answered, and its sender tries again a little later. 0 for no bound.
+    int maxHandshakesPerBlock = 0;
 };
 
 /// Connections that carry packets over one UDP socket. Belongs to one thread at a time.

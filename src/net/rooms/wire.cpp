@@ -22,7 +22,7 @@ auto Fields(Is<NetObject> auto& r) { return std::tie(r.view, r.templateName, r.p
 auto Fields(Is<Call> auto& r) { return std::tie(r.view, r.name, r.arguments, r.sender); }
 auto Fields(Is<StreamRecord> auto& r) { return std::tie(r.view, r.values); }
 auto Fields(Is<RoomState> auto& r) { return std::tie(r.name, r.options, r.open, r.players, r.properties, r.objects); }
-auto Fields(Is<Hello> auto& r) { return std::tie(r.protocol, r.gameVersion, r.userId, r.secret); }
+auto Fields(Is<Hello> auto& r) { return std::tie(r.protocol, r.gameVersion, r.userId, r.answer); }
 auto Fields(Is<CreateRoom> auto& r) { return std::tie(r.name, r.options, r.playerName); }
 auto Fields(Is<JoinRoom> auto& r) { return std::tie(r.name, r.playerName); }
 auto Fields(Is<LeaveRoom> auto&) { return std::tie(); }
@@ -36,6 +36,7 @@ auto Fields(Is<Refused> auto& r) { return std::tie(r.reason); }
 auto Fields(Is<PlayerJoined> auto& r) { return std::tie(r.player); }
 auto Fields(Is<PlayerLeft> auto& r) { return std::tie(r.number); }
 auto Fields(Is<Elsewhere> auto& r) { return std::tie(r.room, r.address); }
+auto Fields(Is<Challenge> auto& r) { return std::tie(r.nonce); }
 // clang-format on
 
 template <class T>
@@ -144,8 +145,8 @@ std::optional<Message> Decode(std::span<const std::uint8_t> packet) {
 }  // namespace
 
 std::string_view Name(Farewell farewell) {
-    constexpr std::string_view kNames[] = {"None",          "NoHello",   "Unproven",
-                                           "TooManySilent", "Oversized", "Misbehaved"};
+    constexpr std::string_view kNames[] = {"None",      "NoHello",    "Unproven", "TooManySilent",
+                                           "Oversized", "Misbehaved", "Crowded"};
     const auto index = static_cast<std::size_t>(farewell);
     return index < std::size(kNames) ? kNames[index] : "Unknown";
 }

@@ -11,7 +11,7 @@
 namespace tw::rooms {
 
 /// Raised with every change to the messages.
-inline constexpr int kProtocolVersion = 3;
+inline constexpr int kProtocolVersion = 4;
 
 inline constexpr std::size_t kMaxNameBytes = 96;  ///< Of a room, player, property, template or call.
 inline constexpr std::size_t kMaxTextBytes = 8 * 1024;
@@ -32,9 +32,9 @@ inline bool IsName(std::string_view text) {
 struct Hello {
     int protocol = kProtocolVersion;
     std::string gameVersion;  ///< Only players of one version meet.
-    /// The player, proven by the secret that the device shows the service's HTTP side. Never logged.
     std::string userId;
-    std::string secret;
+    /// Proves the player on this connection alone: see room_proof.hpp.
+    std::string answer;
 };
 
 struct CreateRoom {
@@ -67,6 +67,11 @@ struct Stream {
 };
 
 // From the server.
+
+/// Sent as a connection opens; its hello answers it.
+struct Challenge {
+    std::string nonce;
+};
 
 /// Answers `Hello` and `LeaveRoom`.
 struct Lobby {
@@ -108,6 +113,7 @@ enum class Farewell : std::uint32_t {
     TooManySilent,  ///< Too many connections from its block of addresses, or hellos from anywhere, wait.
     Oversized,      ///< A packet was larger than the server takes.
     Misbehaved,     ///< Something that only a broken or hostile client sends.
+    Crowded,        ///< It waited long in the lobby while its block of addresses held many others.
 };
 
 std::string_view Name(Farewell farewell);
@@ -119,7 +125,7 @@ bool IsOversizedRequest(std::span<const std::uint8_t> packet);
 using Request = std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, NetObject,
                              DestroyObject, Call, Stream>;
 using Notice = std::variant<Lobby, Joined, Refused, PlayerJoined, PlayerLeft, CloseRoom, SetProperties,
-                            NetObject, DestroyObject, Call, Stream, Elsewhere>;
+                            NetObject, DestroyObject, Call, Stream, Elsewhere, Challenge>;
 
 using Packet = std::vector<std::uint8_t>;
 

@@ -84,12 +84,12 @@ Response Api::Handle(const Request& request) noexcept {
     return admission.refusal ? *admission.refusal : admission.serve(request);
 }
 
-bool Api::Holds(std::string_view userId, std::string_view secret) noexcept {
+std::optional<std::string> Api::ProofOf(std::string_view userId) {
     try {
-        return gate_.Holds(userId, secret);
+        return gate_.ProofOf(userId);
     } catch (const std::exception& error) {
         reports_.Report(error.what());
-        return false;
+        throw std::runtime_error("the identities cannot be read");
     }
 }
 

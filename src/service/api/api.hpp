@@ -27,9 +27,9 @@ public:
     /// Admits and answers a request whose body is already in.
     Response Handle(const Request& request) noexcept;
 
-    /// Whether the player's id is claimed with this secret: for the rooms, which take the same
-    /// credential. False too when the database cannot say.
-    bool Holds(std::string_view userId, std::string_view secret) noexcept;
+    /// What the player's id was claimed with, for the rooms to check a hello against: see
+    /// Gate::ProofOf. Throws std::runtime_error when the database cannot say.
+    std::optional<std::string> ProofOf(std::string_view userId);
 
     /// Deletes what has expired.
     void Sweep() noexcept;

@@ -1,9 +1,6 @@
 #include "service/api/gate.hpp"
 
-#include <openssl/crypto.h>
-#include <openssl/sha.h>
-
-#include "engine/platform/text.hpp"
+#include "engine/platform/digest.hpp"
 #include "service/http/address_block.hpp"
 #include "service/storage/storage.hpp"
 
@@ -15,13 +12,16 @@ constexpr double kBytesPerWrite = 256 << 10;
 
 /// Secrets are long and random, so a plain hash is enough to keep them from whoever reads the database.
 std::string Prove(std::string_view credential) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(credential.data()), credential.size(), digest);
-    return text::ToHex(digest);
+    return digest::Sha256Hex(credential);
 }
 
 bool SameProof(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+    return digest::SameInConstantTime(a, b);
+}
+
+/// What Prove makes; a reserved id holds a word instead, which nobody's secret hashes to.
+bool IsProof(std::string_view proof) {
+    return proof.size() == 64 && proof.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 }  // namespace
@@ -49,10 +49,11 @@ Caller Gate::Admit(const Request& request, std::int64_t nowMs) {
     return caller;
 }
 
-bool Gate::Holds(std::string_view userId, std::string_view secret) {
-    if (!cloud::IsUserId(userId) || secret.size() < kMinSecretLength) return false;
-    const std::optional<std::string> held = storage_.ProofOf(cloud::ShortId(userId));
-    return held && SameProof(*held, Prove(std::string(userId) + "." + std::string(secret)));
+std::optional<std::string> Gate::ProofOf(std::string_view userId) {
+    if (!cloud::IsUserId(userId)) return std::nullopt;
+    std::optional<std::string> held = storage_.ProofOf(cloud::ShortId(userId));
+    if (!held || !IsProof(*held)) return std::nullopt;
+    return held;
 }
 
 void Gate::Reserve(std::string_view userId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,9 @@ public:
     /// A credential is "USERID.SECRET" or the operator's token. The first one shown for an id claims it.
     Caller Admit(const Request& request, std::int64_t nowMs);
 
-    /// Whether the player's id is claimed with this secret. Claims nothing.
-    bool Holds(std::string_view userId, std::string_view secret);
+    /// What the player's id was claimed with: the hash of "USERID.SECRET", which is worth nothing as
+    /// a credential. None for an id that is free or reserved. Claims nothing.
+    std::optional<std::string> ProofOf(std::string_view userId);
 
     /// Keeps an id that nobody has claimed from ever being claimed.
     void Reserve(std::string_view userId);

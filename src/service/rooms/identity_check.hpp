@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tw::rooms {
 
-/// Answers whether a user id is held by whoever shows this secret: the same identities as the
-/// rest of the service. It is called for every hello, from a thread of its own, never the rooms'.
-using IdentityCheck = std::function<bool(std::string_view userId, std::string_view secret)>;
+/// The key that the player's id was claimed with, the same identities as the rest of the service
+/// (see net/rooms/room_proof.hpp), or none for an id that nobody holds. Throws when it cannot say.
+/// It is called for hellos from a thread of its own, never the rooms'.
+using IdentityCheck = std::function<std::optional<std::string>(std::string_view userId)>;
 
 }  // namespace tw::rooms

@@ -3,11 +3,21 @@
 #include <exception>
 #include <utility>
 
-namespace tw::rooms {
+#include "engine/platform/digest.hpp"
+#include "net/rooms/room_proof.hpp"
 
-ProofDesk::ProofDesk(IdentityCheck identities, std::size_t maxWaiting)
+namespace tw::rooms {
+namespace {
+
+bool Proves(std::string_view key, std::string_view nonce, std::string_view answer) {
+    return digest::SameInConstantTime(rooms::Answer(key, nonce), answer);
+}
+
+}  // namespace
+
+ProofDesk::ProofDesk(IdentityCheck identities, const Settings& settings)
     : identities_(std::move(identities)),
-      maxWaiting_(maxWaiting),
+      settings_(settings),
       worker_([this](const std::stop_token& stop) { Work(stop); }) {}
 
 ProofDesk::~ProofDesk() {
@@ -15,11 +25,18 @@ ProofDesk::~ProofDesk() {
     if (worker_.joinable()) worker_.join();
 }
 
-bool ProofDesk::Ask(std::uint64_t ticket, std::string userId, std::string secret) {
+bool ProofDesk::Ask(std::uint64_t ticket, std::string userId, std::string nonce, std::string answer) {
     {
         const std::scoped_lock lock(mutex_);
-        if (questions_.size() + checking_ >= maxWaiting_) return false;
-        questions_.push_back({ticket, std::move(userId), std::move(secret)});
+        if (const Known* known = Recall(userId)) {
+            // A claimed id keeps its key for good, so what was proven once needs no database.
+            const bool proven = Proves(known->key, nonce, answer);
+            if (proven) Remember(userId, known->key);
+            answers_.push_back({ticket, proven});
+            return true;
+        }
+        if (questions_.size() + checking_ >= settings_.maxWaiting) return false;
+        questions_.push_back({ticket, std::move(userId), std::move(nonce), std::move(answer)});
     }
     asked_.notify_one();
     return true;
@@ -37,16 +54,43 @@ void ProofDesk::Work(const std::stop_token& stop) {
         questions_.pop_front();
         ++checking_;
         lock.unlock();
-        bool proven = false;
+        std::optional<std::string> key;
         try {
-            proven = identities_ && identities_(question.userId, question.secret);
+            if (identities_) key = identities_(question.userId);
         } catch (const std::exception&) {
             // An identity that cannot be checked is not proven; the player may say hello again.
         }
+        const bool proven = key && Proves(*key, question.nonce, question.answer);
         lock.lock();
         --checking_;
+        if (proven) Remember(question.userId, std::move(*key));
         answers_.push_back({question.ticket, proven});
     }
+}
+
+const ProofDesk::Known* ProofDesk::Recall(const std::string& userId) {
+    const auto found = known_.find(userId);
+    if (found == known_.end()) return nullptr;
+    if (std::chrono::steady_clock::now() - found->second.provenAt < settings_.knownFor) return &found->second;
+    ages_.erase(found->second.age);
+    known_.erase(found);
+    return nullptr;
+}
+
+void ProofDesk::Remember(const std::string& userId, std::string key) {
+    if (settings_.maxKnown == 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (const auto found = known_.find(userId); found != known_.end()) {
+        ages_.splice(ages_.begin(), ages_, found->second.age);
+        found->second.provenAt = now;
+        return;
+    }
+    if (known_.size() >= settings_.maxKnown) {
+        known_.erase(ages_.back());
+        ages_.pop_back();
+    }
+    ages_.push_front(userId);
+    known_[userId] = {std::move(key), now, ages_.begin()};
 }
 
 }  // namespace tw::rooms

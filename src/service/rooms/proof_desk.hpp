@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "service/rooms/identity_check.hpp"
@@ -13,7 +16,8 @@
 namespace tw::rooms {
 
 /// Checks hellos against the identities on a thread of its own, so that a slow database, or a
-/// stranger's flood of hellos, never holds up the rooms' relaying.
+/// stranger's flood of hellos, never holds up the rooms' relaying. The keys of players it has
+/// proven lately are kept, so that they get in at once, even while the database is away.
 class ProofDesk {
 public:
     struct Answer {
@@ -21,14 +25,21 @@ public:
         bool proven = false;
     };
 
-    /// At most `maxWaiting` hellos wait to be checked at once.
-    ProofDesk(IdentityCheck identities, std::size_t maxWaiting);
+    struct Settings {
+        std::size_t maxWaiting = 0;            ///< Hellos waiting for the identities at once.
+        std::size_t maxKnown = 0;              ///< Keys of players proven lately.
+        std::chrono::milliseconds knownFor{};  ///< Since each was last proven.
+    };
+
+    ProofDesk(IdentityCheck identities, const Settings& settings);
     ~ProofDesk();
     ProofDesk(const ProofDesk&) = delete;
     ProofDesk& operator=(const ProofDesk&) = delete;
 
-    /// False, and nothing is checked, when too many hellos are waiting already.
-    bool Ask(std::uint64_t ticket, std::string userId, std::string secret);
+    /// Whether `answer` proves `userId` on the connection that was challenged with `nonce`.
+    /// False, and nothing is checked, when too many hellos are waiting already. A player known
+    /// lately is answered at once, and never waits.
+    bool Ask(std::uint64_t ticket, std::string userId, std::string nonce, std::string answer);
     /// What has been checked since the last call, in no promised order.
     std::vector<Answer> TakeAnswers();
 
@@ -36,19 +47,30 @@ private:
     struct Question {
         std::uint64_t ticket = 0;
         std::string userId;
-        std::string secret;
+        std::string nonce;
+        std::string answer;
+    };
+    struct Known {
+        std::string key;
+        std::chrono::steady_clock::time_point provenAt;
+        std::list<std::string>::iterator age;
     };
 
     void Work(const std::stop_token& stop);
+    /// With the lock held: the key of a player proven lately, or null.
+    const Known* Recall(const std::string& userId);
+    void Remember(const std::string& userId, std::string key);
 
     IdentityCheck identities_;
-    std::size_t maxWaiting_;
+    Settings settings_;
     std::mutex mutex_;
     std::condition_variable_any asked_;
     std::deque<Question> questions_;
     std::size_t checking_ = 0;  ///< Taken from the queue, not yet answered.
     std::vector<Answer> answers_;
-    std::jthread worker_;  ///< Last: it stops before what it uses goes.
+    std::unordered_map<std::string, Known> known_;
+    std::list<std::string> ages_;  ///< Of the known, the last proven first.
+    std::jthread worker_;          ///< Last: it stops before what it uses goes.
 };
 
 }  // namespace tw::rooms

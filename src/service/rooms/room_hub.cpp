@@ -1,7 +1,11 @@
 #include "service/rooms/room_hub.hpp"
 
 #include <algorithm>
+#include <span>
 #include <utility>
+
+#include "engine/platform/text.hpp"
+#include "net/rooms/room_proof.hpp"
 
 namespace tw::rooms {
 namespace {
@@ -10,6 +14,7 @@ namespace {
 constexpr int kMaxJoinsPerRoom = 1'000'000;
 
 constexpr std::int64_t kSweepIntervalMs = 60'000;
+constexpr std::int64_t kCrowdCheckIntervalMs = 1'000;
 
 }  // namespace
 
@@ -20,7 +25,8 @@ RoomHub::RoomHub(const std::string& host, std::uint16_t port, const ServerSettin
                   .maxPeers = settings.maxPlayers,
                   .maxPeersPerAddress = settings.maxPlayersPerAddress,
                   .maxIncomingBytes = kMaxRequestBytes,
-                  .timeout = settings.timeout}),
+                  .timeout = settings.timeout,
+                  .maxHandshakesPerBlock = settings.maxSilentPerBlock}),
       directory_(settings.directory),
       address_(settings.address.empty() ? ListeningAddress(host, transport_.Port()) : settings.address) {}
 
@@ -38,6 +44,7 @@ void RoomHub::Serve(std::chrono::milliseconds wait) {
     }
     const bool proofs = TakeProofs();
     EndSilentClients();
+    EndCrowdedLobbies();
     const bool answered = (directory_ && ShareRooms()) || proofs;
     if (!events.empty() || answered) transport_.Flush();
     SweepLimiters();
@@ -47,13 +54,26 @@ void RoomHub::Connect(PeerId peer, std::uint32_t address) {
     constexpr int kHostBits = 8;
     const AddressBlock block = address >> kHostBits;
     int& silent = silentByBlock_[block];
-    if (silent >= settings_.maxSilentPerBlock) {
+    if (silent >= settings_.maxSilentPerBlock || !HasShare(block)) {
         if (silent == 0) silentByBlock_.erase(block);
         return transport_.Drop(peer, static_cast<std::uint32_t>(Farewell::TooManySilent));
     }
     ++silent;
-    clients_[peer] = {.peer = peer, .block = block};
+    ++byBlock_[block];
+    Client& client = clients_[peer] = {.peer = peer, .block = block};
+    client.nonce = text::ToHex(random_.NextBytes(kNonceBytes));
+    Tell(client, Challenge{client.nonce});
     greetings_.push_back({nowMs_ + settings_.helloDeadline.count(), peer});
+}
+
+bool RoomHub::HasShare(AddressBlock block) const {
+    if (settings_.shareOfFree <= 0) return true;
+    const auto found = byBlock_.find(block);
+    const std::int64_t ofBlock = found == byBlock_.end() ? 0 : found->second;
+    const std::int64_t free = settings_.maxPlayers - std::ssize(clients_);
+    // As many as may wait to say hello together may always come, so that a crowd arriving at once
+    // is seated even as the server fills.
+    return free > 0 && (ofBlock < settings_.maxSilentPerBlock || ofBlock * settings_.shareOfFree < free);
 }
 
 void RoomHub::Receive(PeerId peer, const Packet& packet) {
@@ -82,6 +102,8 @@ void RoomHub::Remove(PeerId peer) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     StopWaiting(found->second);
+    if (const auto counted = byBlock_.find(found->second.block); --counted->second <= 0)
+        byBlock_.erase(counted);
     proving_.erase(found->second.ticket);
     Leave(found->second);
     clients_.erase(found);
@@ -109,6 +131,7 @@ bool RoomHub::TakeProofs() {
         StopWaiting(client);
         client.gameVersion = std::move(hello.gameVersion);
         client.userId = std::move(hello.userId);
+        client.inLobbySinceMs = nowMs_;
         SendLobby(client);
         told = true;
         for (const Packet& packet : std::exchange(client.held, {})) {
@@ -133,6 +156,26 @@ void RoomHub::EndSilentClients() {
         const auto found = clients_.find(peer);
         if (found != clients_.end() && !found->second.gameVersion) Banish(peer, Farewell::NoHello);
     }
+}
+
+void RoomHub::EndCrowdedLobbies() {
+    if (nowMs_ - crowdsCheckedMs_ < kCrowdCheckIntervalMs) return;
+    crowdsCheckedMs_ = nowMs_;
+    std::map<AddressBlock, std::vector<const Client*>> lobbies;
+    for (const auto& [peer, client] : clients_) {
+        if (client.gameVersion && !client.room && !client.claiming) lobbies[client.block].push_back(&client);
+    }
+    std::vector<PeerId> crowded;
+    for (auto& [block, waiting] : lobbies) {
+        if (std::ssize(waiting) <= settings_.lobbySharePerBlock) continue;
+        std::ranges::sort(waiting, {}, &Client::inLobbySinceMs);
+        const auto beyond = std::ssize(waiting) - settings_.lobbySharePerBlock;
+        for (const Client* client : std::span(waiting).first(static_cast<std::size_t>(beyond))) {
+            if (nowMs_ - client->inLobbySinceMs >= settings_.crowdedAfter.count())
+                crowded.push_back(client->peer);
+        }
+    }
+    for (const PeerId peer : crowded) Banish(peer, Farewell::Crowded);
 }
 
 bool RoomHub::Admit(service::RateLimiter& limiter, const Client& client) {
@@ -162,7 +205,7 @@ void RoomHub::Take(Client& client, Hello& hello) {
     }
     // The answer comes in a later round, so that the identities never hold up the rooms.
     const std::uint64_t ticket = ++lastTicket_;
-    if (!proofs_.Ask(ticket, hello.userId, std::move(hello.secret))) {
+    if (!proofs_.Ask(ticket, hello.userId, client.nonce, std::move(hello.answer))) {
         client.banished = Farewell::TooManySilent;
         return;
     }
@@ -217,6 +260,7 @@ void RoomHub::Join(Client& client, JoinRoom& join) {
 void RoomHub::Take(Client& client, LeaveRoom&) {
     if (!client.room) return;
     Leave(client);
+    client.inLobbySinceMs = nowMs_;
     SendLobby(client);
 }
 

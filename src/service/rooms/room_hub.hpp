@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/platform/secure_random.hpp"
 #include "net/rooms/transport.hpp"
 #include "net/rooms/wire.hpp"
 #include "service/rooms/proof_desk.hpp"
@@ -40,6 +41,7 @@ private:
     struct Client {
         PeerId peer = 0;
         AddressBlock block = 0;
+        std::string nonce;                       ///< Of the challenge that its hello answers.
         std::optional<std::string> gameVersion;  ///< Known once it has said hello.
         std::string userId;                      ///< Proven by its hello.
         std::optional<Hello> proving;            ///< Its hello, while the identities are asked.
@@ -50,6 +52,7 @@ private:
         int number = 0;
         Farewell banished = Farewell::None;  ///< Set by a request that ends the connection.
         bool claiming = false;  ///< Its new room is being weighed against other processes' rooms.
+        std::int64_t inLobbySinceMs = 0;
     };
 
     struct Greeting {
@@ -64,6 +67,10 @@ private:
     /// The client has said hello, or is gone: it no longer counts against its block.
     void StopWaiting(Client& client);
     void EndSilentClients();
+    /// A block's players beyond its share of the lobby, who have waited there long, make room.
+    void EndCrowdedLobbies();
+    /// Whether one more connection from the block leaves room enough for the others.
+    bool HasShare(AddressBlock block) const;
     /// Returns whether it told a client something.
     bool TakeProofs();
     void Hold(Client& client, const Packet& packet);
@@ -118,7 +125,13 @@ private:
     std::map<PeerId, Client> clients_;
     std::deque<Greeting> greetings_;  ///< Of the clients that were silent when they came, the oldest first.
     std::map<AddressBlock, int> silentByBlock_;
-    ProofDesk proofs_{settings_.identities, settings_.maxProving};
+    std::map<AddressBlock, int> byBlock_;  ///< Every client.
+    std::int64_t crowdsCheckedMs_ = 0;
+    SecureRandom random_;
+    ProofDesk proofs_{settings_.identities,
+                      {.maxWaiting = settings_.maxProving,
+                       .maxKnown = settings_.maxKnownPlayers,
+                       .knownFor = settings_.knownFor}};
     std::map<std::uint64_t, PeerId> proving_;  ///< Whose hello each question is.
     std::uint64_t lastTicket_ = 0;
     std::map<RoomId, Room> rooms_;  ///< The oldest first.

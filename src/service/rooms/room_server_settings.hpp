@@ -34,10 +34,22 @@ struct ServerSettings {
     std::chrono::milliseconds timeout{8000};  ///< A client that is silent for this long has left.
     /// A connection that has said no valid hello after this long is ended: it holds a player's slot.
     std::chrono::milliseconds helloDeadline{5000};
-    /// Connections that have not yet said hello, from one IPv4 /24.
+    /// Connections that have not yet said hello, from one IPv4 /24; as many again may be half-open.
     int maxSilentPerBlock = 16;
-    /// Hellos being checked against the identities at once, from every block together.
-    std::size_t maxProving = 256;
+    /// Beyond `maxSilentPerBlock`, a block holds less than 1/`shareOfFree` of the slots that are still
+    /// free, as on the HTTP side, so that a few crowded blocks never leave the server without a slot
+    /// for a newcomer. 0 for no bound.
+    int shareOfFree = 4;
+    /// Hellos being checked against the identities at once, from every block together. Each holds
+    /// a slot, so as many as there are slots may wait: a crowd that arrives at once is seated.
+    std::size_t maxProving = 2048;
+    /// Players proven lately, who get in without the identities being asked again.
+    std::size_t maxKnownPlayers = 16384;
+    std::chrono::milliseconds knownFor{std::chrono::hours(1)};
+    /// Players of one /24 who may wait in the lobby for as long as they like. Beyond that, those
+    /// that have been there for `crowdedAfter` are ended, the longest waiting first.
+    int lobbySharePerBlock = 32;
+    std::chrono::milliseconds crowdedAfter{60'000};
     Rates rates;
 
     /// Shares the rooms with other processes; null when this process keeps them to itself.

@@ -34,7 +34,7 @@ protected:
         auto directory = std::make_shared<SharedRoomDirectory>(
             std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; }, kQuick);
         auto started = std::make_unique<RoomServer>("127.0.0.1", 0,
-                                                    ServerSettings{.identities = HoldsId,
+                                                    ServerSettings{.identities = KeyOfId,
                                                                    .timeout = kPatience,
                                                                    .directory = std::move(directory),
                                                                    .address = address});
@@ -278,7 +278,7 @@ TEST_F(RoomsTest, ANewRoomIsMadeWhereTheGameWasSentWhenTheFirstOneIsFullAndOnlyT
     Creates({.maxPlayers = 1});
     const auto forger = std::make_shared<ForgingDirectory>();
     forger->SendTo("room", fmt::format("127.0.0.1:{}", server->Port()));
-    RoomServer sender("127.0.0.1", 0, {.identities = HoldsId, .timeout = kPatience, .directory = forger});
+    RoomServer sender("127.0.0.1", 0, {.identities = KeyOfId, .timeout = kPatience, .directory = forger});
     sender.Start();
 
     Device& game = InLobby(sender.Port());

@@ -17,9 +17,9 @@ protected:
         SpawnForRoom(*victim);
         Spawn(*victim);
         peer = transport.Connect("127.0.0.1", server->Port());
-        Until([&] { return !transport.Service(0ms).empty(); });
-        const Credential credential = CredentialOf("intruder");
-        Send(Hello{.gameVersion = "1.95", .userId = credential.userId, .secret = credential.secret});
+        std::string nonce;
+        Until([&] { return !(nonce = ChallengeIn(transport.Service(0ms))).empty(); });
+        Send(HelloFor(CredentialOf("intruder"), nonce));
         Send(JoinRoom{"room"});
         Send(NetObject{2001, "Skater"});
         UntilVictim([&] { return victim->heard.back() == "created 2001"; });

@@ -1,5 +1,6 @@
 // Who gets a slot on the server: players who prove who they are, soon after they connect.
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -13,65 +14,50 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A connection that speaks only when told to, from any loopback address.
-struct Bare {
-    Bare(const std::string& from, std::uint16_t port)
-        : transport({.listenAddress = from, .maxIncomingBytes = kMaxNoticeBytes, .timeout = kPatience}),
-          peer(transport.Connect("127.0.0.1", port)) {}
-
-    /// Services until the server has said something of the connection.
-    void Await(TransportEvent::Kind kind) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (
-            !std::ranges::any_of(events, [&](const TransportEvent& event) { return event.kind == kind; })) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("it never happened");
-            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
-        }
-    }
-
-    /// How the server ended the connection, once it has.
-    Farewell Ending() {
-        Await(TransportEvent::Kind::Closed);
-        return static_cast<Farewell>(
-            std::ranges::find(events, TransportEvent::Kind::Closed, &TransportEvent::kind)->detail);
-    }
-
-    void Send(const Request& request) { transport.Send(peer, EncodeRequest(request), Delivery::Reliable); }
-
-    Transport transport;
-    PeerId peer;
-    std::vector<TransportEvent> events;
-};
-
-Hello HelloAs(const std::string& userId, const std::string& secret, int protocol = kProtocolVersion) {
-    return {.protocol = protocol, .gameVersion = "1.95", .userId = userId, .secret = secret};
-}
-
-TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerIsAnsweredAndABlockMayNotGuessForEver) {
+TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerOnItsOwnConnectionIsAnsweredAndABlockMayNotGuessForEver) {
     constexpr double kHardlyEver = 1e-6;
-    Restart({.timeout = kPatience, .rates = {.hellos = {kHardlyEver, 6}}});
+    Restart({.timeout = kPatience, .rates = {.hellos = {kHardlyEver, 8}}});
     const Credential ann = CredentialOf("ann");
-    const struct {
-        Hello hello;
-        Farewell ending;
-    } cases[] = {
-        {HelloAs(ann.userId, ann.secret), Farewell::None},
-        {HelloAs(ann.userId, "guessed"), Farewell::Unproven},
-        {HelloAs(ann.userId, ""), Farewell::Unproven},
-        {HelloAs("", ""), Farewell::Unproven},
-        {HelloAs(ann.userId, ann.secret, kProtocolVersion - 1), Farewell::Unproven},
+    Bare overheard("127.0.0.1", server->Port());
+    const Hello annsHello = HelloFor(ann, overheard.Nonce());
+    const auto withProtocol = [](Hello hello, int protocol) {
+        hello.protocol = protocol;
+        return hello;
     };
-    for (const auto& [hello, ending] : cases) {
+    const struct {
+        std::function<Hello(const std::string& nonce)> hello;
+        Farewell ending;
+        const char* what;
+    } cases[] = {
+        {[&](auto& nonce) { return HelloFor(ann, nonce); }, Farewell::None, "proven"},
+        {[&](auto& nonce) {
+             return HelloFor({ann.userId, "guessed"}, nonce);
+         },
+         Farewell::Unproven, "guess"},
+        {[&](auto& nonce) {
+             return HelloFor({ann.userId, ""}, nonce);
+         },
+         Farewell::Unproven, "no secret"},
+        {[&](auto& nonce) {
+             return HelloFor({"", ""}, nonce);
+         },
+         Farewell::Unproven, "nobody"},
+        {[&](auto&) { return annsHello; }, Farewell::Unproven, "another connection's answer"},
+        {[&](auto& nonce) { return withProtocol(HelloFor(ann, nonce), kProtocolVersion - 1); },
+         Farewell::Unproven, "old protocol"},
+    };
+    for (const auto& [hello, ending, what] : cases) {
         Bare bare("127.0.0.1", server->Port());
-        bare.Await(TransportEvent::Kind::Connected);
-        bare.Send(hello);
+        bare.Send(hello(bare.Nonce()));
         if (ending == Farewell::None) {
-            bare.Await(TransportEvent::Kind::Received);
-            EXPECT_TRUE(DecodeNotice(bare.events.back().packet)) << hello.secret;
+            bare.AwaitLobby();
         } else {
-            EXPECT_EQ(bare.Ending(), ending) << hello.secret;
+            EXPECT_EQ(bare.Ending(), ending) << what;
         }
     }
+    // The answer that a bystander read proves the player on the connection it was said on alone.
+    overheard.Send(annsHello);
+    overheard.AwaitLobby();
 
     // The game's own client hears why.
     Device& impostor =
@@ -85,8 +71,7 @@ TEST_F(RoomsTest, OnlyAHelloThatProvesThePlayerIsAnsweredAndABlockMayNotGuessFor
     EXPECT_EQ(impostor.client.LastFarewell(), Farewell::Unproven);
 
     Bare guesser("127.0.0.2", server->Port());
-    guesser.Await(TransportEvent::Kind::Connected);
-    guesser.Send(HelloAs(ann.userId, ann.secret));
+    guesser.SayHello(ann.userId, ann.secret);
     EXPECT_EQ(guesser.Ending(), Farewell::Misbehaved);
 }
 
@@ -138,15 +123,16 @@ TEST_F(RoomsTest, EveryMemberSeesThePlayersAsTheServerFoundThem) {
     }
 }
 
-/// Identities that refuse a guess only when the test lets them, as a hanging database would.
+/// Identities that know the players at once, and a stranger only when the test lets them, as a
+/// hanging database would.
 struct HangingIdentities {
-    bool Check(std::string_view userId, std::string_view secret) {
-        if (HoldsId(userId, secret)) return true;
+    std::optional<std::string> Check(std::string_view userId) {
+        if (userId.starts_with("player")) return KeyOfId(userId);
         std::unique_lock lock(mutex);
         ++hanging;
         changed.notify_all();
         changed.wait(lock, [&] { return open; });
-        return false;
+        return std::nullopt;
     }
     int Hanging() {
         const std::scoped_lock lock(mutex);
@@ -167,11 +153,10 @@ struct HangingIdentities {
 TEST_F(RoomsTest, AHelloWhoseCheckHangsHoldsNoRoomUpAndFewMayHangAtOnce) {
     const auto identities = std::make_shared<HangingIdentities>();
     const std::shared_ptr<void> letGo(nullptr, [identities](void*) { identities->Open(); });
-    Restart(
-        {.identities = [identities](auto userId, auto secret) { return identities->Check(userId, secret); },
-         .timeout = kPatience,
-         .helloDeadline = kPatience,
-         .maxProving = 2});
+    Restart({.identities = [identities](auto userId) { return identities->Check(userId); },
+             .timeout = kPatience,
+             .helloDeadline = kPatience,
+             .maxProving = 2});
     Device& maker = Creates();
     Device& joiner = Joins();
     const int view = Spawn(maker);
@@ -181,7 +166,7 @@ TEST_F(RoomsTest, AHelloWhoseCheckHangsHoldsNoRoomUpAndFewMayHangAtOnce) {
     for (const char* from : {"127.0.7.1", "127.0.8.1", "127.0.9.1"}) {
         strangers.emplace_back(from, server->Port());
         strangers.back().Await(TransportEvent::Kind::Connected);
-        strangers.back().Send(HelloAs("ann", "guessed"));
+        strangers.back().SayHello("stranger", "guessed");
         strangers.back().transport.Flush();
         if (strangers.size() == 1) Until([&] { return identities->Hanging() > 0; });
     }
@@ -195,6 +180,43 @@ TEST_F(RoomsTest, AHelloWhoseCheckHangsHoldsNoRoomUpAndFewMayHangAtOnce) {
     identities->Open();
     EXPECT_EQ(strangers[0].Ending(), Farewell::Unproven);
     EXPECT_EQ(strangers[1].Ending(), Farewell::Unproven);
+}
+
+TEST_F(RoomsTest, WhileTheIdentitiesAreAwayOnlyThePlayersProvenLastAndLatelyGetIn) {
+    const auto away = std::make_shared<std::atomic<bool>>(false);
+    const auto restart = [&](std::chrono::milliseconds knownFor) {
+        away->store(false);
+        Restart({.identities =
+                     [away](std::string_view userId) {
+                         if (away->load()) throw std::runtime_error("the database is away");
+                         return KeyOfId(userId);
+                     },
+                 .timeout = kPatience,
+                 .maxKnownPlayers = 2,
+                 .knownFor = knownFor});
+    };
+    const auto enters = [&](const std::string& userId, const std::string& secret) {
+        Bare bare("127.0.0.1", server->Port());
+        bare.SayHello(userId, secret);
+        return !bare.LobbyOrEnding().has_value();
+    };
+    const auto entersAs = [&](const std::string& userId) {
+        return enters(userId, CredentialOf(userId).secret);
+    };
+
+    restart(kPatience);
+    for (const char* userId : {"ann", "bob", "cy"}) ASSERT_TRUE(entersAs(userId));
+    away->store(true);
+    EXPECT_FALSE(entersAs("ann")) << "the first of three is forgotten";
+    EXPECT_TRUE(entersAs("cy"));
+    EXPECT_FALSE(enters("cy", "guessed")) << "a known player's answer is still checked";
+    EXPECT_TRUE(entersAs("bob"));
+
+    restart(1ms);
+    ASSERT_TRUE(entersAs("ann"));
+    away->store(true);
+    std::this_thread::sleep_for(5ms);
+    EXPECT_FALSE(entersAs("ann")) << "a player is known for a while only";
 }
 
 TEST_F(RoomsTest, AConnectionThatNeverSaysHelloGivesItsSlotUp) {
@@ -229,15 +251,15 @@ TEST_F(RoomsTest, SilentConnectionsFromOneAddressBlockAreFewAndTheRestStillGetIn
     // Players of the same block are silent only for a moment, and other blocks are untouched.
     Bare neighbour("127.0.6.1", server->Port());
     neighbour.Await(TransportEvent::Kind::Connected);
-    silent.front().Send(HelloAs("ann", "nna"));
-    silent.front().Await(TransportEvent::Kind::Received);
+    silent.front().SayHello("ann", "nna");
+    silent.front().AwaitLobby();
     Bare next("127.0.5.3", server->Port());
     next.Await(TransportEvent::Kind::Connected);
-    next.Send(HelloAs("bob", "bob"));
-    next.Await(TransportEvent::Kind::Received);
+    next.SayHello("bob", "bob");
+    next.AwaitLobby();
 
     // A guess gives its place back too, so the block may have two waiting again.
-    silent.back().Send(HelloAs("ann", "guessed"));
+    silent.back().SayHello("ann", "guessed");
     EXPECT_EQ(silent.back().Ending(), Farewell::Unproven);
     std::deque<Bare> later;
     for (const char* from : {"127.0.5.4", "127.0.5.5"}) {
@@ -245,8 +267,8 @@ TEST_F(RoomsTest, SilentConnectionsFromOneAddressBlockAreFewAndTheRestStillGetIn
         later.back().Await(TransportEvent::Kind::Connected);
     }
     for (Bare& each : later) {
-        each.Send(HelloAs("cy", "yc"));
-        each.Await(TransportEvent::Kind::Received);
+        each.SayHello("cy", "yc");
+        each.AwaitLobby();
     }
 }
 

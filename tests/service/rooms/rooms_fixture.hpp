@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "net/rooms/room_client.hpp"
+#include "net/rooms/room_proof.hpp"
 #include "service/rooms/room_server.hpp"
 
 namespace tw::rooms {
@@ -53,9 +54,103 @@ inline Credential CredentialOf(std::string userId) {
     return {std::move(userId), std::move(secret)};
 }
 
-inline bool HoldsId(std::string_view userId, std::string_view secret) {
-    return !userId.empty() && CredentialOf(std::string(userId)).secret == secret;
+/// The identities of CredentialOf.
+inline std::optional<std::string> KeyOfId(std::string_view userId) {
+    if (userId.empty()) return std::nullopt;
+    const Credential credential = CredentialOf(std::string(userId));
+    return KeyOf(credential.userId, credential.secret);
 }
+
+/// The nonce that the server challenged a connection with, if these events hold it.
+inline std::string ChallengeIn(const std::vector<TransportEvent>& events) {
+    for (const TransportEvent& event : events) {
+        const auto notice = DecodeNotice(event.packet);
+        if (notice && std::holds_alternative<Challenge>(*notice)) return std::get<Challenge>(*notice).nonce;
+    }
+    return {};
+}
+
+/// The hello that the game says for this credential on the connection challenged with `nonce`.
+inline Hello HelloFor(const Credential& credential, const std::string& nonce) {
+    return {.gameVersion = "1.95",
+            .userId = credential.userId,
+            .answer = Answer(KeyOf(credential.userId, credential.secret), nonce)};
+}
+
+/// A connection that speaks only when told to, from any loopback address.
+struct Bare {
+    Bare(const std::string& from, std::uint16_t port)
+        : transport({.listenAddress = from, .maxIncomingBytes = kMaxNoticeBytes, .timeout = kPatience}),
+          peer(transport.Connect("127.0.0.1", port)) {}
+
+    /// Services until the server has said something of the connection.
+    void Await(TransportEvent::Kind kind) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (
+            !std::ranges::any_of(events, [&](const TransportEvent& event) { return event.kind == kind; })) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("it never happened");
+            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
+        }
+    }
+
+    /// How the server ended the connection, once it has.
+    Farewell Ending() {
+        Await(TransportEvent::Kind::Closed);
+        return static_cast<Farewell>(
+            std::ranges::find(events, TransportEvent::Kind::Closed, &TransportEvent::kind)->detail);
+    }
+
+    void Send(const Request& request) { transport.Send(peer, EncodeRequest(request), Delivery::Reliable); }
+
+    /// What the server challenged this connection with; empty if it ended the connection instead.
+    std::string Nonce() {
+        Await(TransportEvent::Kind::Connected);
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (ChallengeIn(events).empty() && std::ranges::find(events, TransportEvent::Kind::Closed,
+                                                                &TransportEvent::kind) == events.end()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no challenge");
+            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
+        }
+        return ChallengeIn(events);
+    }
+
+    /// Says hello as the game would with this credential.
+    void SayHello(const std::string& userId, const std::string& secret) {
+        Send(HelloFor({userId, secret}, Nonce()));
+    }
+
+    /// Services until the server has let the connection into the lobby.
+    void AwaitLobby() {
+        const std::optional<Farewell> ending = LobbyOrEnding();
+        if (ending) throw std::runtime_error(fmt::format("ended {} before the lobby", Name(*ending)));
+    }
+
+    /// Services until the server lets the connection into the lobby, or ends it and says why.
+    std::optional<Farewell> LobbyOrEnding() {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        for (;;) {
+            for (const TransportEvent& event : events) {
+                if (event.kind == TransportEvent::Kind::Closed) return static_cast<Farewell>(event.detail);
+                const auto notice = DecodeNotice(event.packet);
+                if (notice && std::holds_alternative<Lobby>(*notice)) return std::nullopt;
+            }
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no lobby");
+            for (TransportEvent& event : transport.Service(1ms)) events.push_back(std::move(event));
+        }
+    }
+
+    /// Whether the server has ended the connection by now.
+    bool Ended() {
+        for (TransportEvent& event : transport.Service(0ms)) events.push_back(std::move(event));
+        return std::ranges::any_of(events, [](const TransportEvent& event) {
+            return event.kind == TransportEvent::Kind::Closed || event.kind == TransportEvent::Kind::TimedOut;
+        });
+    }
+
+    Transport transport;
+    PeerId peer;
+    std::vector<TransportEvent> events;
+};
 
 /// A real server on its own thread, and any number of devices.
 class RoomsTest : public testing::Test {
@@ -64,7 +159,7 @@ protected:
 
     /// Without identities of its own, the server knows those of CredentialOf.
     void Restart(ServerSettings settings) {
-        if (!settings.identities) settings.identities = HoldsId;
+        if (!settings.identities) settings.identities = KeyOfId;
         server = std::make_unique<RoomServer>("127.0.0.1", 0, settings);
         server->Start();
     }
