@@ -117,7 +117,10 @@ void UIController::PutBots(int count) {
 }
 
 void UIController::OpenOtherPark() {
-    if (DB::instance().IsAllowMO == -1 || uiOtherPark->IsLoadedPickList()) return SetParkList();
+    // Outside a room the lobby is asked every time: the featured parks that have players now come first,
+    // and two friends who tap the first one must find the same park there.
+    if (DB::instance().IsAllowMO == -1 || (uiOtherPark->IsLoadedPickList() && IsInRoom()))
+        return SetParkList();
     progressManager->ToLobbyOnOthreParks(true);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/ui_edit_park.hpp"
 
+#include <utility>
+
 #include "engine/input/input.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/widgets/button.hpp"
@@ -58,6 +60,7 @@ bool UIEditPark::IsActive() const {
 }
 
 void UIEditPark::StartDesign() {
+    isAskingToLeave_ = false;
     RightBoard->SetActive(true);
     onNoSelectBoard->SetActive(true);
     onSelectBoard->SetActive(false);
@@ -69,6 +72,29 @@ void UIEditPark::StartDesign() {
 
 void UIEditPark::toEnd() {
     log::Info("toEnd");
+    if (!HasUnsavedChanges()) return Leave();
+    // What is not saved would stand until the game ends and then be gone: the player decides now.
+    isAskingToLeave_ = true;
+    Dialog().Ask(Tr("パークの変更を保存しますか？\n「いいえ」を選ぶと\n前回保存した状態に戻ります",
+                    "Would you like to save your park?\nIf not, it goes back to how it was last saved."),
+                 WhileAlive([this] {
+                     isAskingToLeave_ = false;
+                     if (Reserve()) Leave();
+                 }),
+                 WhileAlive([this] {
+                     isAskingToLeave_ = false;
+                     PutBackSavedPark();
+                     Leave();
+                 }));
+}
+
+void UIEditPark::PutBackSavedPark() {
+    parkEditor->SelectEnd();
+    parkEditor->ChangePark();
+    isChangeTex = false;
+}
+
+void UIEditPark::Leave() {
     cameraController->SetMenuPosition();
     parkEditor->End();
     for (const auto& board : {TextureBoard, AddBoard, RightBoard, UndoRedoBoard}) board->SetActive(false);
@@ -80,6 +106,8 @@ void UIEditPark::toEnd() {
 void UIEditPark::BackAction() {
     // A publication that is under way needs the screen as it is for its picture.
     if (Dialog().IsLoading() || IsTakingPicture()) return;
+    // The back key has closed the question about leaving: the player stays.
+    if (std::exchange(isAskingToLeave_, false)) return;
     if (btnUndo->IsShown()) return parkEditor->ToUnRedo(true);
     if (captureBoard->IsActive()) return toCaptureCancel();
     if (AddBoard->IsActive()) return toAdd();
@@ -105,9 +133,13 @@ void UIEditPark::ShowHistory() {
     const JibList& list = *parkEditor->jibList;
     btnUndo->SetActive(list.IsUndo());
     btnRedo->SetActive(list.IsRedo());
-    const bool areButtonsShown = btnEnd->IsActive(), isUnsaved = isChangeTex || list.IsUndo();
+    const bool areButtonsShown = btnEnd->IsActive(), isUnsaved = HasUnsavedChanges();
     btnReserve->SetActive(areButtonsShown && isUnsaved);
     btnRelease->SetActive(areButtonsShown && !isUnsaved);
+}
+
+bool UIEditPark::HasUnsavedChanges() const {
+    return isChangeTex || parkEditor->jibList->IsUndo();
 }
 
 void UIEditPark::Select() {
@@ -148,18 +180,27 @@ void UIEditPark::toCopy() {
 }
 
 void UIEditPark::toReserve() {
+    Reserve();
+}
+
+bool UIEditPark::Reserve() {
     JibList& list = *parkEditor->jibList;
-    if (list.GetJibsCount() == 0) return Dialog().PutDialogOk("No Park Object");
+    if (list.GetJibsCount() == 0) {
+        Dialog().PutDialogOk("No Park Object");
+        return false;
+    }
     parkEditor->CompleteWarpPairs();
     if (!parkEditor->ReservePark()) {
-        return Dialog().PutDialogOk(Tr("パークを保存できませんでした\n編集した内容は残っています",
-                                       "The park could not be saved.\nYour edits are still here."));
+        Dialog().PutDialogOk(Tr("パークを保存できませんでした\n編集した内容は残っています",
+                                "The park could not be saved.\nYour edits are still here."));
+        return false;
     }
     DB::instance().SetParkMove(list.GetActionCount());
     list.ResetAction();
     isChangeTex = false;
     ShowHistory();
     Dialog().PutDialogOk(Tr("保存しました", "The current park has been saved."));
+    return true;
 }
 
 }  // namespace tw

@@ -64,6 +64,8 @@ public:
     void TapGround();
     /// Offers undo, redo, and either saving or publishing, as the history stands.
     void ShowHistory();
+    /// Textures, or steps in the history, since the last save.
+    bool HasUnsavedChanges() const;
 
     // --- The add board and the texture board (ui_edit_park_boards.cpp)
 
@@ -87,7 +89,12 @@ private:
     bool HasRoomFor(int count);
     void toCopy();
     void toReserve();
+    /// Tells the player how it went.
+    bool Reserve();
+    /// Asks first whether to keep what is not saved.
     void toEnd();
+    void PutBackSavedPark();
+    void Leave();
 
     // ui_edit_park_boards.cpp
     void InitBoards();
@@ -116,6 +123,7 @@ private:
 
     std::vector<Handle<UIParkJibAddThm>> thmsAddObject;
     bool isResultShown_ = false;
+    bool isAskingToLeave_ = false;
 };
 
 }  // namespace tw

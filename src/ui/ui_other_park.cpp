@@ -1,5 +1,7 @@
 #include "ui/ui_other_park.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/scene/runtime.hpp"
@@ -89,13 +91,19 @@ void UIOtherPark::toTabNew() {
 
 void UIOtherPark::toTabPick() {
     ShowPage(*goPick);
-    if (IsLoadedPickList()) return;
+    if (IsLoadedPickList() && !IsPickOrderOutdated()) return;
 
     MakeList(*goContentPick, imgThmsPick, kPickCells);
     const auto listed = [this] { uiController->dialog->RemoveDialogLoading(); };
     uiController->connect->GetOtherUsers(false, imgThmsPick, listed, listed);
     picks_ = DB::instance().ListParkInfoPick;
     WriteOwners(*goContentPick, picks_);
+}
+
+bool UIOtherPark::IsPickOrderOutdated() const {
+    uiController->connect->GetOtherUsers(false, {}, {}, {});
+    const std::vector<CloudParkPick>& now = DB::instance().ListParkInfoPick;
+    return !std::ranges::equal(now, picks_, {}, &CloudParkPick::OwnerName, &CloudParkPick::OwnerName);
 }
 
 void UIOtherPark::toTabToll() {

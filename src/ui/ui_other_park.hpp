@@ -64,6 +64,8 @@ public:
 private:
     void ShowPage(const SceneObject& shown);
     void TapCell(std::size_t index);
+    /// The parks that have players come first, and the rooms may have changed since the grid was made.
+    bool IsPickOrderOutdated() const;
 
     /// As the grid shows them. Publishing a park lists them again, perhaps in another order.
     std::vector<CloudParkPick> picks_;

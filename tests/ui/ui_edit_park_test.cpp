@@ -114,6 +114,22 @@ TEST_F(EditorScreen, BackClosesBoardsUndoesAndThenLeaves) {
     EXPECT_FALSE(Editor().OnDesign);
 }
 
+TEST_F(EditorScreen, LeavingWithoutSavingPutsBackTheSavedParkWithItsStock) {
+    const std::string saved = List().GetDataForJson().ToText();
+    const int remain = Db().dbJib.GetStockInfo(60)->Remain;
+    Add(60);
+    Pull(kRight, 6);
+    TapGround();
+    game.Run("tap btnTexAll\n tap btnsTabTex[0]\n tap btnsThmTex[6]\n tap btnTexAll");
+    ASSERT_NE(List().GetDataForJson().ToText(), saved);
+
+    game.Run("tap btnEnd\n tap btnNo\n expect camera TABTOP");
+    EXPECT_EQ(List().GetDataForJson().ToText(), saved);
+    EXPECT_EQ(Db().dbJib.GetStockInfo(60)->Remain, remain);
+    EXPECT_FALSE(List().IsUndo() || Screen().isChangeTex);
+    EXPECT_EQ(game.Errors(), 0);
+}
+
 TEST_F(EditorScreen, AFailedUploadMayBeTriedAgain) {
     game.Run("tap btnRelease\n expect dialog ~customize\n tap btnOk");
     AddAndSave();

@@ -72,7 +72,9 @@ bool RoomClient::Connect(std::string gameVersion) {
         return true;
     }
     try {
-        if (!transport_) {
+        // A port that nothing uses any more gets a successor: an abandoned attempt may still reach a
+        // server that was stalled, whose answer to it would otherwise end this one.
+        if (!transport_ || transport_->PeerCount() == 0) {
             transport_ = std::make_unique<Transport>(TransportSettings{.maxPeers = kMaxConnections,
                                                                        .maxIncomingBytes = kMaxNoticeBytes,
                                                                        .timeout = settings_.timeout});

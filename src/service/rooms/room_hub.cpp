@@ -222,6 +222,11 @@ void RoomHub::Take(Client& client, CreateRoom& create) {
         return Tell(client, Refused{Refusal::Invalid});
     }
     if (FindRoom(client, create.name)) return Tell(client, Refused{Refusal::NameTaken});
+    // Two devices that found no room for a place in the same moment, each making one, would each wait
+    // alone: the later goes into the room that the earlier made.
+    if (Room* room = JoinableRoomOfPlace(client, create.name)) {
+        return Enter(client, *room, std::move(create.playerName));
+    }
     if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
     if (directory_) return Claim(client, create);
     Make(client, create);
@@ -272,6 +277,18 @@ bool RoomHub::MayEnter(Client& client) {
 RoomHub::Room* RoomHub::FindRoom(const Client& client, std::string_view name) {
     for (auto& [id, room] : rooms_) {
         if (room.state.name == name && room.gameVersion == client.gameVersion) return &room;
+    }
+    return nullptr;
+}
+
+RoomHub::Room* RoomHub::JoinableRoomOfPlace(const Client& client, std::string_view name) {
+    const std::string place = PlaceOf(name);
+    if (place.size() == name.size()) return nullptr;  // A name without a tail is a place of its own.
+    for (auto& [id, room] : rooms_) {
+        if (room.gameVersion == client.gameVersion && PlaceOf(room.state.name) == place && room.state.open &&
+            room.lastNumber < kMaxJoinsPerRoom && std::ssize(room.members) < room.state.options.maxPlayers) {
+            return &room;
+        }
     }
     return nullptr;
 }

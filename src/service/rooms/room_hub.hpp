@@ -86,6 +86,8 @@ private:
     bool MayEnter(Client& client);
     void Make(Client& client, CreateRoom& create);
     Room* FindRoom(const Client& client, std::string_view name);
+    /// One that the client could join, of the place that the name belongs to (PlaceOf).
+    Room* JoinableRoomOfPlace(const Client& client, std::string_view name);
     void SendLobby(const Client& client);
     void Enter(Client& client, Room& room, std::string playerName);
     void Leave(Client& client);

@@ -41,6 +41,24 @@ TEST_F(RoomsTest, ARoomTurnsPlayersAwayWhenItIsFullOrClosedAndEndsWithItsLastPla
     EXPECT_EQ(Joins().heard.back(), "not joined NoSuchRoom");
 }
 
+// Both saw an empty lobby and each asked for a room of the same park, with a tail of its own.
+TEST_F(RoomsTest, TwoWhoMakeARoomOfOnePlaceAtOnceMeetInOneUntilItIsFullOrClosed) {
+    const auto make = [this](Device& device, const std::string& name, int maxPlayers = 2) {
+        device.client.CreateRoom(name, {.maxPlayers = maxPlayers});
+        AwaitAnswer(device);
+        return device.client.Room().name;
+    };
+    Device &ann = InLobby(), &bob = InLobby(), &cid = InLobby(), &dan = InLobby(), &eve = InLobby();
+    EXPECT_EQ(make(ann, "free_park1_aaaa"), "free_park1_aaaa");
+    EXPECT_EQ(make(bob, "free_park1_bbbb"), "free_park1_aaaa");
+    AwaitNews(ann, "came 2");
+    EXPECT_EQ(make(cid, "free_park1_cccc"), "free_park1_cccc") << "the first is full";
+    EXPECT_EQ(make(dan, "free_park2_dddd"), "free_park2_dddd") << "another park";
+    ASSERT_TRUE(cid.client.CloseRoom());
+    Until([&] { return !cid.client.Room().open; });
+    EXPECT_EQ(make(eve, "free_park1_eeee"), "free_park1_eeee") << "the second is closed";
+}
+
 TEST_F(RoomsTest, AJoinerHearsThatItHasJoinedAndThenOfWhatTheRoomHolds) {
     Device& maker = Creates();
     const std::string stock(5000, 's');
