@@ -85,6 +85,9 @@ public:
     void SetWearDecks();
     void SetCaptureFacePosition(int person);
     void SetGachaPosition();
+    /// Where the camera would stand for the menu, the trick tab and each page of the look editor, were
+    /// the skater standing upright at `feet`, facing `yaw`.
+    std::vector<Vec3> MenuEyes(Vec3 feet, float yaw) const;
     /// Seconds left of the sweep round the skater that opens the draw.
     float OnGachaEnterSec() const { return onGachaEnterSec_; }
 
