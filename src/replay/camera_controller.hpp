@@ -93,8 +93,9 @@ public:
 
     // --- The battle result (camera_result_view.cpp)
 
-    /// Frames the skater from the side on which the park behind it reaches farthest, standing at
-    /// `screenX`, a share of the screen's width from the left, until the mode is next set.
+    /// Frames the skater from the side from which the picture, across its width, reaches deepest into
+    /// the park, standing at `screenX`, a share of the screen's width from the left, until the mode is
+    /// next set.
     void SetResultPosition(float screenX);
 
     // --- The park editor (camera_design_view.cpp). Its base point is the selected object, or else

@@ -70,7 +70,7 @@ int UIController::HiddenSightlines(Vec3 feet, float yaw, int enough) {
             hidden += static_cast<int>(points.size());
         } else {
             for (const Vec3& point : points) {
-                hidden += static_cast<bool>(physics.Raycast(eye, point - eye, glm::distance(eye, point)));
+                hidden += static_cast<bool>(physics.SightLine(eye, point - eye, glm::distance(eye, point)));
             }
         }
         if (hidden >= enough) break;

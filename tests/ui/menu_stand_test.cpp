@@ -37,8 +37,8 @@ std::vector<std::string> WhatHidesTheSkater(Driver& game) {
         for (float height = 0.1f; height < 1.75f; height += 0.05f) {
             for (const float aside : {-0.25f, -0.125f, 0.0f, 0.125f, 0.25f}) {
                 const Vec3 point = body.Position() + kUp * height + across * aside;
-                const RayHit hit = physics.Raycast(eye.Position(), point - eye.Position(),
-                                                   glm::distance(eye.Position(), point));
+                const RayHit hit = physics.SightLine(eye.Position(), point - eye.Position(),
+                                                     glm::distance(eye.Position(), point));
                 if (hit) {
                     hidden.push_back(
                         fmt::format("{}: {} hides the skater at {:.2f}", view, hit.object->name, height));
