@@ -27,6 +27,9 @@ constexpr float kEntryListSeconds = 5;
 constexpr float kEntryListSecondsAfterTakeOver = 3;
 constexpr float kLeaveSeconds = 0.05f;
 constexpr Vec3 kLookAtOnStart{0, 10, 0};
+/// Metres round the player kept clear of computer skaters at the start, and the tries to find such a place.
+constexpr float kRoomAroundPlayer = 10;
+constexpr int kDrawsForRoom = 20;
 
 bool IsMaster() {
     return RoomsLink::Client().IsMaster();
@@ -48,6 +51,15 @@ void PauseBots() {
 void DropIn(Skater& skater) {
     skater.Warp(DB::instance().GetRandomPosition(0, 0));
     skater.Face(kLookAtOnStart);
+}
+
+/// Not so near the player that it fills the camera behind them during the countdown. A crowded park
+/// may leave no such place in a few draws; then the last one stands.
+void DropInAwayFrom(Skater& bot, Vec3 player) {
+    for (int draw = 0; draw < kDrawsForRoom; ++draw) {
+        DropIn(bot);
+        if (glm::distance(Flat(bot.Object().Position()), Flat(player)) >= kRoomAroundPlayer) return;
+    }
 }
 
 /// The better the last ten places, the more there is to win.
@@ -142,11 +154,11 @@ void BattleManager::StartBattle() {
     CancelCall("showEntry");
     CallPhase();
 
+    DropIn(OwnSkater());
     for (Skater* bot : OwnBots()) {
         bot->skai->EndPause();
-        DropIn(*bot);
+        DropInAwayFrom(*bot, OwnSkater().Object().Position());
     }
-    DropIn(OwnSkater());
     OwnSkater().sound->StartBattle();
     uiBattle->ShowEntryList(false);
     progressManager->uiController->ShowSkateUI(true);

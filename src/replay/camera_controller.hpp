@@ -85,13 +85,17 @@ public:
     void SetWearDecks();
     void SetCaptureFacePosition(int person);
     void SetGachaPosition();
+    /// Where the camera would stand for the menu, the trick tab and each page of the look editor, were
+    /// the skater standing upright at `feet`, facing `yaw`.
+    std::vector<Vec3> MenuEyes(Vec3 feet, float yaw) const;
     /// Seconds left of the sweep round the skater that opens the draw.
     float OnGachaEnterSec() const { return onGachaEnterSec_; }
 
     // --- The battle result (camera_result_view.cpp)
 
-    /// Frames the skater from the side on which the park behind it reaches farthest, standing at
-    /// `screenX`, a share of the screen's width from the left, until the mode is next set.
+    /// Frames the skater from the side from which the picture, across its width, reaches deepest into
+    /// the park, standing at `screenX`, a share of the screen's width from the left, until the mode is
+    /// next set.
     void SetResultPosition(float screenX);
 
     // --- The park editor (camera_design_view.cpp). Its base point is the selected object, or else

@@ -59,6 +59,25 @@ void CameraController::SetMenuPosition() {
     SetSlider(false);
 }
 
+std::vector<Vec3> CameraController::MenuEyes(Vec3 feet, float yaw) const {
+    // The locator as it would be, carried with the skater from where it stands now.
+    const SceneObject& body = skater->Object();
+    const Quat toStand = AngleAxis(yaw, kUp) * glm::inverse(body.Rotation());
+    const Vec3 locator = feet + toStand * (menuLocator_->Position() - body.Position());
+    const Quat turn = toStand * menuLocator_->Rotation();
+
+    std::vector<Vec3> eyes;
+    for (const Vec3& offset : {kMenuOffset, kHeadsOffset, kTopsOffset, kPantsOffset, kDecksOffset}) {
+        eyes.push_back(locator + turn * offset);
+    }
+    // The trick tab looks at the feet from behind the locator, and then steps aside.
+    const Vec3 behind = locator + turn * kTrickOffset;
+    const Vec3 ahead = Flat(feet - behind);
+    const Vec3 right = glm::length(ahead) > 0 ? glm::normalize(Vec3(ahead.z, 0, -ahead.x)) : kRight;
+    eyes.push_back(behind + right * (DB::instance().IsPad ? kTabletTrickAside : kTrickAside));
+    return eyes;
+}
+
 void CameraController::SetTabTrickPosition(bool isBesideTrickList) {
     mode = TABTRICK;
     if (!isBesideTrickList) {

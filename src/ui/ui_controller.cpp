@@ -35,9 +35,6 @@ constexpr float kWideMargin = 150;
 constexpr float kWideStickLift = 20;
 constexpr float kTabletDrop = 200;
 
-constexpr float kUprightDegrees = 10;
-constexpr float kShadedYawFrom = 30, kShadedYawTo = 270, kSunnyYaw = 315;
-
 constexpr int kReviewLeastLogins = 2;
 constexpr int kReviewWorstRank = 3;
 constexpr float kReviewSkipChance = 0.8f;
@@ -131,6 +128,7 @@ void UIController::OpenMenu() {
     if (me.IsMirrored()) me.SwitchStance();
     skaterPosBack = me.Object().Position();
     LookToLight();
+    StandInSight();
     toMain();
     PauseBots(true);
     if (DB::instance().gameMode == GameMode::MYPARK) review();
@@ -152,17 +150,6 @@ void UIController::toMain() {
     me.PoseOnMenu(false);
     if (me.sound) me.sound->stop();
     prebtl = false;
-}
-
-void UIController::LookToLight() {
-    if (DB::instance().gameMode == GameMode::TOLL) return;
-    Skater& me = Own();
-    const Vec3 angles = me.Object().EulerAngles();
-    const bool isUpright = std::abs(SignedDegrees(angles.x)) < kUprightDegrees &&
-                           std::abs(SignedDegrees(angles.z)) < kUprightDegrees;
-    if (isUpright && IsBetween(angles.y, kShadedYawFrom, kShadedYawTo)) {
-        me.Object().SetEulerAngles({angles.x, kSunnyYaw, angles.z});
-    }
 }
 
 bool UIController::IsMenu() const {

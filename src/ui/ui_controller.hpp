@@ -94,6 +94,12 @@ public:
     void toMain();
     /// Turns a skater who stands with the back to the sun towards it.
     void LookToLight();
+    /// Stands the skater where the menu and every look-editor page see all of it: turned if that is
+    /// enough, or else on open, flat ground a few steps away.
+    void StandInSight();
+    /// How many lines from those views to the skater's box, were it standing there, something cuts;
+    /// counting stops at `enough`.
+    int HiddenSightlines(Vec3 feet, float yaw, int enough);
     /// Neither skating, nor in a replay, nor in the trick draw.
     bool IsMenu() const;
     bool IsMenuToSkater() const { return IsMenu(); }

@@ -127,10 +127,8 @@ TEST_P(BattlePark, EveryOpponentScoresAndHigherClassesScoreMore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, BattlePark, testing::Range(0, 4));
-
-TEST_F(Battle, TheResultShowsTheSkaterBesideTheListAgainstTheParkThoughItEndedFacingAWall) {
-    Enter(kClassD);
+TEST_P(BattlePark, TheResultShowsTheSkaterBesideTheListAgainstTheParkThoughItEndedFacingAWall) {
+    Enter(kClassD, GetParam());
     game.Run("until camera BATTLEPAUSE 60\n until texts.txCountDown GO! 10");
     Physics& physics = game.CurrentScene().Get<Physics>();
     const auto chestOf = [this] { return game.OwnSkater().Object().Position() + kUp * 0.9f; };
@@ -144,7 +142,7 @@ TEST_F(Battle, TheResultShowsTheSkaterBesideTheListAgainstTheParkThoughItEndedFa
         if (hit && (!wall || hit.distance < wall.distance)) std::tie(wall, toWall) = std::pair(hit, way);
     }
     ASSERT_TRUE(wall);
-    const Vec3 stand = Flat(wall.point - toWall * 0.7f);
+    const Vec3 stand = Flat(wall.point - toWall * 1.0f);
     game.Run(fmt::format("place {} 0 {} {} 0\n until widgets.btnEnd true 80\n wait 0.5", stand.x, stand.z,
                          Degrees(std::atan2(toWall.x, toWall.z))));
 
@@ -152,11 +150,24 @@ TEST_F(Battle, TheResultShowsTheSkaterBesideTheListAgainstTheParkThoughItEndedFa
     const Vec3 eye = camera.Object().Position(), chest = chestOf();
     for (const float height : {0.15f, 0.9f, 1.5f}) {
         const Vec3 part = game.OwnSkater().Object().Position() + kUp * height;
-        EXPECT_FALSE(physics.Raycast(eye, part - eye, glm::distance(eye, part)))
-            << "something hides " << height;
+        const RayHit hit = physics.Raycast(eye, part - eye, glm::distance(eye, part));
+        EXPECT_FALSE(hit) << (hit ? hit.object->name : "") << " hides " << height;
     }
     const RayHit backdrop = physics.Raycast(chest, Flat(chest - eye), 30);
     EXPECT_TRUE(!backdrop || backdrop.distance > 8) << "a wall " << backdrop.distance << " m behind";
+    // Across the whole picture, and not only behind the skater: lines from the camera through a grid over
+    // the screen meet no wall within a few metres, seen from either side, as the outside of a bowl is.
+    int near = 0, lines = 0;
+    const Vec2 pixels = camera.PixelSize();
+    for (float x = 0.05f; x < 1; x += 0.1f) {
+        for (float y = 0.05f; y < 0.7f; y += 0.1f) {
+            const Ray line = camera.ScreenPointToRay({x * pixels.x, y * pixels.y});
+            const RayHit hit = physics.SightLine(line.origin, line.direction, 6);
+            near += hit && std::abs(hit.normal.y) < 0.5f;
+            ++lines;
+        }
+    }
+    EXPECT_LT(near, lines / 4) << near << " of " << lines << " lines meet something within 6 m";
 
     const Vec3 seen = camera.WorldToScreenPoint(chest);
     const Canvas& canvas = game.CurrentScene().Get<Canvas>();
@@ -171,6 +182,23 @@ TEST_F(Battle, TheResultShowsTheSkaterBesideTheListAgainstTheParkThoughItEndedFa
     EXPECT_LT(seen.x, camera.PixelSize().x);
     EXPECT_GT(seen.y, 0);
     EXPECT_LT(seen.y, camera.PixelSize().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BattlePark, testing::Range(0, 4));
+
+TEST_F(Battle, NoComputerSkaterDropsInNearTheCameraForTheCountdown) {
+    for (int battle = 0; battle < 8; ++battle) {
+        Enter(kClassD);
+        // From the entry list to the start, when everyone has dropped into the park.
+        game.Run("until camera BATTLEPAUSE 60\n until camera SKATE 10\n wait 0.5");
+        const Vec3 eye = Camera::Main(game.CurrentScene())->Object().Position();
+        for (const Handle<Skater>& each : db.Skaters) {
+            if (!each->IsAi) continue;
+            const float apart = glm::distance(Flat(each->Object().Position()), Flat(eye));
+            EXPECT_GT(apart, 6) << "park " << db.NumParkBattle;
+        }
+        game.Run("until widgets.btnEnd true 130\n tap btnEnd\n until scene SoloPark 1");
+    }
 }
 
 TEST_F(Battle, ACollisionIsSettledByPlace) {

@@ -27,9 +27,13 @@ class Fitting {
 public:
     Fitting() : look_((RegisterBodyModels(), AddPreviewFigure(studio_.GetScene().Create("Figure")))) {}
 
+    /// Mirrored, as in the switch stance.
+    bool isMirrored = false;
+
     void Shoot(const Wear& wear, Vec3 angles, Vec3 centre, float height, std::string_view clip = {}) {
         look_.SetAllTex(wear);
         StandForFitting(look_);
+        look_.Object().SetLocalScale({isMirrored ? -1 : 1, 1, 1});
         if (!clip.empty()) {
             auto& player = *look_.GetComponentByModel<AnimationPlayer>();
             player.Play(clip);
@@ -142,6 +146,10 @@ void DrawLookSheets(const std::string& folder) {
     for (const int type : {0, 1, 2}) {
         for (const int body : {0, 1}) ShootTops(fitting, body, type == 2 && body == 0 ? kBack : kFront, type);
     }
+    // The same again in the switch stance, where lettering must still read from left to right.
+    fitting.isMirrored = true;
+    ShootTops(fitting, 0, kFront, 0);
+    fitting.isMirrored = false;
     fitting.Save(folder + "/tops.jpg");
 
     ShootGear(fitting);
@@ -164,6 +172,9 @@ void DrawLookSheets(const std::string& folder) {
     ShootOutfits(fitting, "Pose", kToes);
     for (const int body : {0, 1}) ShootHeads(fitting, body, kFront);
     ShootTops(fitting, 0, kFront, 0);
+    fitting.isMirrored = true;
+    ShootTops(fitting, 0, kFront, 0);
+    fitting.isMirrored = false;
     ShootGear(fitting);
     fitting.Save(folder + "/looks.jpg");
 }

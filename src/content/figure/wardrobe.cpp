@@ -128,7 +128,13 @@ const Model* FindModel(std::string_view name) {
 
 std::shared_ptr<Mesh> FindMesh(std::string_view name) {
     const Model* model = FindModel(name);
-    return model ? Resources::Shared<Mesh>("wardrobe/" + std::string(name), model->make) : nullptr;
+    if (!model) return nullptr;
+    // Lettering on clothes and decks reads the right way round in the switch stance too.
+    return Resources::Shared<Mesh>("wardrobe/" + std::string(name), [model] {
+        std::shared_ptr<Mesh> mesh = model->make();
+        mesh->mirroredPrints = WithPrintsMirrored(*mesh);
+        return mesh;
+    });
 }
 
 void AddModel(SceneObject& parent, std::span<SceneObject* const> bones, std::string_view name) {

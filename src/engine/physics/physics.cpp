@@ -61,7 +61,14 @@ Physics::Physics() : parts_(std::make_unique<Parts>()) {}
 Physics::~Physics() = default;
 
 RayHit Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask layers) {
-    const physics::Sweep sweep{{origin, Direction(direction)}, radius, std::min(maxDistance, kEndless)};
+    return First({{origin, Direction(direction)}, radius, std::min(maxDistance, kEndless)}, layers);
+}
+
+RayHit Physics::SightLine(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) {
+    return First({{origin, Direction(direction)}, 0, std::min(maxDistance, kEndless), true}, layers);
+}
+
+RayHit Physics::First(const physics::Sweep& sweep, LayerMask layers) {
     parts_->Cast(sweep, layers, true);
     const std::vector<Meeting>& meetings = parts_->meetings;
     return meetings.empty() ? RayHit{} : std::min_element(meetings.begin(), meetings.end())->ToHit(sweep);

@@ -9,6 +9,10 @@
 
 namespace tw {
 
+namespace physics {
+struct Sweep;
+}
+
 /// What casts and overlaps see unless told otherwise. Whatever hangs below a body on the layer
 /// Skater counts as being on that layer.
 inline constexpr LayerMask kCastLayers = ~(MaskOf(Layer::Skater) | MaskOf(Layer::IgnoreCasts));
@@ -44,6 +48,11 @@ public:
     RayHit SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = kEndless,
                       LayerMask layers = kCastLayers);
 
+    /// What an eye looking along the line sees first: a mesh's triangles count from behind as well, as
+    /// they are drawn, while riding only ever meets their fronts.
+    RayHit SightLine(Vec3 origin, Vec3 direction, float maxDistance = kEndless,
+                     LayerMask layers = kCastLayers);
+
     /// One hit for each collider on the way, nearest first.
     std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kEndless,
                                    LayerMask layers = kCastLayers) {
@@ -58,6 +67,8 @@ public:
     void OnSolve() override;
 
 private:
+    RayHit First(const physics::Sweep& sweep, LayerMask layers);
+
     friend class Collider;
     friend class RigidBody;
 

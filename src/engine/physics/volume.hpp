@@ -43,6 +43,8 @@ struct Sweep {
     Ray ray;
     float radius;
     float length;
+    /// A mesh's triangles stop it from behind as well, as they stop the eye where they are drawn.
+    bool isTwoSided = false;
 };
 
 struct Triangle {

@@ -56,8 +56,9 @@ std::optional<Gap> CastAtMesh(Sweep sweep, const Volume& mesh) {
 
         const bool isRay = sweep.radius == 0;
         const Vec3 side = isRay ? -sweep.ray.direction : hit->normal;
-        if (glm::dot(side, triangle.normal) <= 0) continue;
-        first = Gap{hit->distance, isRay ? triangle.normal : hit->normal};
+        const bool isFromBehind = glm::dot(side, triangle.normal) <= 0;
+        if (isFromBehind && !sweep.isTwoSided) continue;
+        first = Gap{hit->distance, !isRay ? hit->normal : isFromBehind ? -triangle.normal : triangle.normal};
         sweep.length = hit->distance;
     }
     return first;

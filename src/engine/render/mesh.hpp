@@ -59,11 +59,18 @@ struct Mesh {
     /// and for each bone the inverse of its matrix in the pose in which the mesh was modelled.
     std::vector<Mat4> bindPoses;
 
+    /// The same mesh with its textures laid on mirrored across x, or null. Where the mesh is drawn
+    /// mirrored, this is drawn instead, so that lettering on it still reads from left to right.
+    std::shared_ptr<const Mesh> mirroredPrints;
+
     /// The vertices' positions alone, as a collider wants them.
     std::vector<Vec3> Positions() const;
 };
 
 /// A mesh does not change once it is shown.
 using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// Gives each vertex the texture spot of its mirror image across x; one with no image keeps its own.
+MeshPtr WithPrintsMirrored(const Mesh& mesh);
 
 }  // namespace tw

@@ -32,11 +32,13 @@ void MeshRenderer::Collect(DrawList& list) {
 
 void MeshRenderer::AddPieces(DrawList& list, const Mat4& matrix, const Bounds& bounds, int firstBone) const {
     if (materials.empty()) return;
+    const bool isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    const MeshPtr* shown = isMirrored && mesh->mirroredPrints ? &mesh->mirroredPrints : &mesh;
     for (size_t i = 0; i < mesh->subMeshes.size(); ++i) {
         const Material* material = materials[std::min(i, materials.size() - 1)].get();
         if (!material || mesh->subMeshes[i].count == 0) continue;
         const bool isSolid = material->blend <= Blend::Cutout && !material->isOnTop;
-        list.pieces.push_back({&mesh, static_cast<int>(i), material, matrix, bounds, ToPixel(tint), firstBone,
+        list.pieces.push_back({shown, static_cast<int>(i), material, matrix, bounds, ToPixel(tint), firstBone,
                                Object().layer, castsShadow && isSolid, receivesShadow});
     }
 }

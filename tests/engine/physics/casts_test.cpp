@@ -23,6 +23,12 @@ TEST_F(Casts, HitTriggersSkipWhatTheyStartInAndNeverHitSkaters) {
 
     EXPECT_EQ(Names(physics.RaycastAll({0, 10, 0}, -kUp)), "roof trigger ground ");
     EXPECT_EQ(Names(physics.RaycastAll({0, 1, 0}, kUp)), "trigger around ") << "a mesh has no back";
+    // To the eye it has: a sight line meets the roof from below, and says which way it faces there.
+    const RayHit underside = physics.SightLine({0, 4, 0}, kUp);
+    EXPECT_EQ(underside.object->name, "roof");
+    EXPECT_NEAR(underside.distance, 1, 1e-3f);
+    EXPECT_TRUE(IsNear(underside.normal, -kUp));
+    EXPECT_TRUE(IsNear(physics.SightLine({0, 10, 0}, -kUp).normal, kUp));
     EXPECT_EQ(Names(physics.SphereCastAll({0, 5.2f, 0}, 0.3f, -kUp, 2)), "trigger ");
     EXPECT_EQ(Names(physics.RaycastAll({0, 10, 0}, -kUp, 4, kAllLayers)), "sensor rider ");
     EXPECT_EQ(physics.OverlapSphere({0, 6, 0}, 2.6f).size(), 2u);
