@@ -357,6 +357,8 @@ void Preferences::Save() {
 
 void Preferences::Transact(const std::function<void()>& change) {
     Values before = values_;
+    // A value that the disk changed is trusted no more for a change that did not land.
+    Keys unsealedBefore = unsealed_;
     const bool nested = std::exchange(inTransaction_, true);
     try {
         change();
@@ -364,6 +366,7 @@ void Preferences::Transact(const std::function<void()>& change) {
         inTransaction_ = nested;
     } catch (...) {
         values_ = std::move(before);
+        unsealed_ = std::move(unsealedBefore);
         inTransaction_ = nested;
         throw;
     }

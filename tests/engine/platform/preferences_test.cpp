@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/platform/files.hpp"
+#include "engine/platform/text.hpp"
 #include "support/full_disk.hpp"
 #include "support/logged_errors.hpp"
 #include "support/temp_dir.hpp"
@@ -157,6 +158,25 @@ TEST_F(PreferenceFile, ATransactionLandsWholeOrNotAtAll) {
     prefs.Transact(buy);
     EXPECT_EQ(StoredCoin(), 0);
     EXPECT_EQ(Preferences(path).GetInt("earlier"), 5);
+}
+
+TEST_F(PreferenceFile, AChangedValueThatARefusedTransactionSetStaysUntrusted) {
+    StoreCoin(300);
+    files::Replace(path, text::ReplaceAll(files::Read(path), "300", "700"));
+    {
+        Preferences prefs(path);
+        ASSERT_TRUE(prefs.IsUnsealed("coin"));
+        {
+            const FullDisk full;
+            EXPECT_THROW(prefs.Transact([&] { prefs.SetInt("coin", 0); }), files::Error);
+        }
+        EXPECT_EQ(prefs.GetInt("coin"), 700);
+        EXPECT_TRUE(prefs.IsUnsealed("coin"));
+        prefs.SetInt("deck", 1);
+    }
+    // Written since, what the disk changed is still not taken for what the game wrote.
+    const Preferences next(path);
+    EXPECT_FALSE(next.HasKey("coin") && !next.IsUnsealed("coin"));
 }
 
 TEST_F(PreferenceFile, AFileThatMakesNoSenseIsKeptAndNeverOverwritten) {
