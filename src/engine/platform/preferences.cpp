@@ -137,6 +137,8 @@ void Preferences::KeepWhatWasFound() {
         damagedCopy_ = KeepCopy(changedOnDisk_);
     } catch (const files::Error& error) {
         log::Error("The save was changed on the disk, and no copy of it could be kept. {}", error.what());
+        // Tried again before the next write, which would overwrite what was found.
+        mustKeepFound_ = true;
         return;
     }
     for (const std::string& key : changedOnDisk_)
@@ -316,11 +318,11 @@ void Preferences::DeleteAll() {
 
 void Preferences::Flush() {
     if (isFrozen_) return;
-    KeepWhatWasFound();
     if (writing_ && writing_->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishBackgroundWrite();
     if (framesUntilRetry_ > 0) --framesUntilRetry_;
     if (!unsaved_ || framesUntilRetry_ > 0) return;
+    KeepWhatWasFound();
     writing_ =
         std::make_unique<BackgroundWrite>(std::async(std::launch::async, WriteFile, path_, Serialise()));
     unsaved_ = false;
@@ -342,9 +344,9 @@ void Preferences::FinishBackgroundWrite() {
 
 void Preferences::Save() {
     if (isFrozen_) return;
-    KeepWhatWasFound();
     FinishBackgroundWrite();
     if (!unsaved_) return;
+    KeepWhatWasFound();
     try {
         WriteFile(path_, Serialise());
     } catch (const files::Error& error) {

@@ -179,6 +179,24 @@ TEST_F(PreferenceFile, AChangedValueThatARefusedTransactionSetStaysUntrusted) {
     EXPECT_FALSE(next.HasKey("coin") && !next.IsUnsealed("coin"));
 }
 
+TEST_F(PreferenceFile, AChangedFileThatCouldNotBeKeptIsKeptBeforeItIsOverwritten) {
+    StoreCoin(300);
+    files::Replace(path + ".last-good", files::Read(path));
+    StoreCoin(600);
+    const std::string spoilt = text::ReplaceAll(files::Read(path), "600", "601");
+    files::Replace(path, spoilt);
+    {
+        Preferences prefs(path);
+        ASSERT_EQ(prefs.GetInt("coin"), 300);
+        const FullDisk full;
+        prefs.KeepWhatWasFound();
+        EXPECT_THROW(prefs.Save(), files::Error);
+    }
+    EXPECT_EQ(StoredCoin(), 300);
+    EXPECT_THAT(files::List(folder.Path()), testing::Contains("prefs.unreadable-1"));
+    EXPECT_EQ(files::ReadIfExists(path + ".unreadable-1"), spoilt);
+}
+
 TEST_F(PreferenceFile, AFileThatMakesNoSenseIsKeptAndNeverOverwritten) {
     const std::string broken[] = {"{\"coin\": 3", "", "[1]", "{\"coin\": {}}"};
     for (const std::string& contents : broken) {
