@@ -98,6 +98,9 @@ bool ConnectLocal::GetFromVXB() {
     LoadRankHistory(db);
     LoadCollections(db);
     db.UserDisplayName = saved::Setting("DISPLAY_NAME").value_or("");
+    // Read only when a gift comes, but tried now: a list that no longer opens is to be mended from the
+    // last good start before this start's copy takes that one's place.
+    saved::Load("RECEIVED_GIFTS", [](const std::string&) { return true; });
     Prefs().KeepAsLastGood();
     return true;
 }

@@ -65,6 +65,9 @@ struct Damage {
 
 constexpr const char* kWhole = "from your last start";
 
+/// The ids of two gifts that were paid.
+constexpr const char* kGiftsReceived = "300@1700000000,500@1700086400";
+
 const Damage kDamages[] = {
     {"truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); }, kWhole},
     {"a bad byte", [](const std::string& text) { return Replaced(text, ":", "\xFF"); }, kWhole},
@@ -121,6 +124,9 @@ struct DamagedSave : testing::Test {
             db.CurrentFreeX = 25;
             db.connect->connectLocal->SaveChangeParam();
             db.dbMis.SaveRecord(0, 1234);
+            db.dbTrick.TrickExps[1] = 77;
+            db.dbTrick.saveStrTrickExpsByAry();
+            Vorlix::WriteEnc("RECEIVED_GIFTS", kGiftsReceived);
         }
         EXPECT_EQ(Play(50), id);
         return id;
@@ -157,6 +163,10 @@ const Field kFields[] = {
     {"UNLOCK_WEAR", "clothes", [](const DB& db, int) { return db.ClothUnlocks[0][0] == 1; }},
     {"COUNT_BATTLE", "battles", [](const DB& db, int) { return db.CountBattle == 0; }},
     {"MISSION_RECORD", "missions", [](const DB& db, int) { return db.dbMis.Records[0] == 1234; }},
+    {"TRICK_EXP", "tricks", [](const DB& db, int) { return db.dbTrick.TrickExps[1] == 77; }},
+    // What keeps a gift from being paid twice.
+    {"RECEIVED_GIFTS", "gifts",
+     [](const DB&, int) { return Vorlix::ReadEncString("RECEIVED_GIFTS") == kGiftsReceived; }},
     // Without seals, a language that reads as another is taken at its word.
     {"Language", "settings", [](const DB& db, int) { return db.Lang == "en"; }, true},
 };

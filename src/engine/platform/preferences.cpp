@@ -137,6 +137,8 @@ void Preferences::KeepWhatWasFound() {
         damagedCopy_ = KeepCopy(changedOnDisk_);
     } catch (const files::Error& error) {
         log::Error("The save was changed on the disk, and no copy of it could be kept. {}", error.what());
+        // Tried again before the next write, which would overwrite what was found.
+        mustKeepFound_ = true;
         return;
     }
     for (const std::string& key : changedOnDisk_)
@@ -316,11 +318,11 @@ void Preferences::DeleteAll() {
 
 void Preferences::Flush() {
     if (isFrozen_) return;
-    KeepWhatWasFound();
     if (writing_ && writing_->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishBackgroundWrite();
     if (framesUntilRetry_ > 0) --framesUntilRetry_;
     if (!unsaved_ || framesUntilRetry_ > 0) return;
+    KeepWhatWasFound();
     writing_ =
         std::make_unique<BackgroundWrite>(std::async(std::launch::async, WriteFile, path_, Serialise()));
     unsaved_ = false;
@@ -342,9 +344,9 @@ void Preferences::FinishBackgroundWrite() {
 
 void Preferences::Save() {
     if (isFrozen_) return;
-    KeepWhatWasFound();
     FinishBackgroundWrite();
     if (!unsaved_) return;
+    KeepWhatWasFound();
     try {
         WriteFile(path_, Serialise());
     } catch (const files::Error& error) {
@@ -357,6 +359,8 @@ void Preferences::Save() {
 
 void Preferences::Transact(const std::function<void()>& change) {
     Values before = values_;
+    // A value that the disk changed is trusted no more for a change that did not land.
+    Keys unsealedBefore = unsealed_;
     const bool nested = std::exchange(inTransaction_, true);
     try {
         change();
@@ -364,6 +368,7 @@ void Preferences::Transact(const std::function<void()>& change) {
         inTransaction_ = nested;
     } catch (...) {
         values_ = std::move(before);
+        unsealed_ = std::move(unsealedBefore);
         inTransaction_ = nested;
         throw;
     }

@@ -78,7 +78,8 @@ public:
     bool FallBackToLastGood();
 
     /// Keeps the file as found beside itself, once, when the disk had changed values in it that this
-    /// run put right or gave up: before anything overwrites it, and at the latest with the first write.
+    /// run put right or gave up: before anything overwrites it. A copy that cannot be written is tried
+    /// again before each write of the file.
     void KeepWhatWasFound();
 
     /// From now on nothing is written, for a save that this run cannot read and must not overwrite.

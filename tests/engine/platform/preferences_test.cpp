@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/platform/files.hpp"
+#include "engine/platform/text.hpp"
 #include "support/full_disk.hpp"
 #include "support/logged_errors.hpp"
 #include "support/temp_dir.hpp"
@@ -157,6 +158,43 @@ TEST_F(PreferenceFile, ATransactionLandsWholeOrNotAtAll) {
     prefs.Transact(buy);
     EXPECT_EQ(StoredCoin(), 0);
     EXPECT_EQ(Preferences(path).GetInt("earlier"), 5);
+}
+
+TEST_F(PreferenceFile, AChangedValueThatARefusedTransactionSetStaysUntrusted) {
+    StoreCoin(300);
+    files::Replace(path, text::ReplaceAll(files::Read(path), "300", "700"));
+    {
+        Preferences prefs(path);
+        ASSERT_TRUE(prefs.IsUnsealed("coin"));
+        {
+            const FullDisk full;
+            EXPECT_THROW(prefs.Transact([&] { prefs.SetInt("coin", 0); }), files::Error);
+        }
+        EXPECT_EQ(prefs.GetInt("coin"), 700);
+        EXPECT_TRUE(prefs.IsUnsealed("coin"));
+        prefs.SetInt("deck", 1);
+    }
+    // Written since, what the disk changed is still not taken for what the game wrote.
+    const Preferences next(path);
+    EXPECT_FALSE(next.HasKey("coin") && !next.IsUnsealed("coin"));
+}
+
+TEST_F(PreferenceFile, AChangedFileThatCouldNotBeKeptIsKeptBeforeItIsOverwritten) {
+    StoreCoin(300);
+    files::Replace(path + ".last-good", files::Read(path));
+    StoreCoin(600);
+    const std::string spoilt = text::ReplaceAll(files::Read(path), "600", "601");
+    files::Replace(path, spoilt);
+    {
+        Preferences prefs(path);
+        ASSERT_EQ(prefs.GetInt("coin"), 300);
+        const FullDisk full;
+        prefs.KeepWhatWasFound();
+        EXPECT_THROW(prefs.Save(), files::Error);
+    }
+    EXPECT_EQ(StoredCoin(), 300);
+    EXPECT_THAT(files::List(folder.Path()), testing::Contains("prefs.unreadable-1"));
+    EXPECT_EQ(files::ReadIfExists(path + ".unreadable-1"), spoilt);
 }
 
 TEST_F(PreferenceFile, AFileThatMakesNoSenseIsKeptAndNeverOverwritten) {
