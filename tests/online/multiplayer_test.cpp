@@ -300,10 +300,13 @@ TEST_F(Multiplayer, EveryGameGetsBackToSinglePlayWhenTheServerDies) {
 /// What a new player finds in a server's lobby.
 class Scout : public rooms::RoomListener {
 public:
-    explicit Scout(const std::string& address)
-        : client_(RoomsOfPlayer(address, "scoutscou0ssssssssssssssssssssss"), *this) {}
+    /// It looks for the places of the rooms that it awaits, and for these.
+    explicit Scout(const std::string& address, std::vector<std::string> places = {})
+        : client_(RoomsOfPlayer(address, "scoutscou0ssssssssssssssssssssss"), *this),
+          places_(std::move(places)) {}
 
     Names RoomNames() {
+        client_.LookFor(places_);
         client_.Connect("1.95");
         while (client_.AnswerOutstanding()) client_.Poll(10ms);
         Names names;
@@ -316,6 +319,10 @@ public:
     /// Looks until a room whose name begins so is listed, or is not, and returns how long that took.
     std::chrono::steady_clock::duration Await(const std::string& prefix, bool listed) {
         const auto start = std::chrono::steady_clock::now();
+        // A room's place is its name up to its last "_".
+        if (const std::string place = prefix.substr(0, prefix.rfind('_') + 1);
+            std::ranges::count(places_, place) == 0)
+            places_.push_back(place);
         const auto isListed = [&] {
             return std::ranges::any_of(RoomNames(),
                                        [&](const std::string& name) { return name.starts_with(prefix); });
@@ -330,6 +337,7 @@ public:
 
 private:
     rooms::RoomClient client_;
+    std::vector<std::string> places_;
 };
 
 struct SharedDatabase {
@@ -375,7 +383,7 @@ TEST_F(MultiplayerAcrossServers, AKilledServersPlayersRideOnAloneAndItsRoomsLeav
     Start(1, second.address);
     games[0].Do(kMeet);
     games[1].Do("meet someone\nuntil room.name ~free_someone_ 60");
-    Scout scout(second.address);
+    Scout scout(second.address, {"free_someone_"});
     scout.Await("free_somebody_", true);
 
     server.Stop(SIGKILL);

@@ -66,6 +66,11 @@ public:
     int PlayersOnline() const { return lobby_.playersOnline; }
 
     /// What the others see of this player in the rooms that it joins from now on.
+    /// The starts of room names (each ending with "_") that the next lobbies are to list, for a server
+    /// that shares its rooms with others; at most kMaxPlacesLookedFor. Taken at the next connection
+    /// or leave.
+    void LookFor(std::vector<std::string> places) { places_ = std::move(places); }
+
     const std::string& PlayerName() const { return playerName_; }
     void SetPlayerName(std::string name) { playerName_ = std::move(name); }
 
@@ -153,6 +158,7 @@ private:
 
     std::string gameVersion_;
     std::string playerName_;
+    std::vector<std::string> places_;
     Lobby lobby_;
     RoomState room_;
     int playerNumber_ = 0;

@@ -17,6 +17,7 @@ void RoomClient::Handle(const TransportEvent& event) {
             Send(Hello{.gameVersion = gameVersion_,
                        .userId = std::move(credential.userId),
                        .secret = std::move(credential.secret)});
+            if (!places_.empty()) Send(rooms::LookFor{places_});
             break;
         }
         case TransportEvent::Kind::Received:

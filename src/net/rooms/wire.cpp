@@ -26,6 +26,7 @@ auto Fields(Is<Hello> auto& r) { return std::tie(r.protocol, r.gameVersion, r.us
 auto Fields(Is<CreateRoom> auto& r) { return std::tie(r.name, r.options, r.playerName); }
 auto Fields(Is<JoinRoom> auto& r) { return std::tie(r.name, r.playerName); }
 auto Fields(Is<LeaveRoom> auto&) { return std::tie(); }
+auto Fields(Is<LookFor> auto& r) { return std::tie(r.places); }
 auto Fields(Is<CloseRoom> auto&) { return std::tie(); }
 auto Fields(Is<SetProperties> auto& r) { return std::tie(r.properties); }
 auto Fields(Is<DestroyObject> auto& r) { return std::tie(r.view); }

@@ -50,6 +50,14 @@ struct JoinRoom {
 
 struct LeaveRoom {};
 
+/// The starts of the room names that the game will look for in its next lobbies, each ending with
+/// "_": a lobby lists, for each, the room that a game picks there. Sent after `Hello` or before
+/// `LeaveRoom`.
+struct LookFor {
+    std::vector<std::string> places;
+};
+inline constexpr std::size_t kMaxPlacesLookedFor = 32;
+
 // From a client, and passed on to the rest of its room. `NetObject` and `Call` travel like this too.
 
 struct CloseRoom {};
@@ -68,7 +76,9 @@ struct Stream {
 
 // From the server.
 
-/// Answers `Hello` and `LeaveRoom`.
+/// Answers `Hello` and `LeaveRoom`. Where the server shares its rooms with other processes, it lists
+/// only the rooms that were looked for, each place's oldest open one with a free place (or else its
+/// oldest open one), the oldest first.
 struct Lobby {
     int playersOnline = 0;
     std::vector<RoomListing> rooms;
@@ -117,7 +127,7 @@ std::string_view Name(Farewell farewell);
 bool IsOversizedRequest(std::span<const std::uint8_t> packet);
 
 using Request = std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, NetObject,
-                             DestroyObject, Call, Stream>;
+                             DestroyObject, Call, Stream, LookFor>;
 using Notice = std::variant<Lobby, Joined, Refused, PlayerJoined, PlayerLeft, CloseRoom, SetProperties,
                             NetObject, DestroyObject, Call, Stream, Elsewhere>;
 

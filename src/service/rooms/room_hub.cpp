@@ -233,7 +233,11 @@ RoomHub::Room* RoomHub::FindRoom(const Client& client, std::string_view name) {
 }
 
 void RoomHub::SendLobby(const Client& client) {
-    if (directory_) return Tell(client, SharedLobby(*client.gameVersion));
+    if (directory_) return lobbiesDue_.push_back(client.peer);
+    Tell(client, LocalLobby(client));
+}
+
+Lobby RoomHub::LocalLobby(const Client& client) const {
     Lobby lobby;
     for (const auto& [peer, other] : clients_) lobby.playersOnline += other.gameVersion == client.gameVersion;
     for (const auto& [id, room] : rooms_) {
@@ -242,7 +246,7 @@ void RoomHub::SendLobby(const Client& client) {
         lobby.rooms.push_back(
             {state.name, static_cast<int>(state.players.size()), state.options.maxPlayers, state.open});
     }
-    Tell(client, lobby);
+    return lobby;
 }
 
 void RoomHub::Enter(Client& client, Room& room, std::string playerName) {
