@@ -11,8 +11,11 @@
 #include "engine/math/math.hpp"
 #include "net/rooms/room_client.hpp"
 #include "online/rooms/net_values.hpp"
+#include "service/rooms/shared_room_directory.hpp"
+#include "service/storage/room_directory_table.hpp"
 #include "support/game_process.hpp"
 #include "support/room_player.hpp"
+#include "support/server_process.hpp"
 #include "support/tcp_passage.hpp"
 #include "support/temp_dir.hpp"
 #include "support/throwaway_postgres.hpp"
@@ -393,6 +396,63 @@ TEST_F(MultiplayerAcrossServers, AKilledServersPlayersRideOnAloneAndItsRoomsLeav
         "until room.players 0 600\nuntil skaters.length 1 60\nexpect mode OTHERPARK\n"
         "tap btnReturn\nstick push 0 1\nuntil skater.speed >3 60\nexpect errors 0");
     games[1].Do("expect room.players 1\nexpect errors 0");
+}
+
+TEST_F(MultiplayerAcrossServers, TwoGamesThatEnterAParkAtOnceOnTwoServersShareOneRoom) {
+    Start(1, server.address);
+    Start(1, second.address);
+    for (GameProcess& game : games) game.Tell(std::string(kMeet) + "\nstate\n");
+    for (GameProcess& game : games) game.NextState();
+    const Json first = games[0].Do("until room.players 2 60");
+    const Json other = games[1].Do("until room.players 2 60\nexpect errors 0");
+    EXPECT_EQ(first["room"]["name"], other["room"]["name"]);
+}
+
+TEST_F(MultiplayerAcrossServers, AGameSentToAServerRestartedOnItsAddressMakesItsRoomThere) {
+    Start(1, server.address);
+    Start(1, second.address);
+    games[0].Do(kMeet);
+    Scout(second.address).Await("free_somebody_", true);
+
+    // Its rooms were listed a moment ago; the new process on its address holds none of them.
+    server.Stop(SIGKILL);
+    ChildProcess restarted(
+        ServerCommand({"--database", postgres.Url(), "--listen", server.address, "--no-rate-limits"}));
+    restarted.Await("Listening on ");
+    games[1].Do(
+        "meet somebody\nuntil room.name ~free_somebody_ 60\nuntil skater.state IDLE 60\nexpect dialog \"\"\n"
+        "expect errors 0");
+}
+
+TEST_F(MultiplayerAcrossServers, AGameIsNeverSentToAServerOfAnotherProtocol) {
+    // A process of the next release lists a room of the park, at an address that would refuse this
+    // game's hello, and has claimed the park for it.
+    service::RoomDirectoryTable table(service::OpenPostgres(postgres.Url()));
+    const int next = rooms::kProtocolVersion + 1;
+    table.Renew("nextrelease", second.address, next, "");
+    table.Change("nextrelease", next,
+                 {{.gameVersion = "1.95",
+                   .name = "free_somebody_newer",
+                   .place = "free_somebody_",
+                   .players = 1,
+                   .maxPlayers = 5,
+                   .open = true,
+                   .createdMs = 1}},
+                 {});
+    ASSERT_FALSE(table.Claim("1.95", next, "free_somebody_", "nextrelease", second.address,
+                             "free_somebody_newer", 60'000, 60'000));
+    std::jthread renewing([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            table.Renew("nextrelease", second.address, next, "");
+            std::this_thread::sleep_for(500ms);
+        }
+    });
+
+    Start(1, server.address);
+    const Json met = games[0].Do(std::string(kMeet) + "expect dialog \"\"\nexpect errors 0");
+    EXPECT_NE(met["room"]["name"], Json("free_somebody_newer"));
+    EXPECT_THAT(Scout(server.address, {"free_somebody_"}).RoomNames(),
+                testing::ElementsAre(met["room"]["name"].AsString()));
 }
 
 }  // namespace

@@ -138,7 +138,9 @@ private:
         /// The device asked for a new room: if that one cannot be joined, it is made where the connection is.
         bool create = false;
         int hops = 0;
-        bool returning = false;  ///< The other server could not be reached, so back to the first.
+        /// The move failed (the other server could not be reached, refused the hello, or passed the
+        /// device on too often), so back to the first, which makes the room itself.
+        bool returning = false;
     };
     void Take(Elsewhere& elsewhere);
     void GiveUpMove();
@@ -164,6 +166,10 @@ private:
     int playerNumber_ = 0;
     std::optional<rooms::CreateRoom> asked_;  ///< The last room that this device asked to make.
     std::optional<Move> move_;
+    std::string address_;  ///< Where the last move went.
+    /// Where a move lately failed, and when: the device is not sent there again for a while.
+    std::string failedAddress_;
+    std::chrono::steady_clock::time_point failedAt_;
 };
 
 }  // namespace tw::rooms

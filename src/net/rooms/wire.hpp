@@ -41,6 +41,8 @@ struct CreateRoom {
     std::string name;
     RoomOptions options;
     std::string playerName;
+    /// Made on this server, whatever room of its place another holds: the device could not get there.
+    bool here = false;
 };
 
 struct JoinRoom {

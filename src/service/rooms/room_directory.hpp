@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,6 +36,9 @@ std::string PlaceOf(std::string_view roomName);
 
 /// "HOST:PORT" for players on other machines: a host that listens everywhere goes by the machine's name.
 std::string ListeningAddress(const std::string& host, std::uint16_t port);
+
+/// Whether a rooms server answers at "HOST:PORT" within `patience`, as players would reach it there.
+bool RoomsAnswerAt(const std::string& address, std::chrono::milliseconds patience);
 
 /// A room of another process, and where players reach it.
 struct ListedRoom {

@@ -180,7 +180,7 @@ void RoomHub::Take(Client& client, CreateRoom& create) {
     }
     if (FindRoom(client, create.name)) return Tell(client, Refused{Refusal::NameTaken});
     if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
-    if (directory_) return Claim(client, create);
+    if (directory_ && !create.here) return Claim(client, create);
     Make(client, create);
 }
 

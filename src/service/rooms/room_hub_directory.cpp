@@ -3,6 +3,7 @@
 // it asks for.
 
 #include <algorithm>
+#include <charconv>
 #include <tuple>
 #include <utility>
 
@@ -37,6 +38,32 @@ std::string ListeningAddress(const std::string& host, std::uint16_t port) {
     char name[256] = {};
     const bool named = gethostname(name, sizeof name - 1) == 0 && name[0] != '\0';
     return fmt::format("{}:{}", named ? name : "127.0.0.1", port);
+}
+
+bool RoomsAnswerAt(const std::string& address, std::chrono::milliseconds patience) {
+    const auto colon = address.rfind(':');
+    if (colon == address.npos) return false;
+    int port = 0;
+    const std::string_view digits = std::string_view(address).substr(colon + 1);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec != std::errc{} || port <= 0 ||
+        port > 65535) {
+        return false;
+    }
+    try {
+        Transport probe({.timeout = patience});
+        const PeerId server = probe.Connect(address.substr(0, colon), static_cast<std::uint16_t>(port));
+        for (const auto end = std::chrono::steady_clock::now() + patience;
+             std::chrono::steady_clock::now() < end;) {
+            for (const TransportEvent& event : probe.Service(std::chrono::milliseconds(10))) {
+                if (event.kind != TransportEvent::Kind::Connected) continue;
+                probe.Close(server);
+                probe.Service(std::chrono::milliseconds(10));
+                return true;
+            }
+        }
+    } catch (const std::runtime_error&) {
+    }
+    return false;
 }
 
 void RoomHub::Take(Client& client, LookFor& look) {

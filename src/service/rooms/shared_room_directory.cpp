@@ -16,6 +16,8 @@ namespace {
 
 /// Processes, rooms and claims that nobody renews for this long are swept away.
 constexpr std::chrono::minutes kStale{1};
+/// A hub publishes four times a second while it serves; this is well past the next one.
+constexpr std::chrono::milliseconds kServing{500};
 
 std::string NewProcessName() {
     std::random_device entropy;
@@ -124,7 +126,8 @@ void SharedRoomDirectory::Serve(const std::stop_token& stop) {
 
         std::optional<ProcessRecord> fresh = std::exchange(toWrite_, std::nullopt);
         std::deque<Question> questions = std::exchange(questions_, {});
-        const bool serving = Clock::now() - publishedAt_ <= timing_.live / 2;
+        const bool serving =
+            Clock::now() - publishedAt_ <= std::max<Clock::duration>(timing_.live / 3, kServing);
         lock.unlock();
 
         if (fresh) {

@@ -22,7 +22,7 @@ public:
         /// How often the process's row is renewed and the others' players read.
         std::chrono::milliseconds renew{1000};
         /// A row older than this is a process that is gone. A row is renewed only while its rooms were
-        /// published within half of this, so a hub that hangs leaves the lists within one and a half.
+        /// published within a third of this, so a hub that hangs leaves the lists within four thirds.
         std::chrono::milliseconds live{3000};
         /// How long a claim keeps a place, which is as long as other processes may not yet list its room.
         std::chrono::milliseconds hold{5000};

@@ -29,10 +29,11 @@ protected:
         other.reset();
     }
 
-    std::unique_ptr<RoomServer> Serve(const std::string& address = "") {
+    std::unique_ptr<RoomServer> Serve(const std::string& address = "",
+                                      SharedRoomDirectory::Timing timing = kQuick) {
         auto table = std::make_unique<service::RoomDirectoryTable>(service::OpenPostgres(postgres.Url()));
         auto directory = std::make_shared<SharedRoomDirectory>(
-            std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; }, kQuick);
+            std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; }, timing);
         auto started = std::make_unique<RoomServer>("127.0.0.1", 0,
                                                     ServerSettings{.identities = HoldsId,
                                                                    .timeout = kPatience,
@@ -185,36 +186,64 @@ TEST_F(DirectoryTest, AServerThatStopsLeavesTheOthersListsAtOnce) {
     EXPECT_EQ(after.client.PlayersOnline(), 1);
 }
 
-TEST_F(RoomsTest, AServerSendsPlayersToTheRoomsAddressThatItWasGiven) {
+TEST_F(DirectoryTest, AServerWhoseRoomsThreadHangsLeavesTheListsAndItsPlaceIsMadeElsewhere) {
+    // Served here rather than by a thread of its own, so that its rooms alone can stand still while
+    // its directory goes on.
+    auto table = std::make_unique<service::RoomDirectoryTable>(service::OpenPostgres(postgres.Url()));
+    RoomServer hanging("127.0.0.1", 0,
+                       {.identities = HoldsId,
+                        .timeout = kPatience,
+                        .directory = std::make_shared<SharedRoomDirectory>(
+                            std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; })});
+    // The others judge it as servers do.
+    other = Serve("", SharedRoomDirectory::Timing{});
+    std::atomic<bool> hangs = false;
+    std::jthread serving([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            if (!hangs) hanging.Serve(5ms);
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    Device& maker = InLobby(hanging.Port());
+    maker.client.CreateRoom("free_owner_1");
+    AwaitAnswer(maker);
+    Sees(other->Port(), "free_owner_1");
+
+    hangs = true;
+    const auto hung = std::chrono::steady_clock::now();
+    Device& visitor = Add(other->Port());
+    visitor.client.LookFor({"free_owner_"});
+    do {
+        visitor.client.Disconnect();
+        AwaitAnswer(visitor);
+        visitor.client.Connect("1.95");
+        AwaitAnswer(visitor);
+    } while (Lists(visitor.client.RoomList(), "free_owner_1"));
+    EXPECT_LT(std::chrono::steady_clock::now() - hung, 5s);
+
+    // Its claim of the place counts no more: the visitors meet in a room here.
+    visitor.heard.clear();
+    visitor.client.CreateRoom("free_owner_2");
+    AwaitAnswer(visitor);
+    EXPECT_THAT(visitor.heard, ElementsAre("joined"));
+    Device& next = Sees(other->Port(), "free_owner_2");
+    next.client.JoinRoom("free_owner_2");
+    AwaitAnswer(next);
+    EXPECT_THAT(next.heard, ElementsAre("joined"));
+    EXPECT_EQ(other->RoomCount(), 1);
+    hangs = false;
+}
+
+TEST(RoomsAddress, OneAtWhichNoRoomsAnswerIsRefusedAtStart) {
     const ThrowawayPostgres postgres;
     // It listens, but never answers.
     const Transport silent({.listenAddress = "127.0.0.1", .maxPeers = 1, .timeout = kPatience});
-    const ServerProcess plain("--database", postgres.Url());
-    ChildProcess named(
+    ChildProcess refused(
         ServerCommand({"--database", postgres.Url(), "--listen", "127.0.0.1:0", "--no-rate-limits",
                        "--rooms-address", fmt::format("127.0.0.1:{}", silent.Port())}));
-    const std::string namedAddress = named.Await("Listening on ");
-
-    Device& maker = devices.emplace_back(RoomsOfPlayer(namedAddress, kAnn));
-    maker.client.Connect("1.95");
-    AwaitAnswer(maker);
-    maker.client.CreateRoom("free_owner_1");
-    AwaitAnswer(maker);
-
-    ClientSettings settings = RoomsOfPlayer(plain.address, kBob);
-    settings.timeout = 1500ms;
-    Device& joiner = devices.emplace_back(settings);
-    joiner.client.LookFor({"free_owner_"});
-    do {
-        joiner.client.Disconnect();
-        AwaitAnswer(joiner);
-        joiner.client.Connect("1.95");
-        AwaitAnswer(joiner);
-    } while (joiner.client.RoomList().empty());
-    joiner.heard.clear();
-    joiner.client.JoinRoom("free_owner_1");
-    AwaitAnswer(joiner);
-    EXPECT_THAT(joiner.heard, ElementsAre("not joined NoSuchRoom"));
+    EXPECT_THAT(refused.Await(""), testing::HasSubstr(fmt::format(
+                                       "--rooms-address 127.0.0.1:{} does not answer", silent.Port())));
+    EXPECT_FALSE(refused.Finish());
 }
 
 TEST(RoomsAddress, OneThatNoOtherProcessWouldTakeIsRefusedAtStart) {
@@ -303,12 +332,13 @@ TEST_F(RoomsTest, ANewRoomIsMadeWhereTheGameWasSentWhenTheFirstOneIsFullAndOnlyT
     EXPECT_EQ(game.client.Room().name, "free_owner_1");
     EXPECT_EQ(server->RoomCount(), 2);
 
-    // A server that sends a game round in circles is given up on.
+    // A server that sends a game round in circles is given up on, and the game makes its room at home.
     forger->SendTo("room", fmt::format("127.0.0.1:{}", sender.Port()));
     Device& dizzy = InLobby(sender.Port());
     dizzy.client.CreateRoom("free_owner_2");
     AwaitAnswer(dizzy);
-    EXPECT_EQ(dizzy.heard.back(), "not created NoSuchRoom");
+    EXPECT_THAT(dizzy.heard, ElementsAre("lobby", "list", "joined"));
+    EXPECT_EQ(sender.RoomCount(), 1);
 }
 
 /// A database that counts the players of one other process until it stops answering, as behind a
