@@ -11,7 +11,7 @@
 namespace tw::rooms {
 
 /// Raised with every change to the messages.
-inline constexpr int kProtocolVersion = 3;
+inline constexpr int kProtocolVersion = 4;
 
 inline constexpr std::size_t kMaxNameBytes = 96;  ///< Of a room, player, property, template or call.
 inline constexpr std::size_t kMaxTextBytes = 8 * 1024;

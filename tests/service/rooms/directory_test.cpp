@@ -186,6 +186,52 @@ TEST_F(DirectoryTest, AServerThatStopsLeavesTheOthersListsAtOnce) {
     EXPECT_EQ(after.client.PlayersOnline(), 1);
 }
 
+TEST_F(DirectoryTest, ALobbyListsForEachPlaceTheRoomAGamePicksHoweverManyThereAre) {
+    // Another process with twenty thousand rooms, the youngest being the ones that are looked for.
+    service::RoomDirectoryTable table(service::OpenPostgres(postgres.Url()));
+    std::vector<service::RoomDirectoryTable::Room> rooms;
+    for (int i = 0; i < 20'000; ++i) {
+        rooms.push_back({.gameVersion = "1.95",
+                         .name = fmt::format("free_someone{}_x", i),
+                         .place = fmt::format("free_someone{}_", i),
+                         .players = 5,
+                         .maxPlayers = 5,
+                         .createdMs = i});
+    }
+    const auto room = [](std::string name, int players, bool open, std::int64_t createdMs) {
+        std::string place = PlaceOf(name);
+        return service::RoomDirectoryTable::Room{.gameVersion = "1.95",
+                                                 .name = std::move(name),
+                                                 .place = std::move(place),
+                                                 .players = players,
+                                                 .maxPlayers = 5,
+                                                 .open = open,
+                                                 .createdMs = createdMs};
+    };
+    // A closed one, a full one, and then one with a free place; another place has only a full one.
+    rooms.push_back(room("free_owner_closed", 1, false, 30'000));
+    rooms.push_back(room("free_owner_full", 5, true, 30'001));
+    rooms.push_back(room("free_owner_free", 2, true, 30'002));
+    rooms.push_back(room("free_other_full", 5, true, 30'003));
+    table.Change("standin", kProtocolVersion, rooms, {});
+    const std::jthread renewing([&](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(kQuick.renew))
+            table.Renew("standin", "127.0.0.1:9", kProtocolVersion, "");
+    });
+
+    // A full room of this process is passed over too.
+    Device& maker = InLobby(other->Port());
+    maker.client.CreateRoom("free_owner_here", {.maxPlayers = 1});
+    AwaitAnswer(maker);
+
+    Device& game = Add(other->Port());
+    game.client.LookFor({"free_owner_", "free_other_", "free_nobody_"});
+    game.client.Connect("1.95");
+    AwaitAnswer(game);
+    EXPECT_THAT(game.client.RoomList(), ElementsAre(testing::FieldsAre("free_owner_free", 2, 5, true),
+                                                    testing::FieldsAre("free_other_full", 5, 5, true)));
+}
+
 TEST_F(DirectoryTest, AServerWhoseRoomsThreadHangsLeavesTheListsAndItsPlaceIsMadeElsewhere) {
     // Served here rather than by a thread of its own, so that its rooms alone can stand still while
     // its directory goes on.
