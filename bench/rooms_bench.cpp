@@ -11,6 +11,7 @@
 
 #include "net/rooms/room_client.hpp"
 #include "net/rooms/room_proof.hpp"
+#include "processor_time.hpp"
 #include "service/rooms/room_server.hpp"
 #include "support/cloud_player.hpp"
 #include "support/server_process.hpp"
@@ -53,7 +54,7 @@ public:
                    .port = port,
                    .credential = [id = RiderId(roomPrefix, seat)] { return CredentialOf(id); }},
                   *this),
-          room_(roomPrefix + std::to_string(seat / kPlayersPerRoom)),
+          room_(fmt::format("free_{}{}_x", roomPrefix, seat / kPlayersPerRoom)),
           tally_(tally),
           ticks_(seat) {
         client_.Connect("bench");
@@ -61,6 +62,8 @@ public:
 
     void Tick() {
         client_.Poll();
+        // Sent away while too many hellos were being checked at once: it comes again, as a game does.
+        if (client_.State() == ClientState::Idle) client_.Connect("bench");
         const bool calls = ++ticks_ % kTicksPerCall == 0;
         std::vector<StreamRecord> records;
         for (const int view : views_) {
@@ -75,6 +78,7 @@ public:
 private:
     void OnJoinedLobby() override { client_.CreateRoom(room_, {.maxPlayers = kPlayersPerRoom}); }
     void OnCreateRoomFailed(Refusal) override { client_.JoinRoom(room_); }
+    void OnJoinRoomFailed(Refusal) override { client_.CreateRoom(room_, {.maxPlayers = kPlayersPerRoom}); }
     void OnStreamRecord(const StreamRecord&) override { ++tally_.recordsHeard; }
 
     void OnJoinedRoom() override {
@@ -106,12 +110,6 @@ void Ride(const std::stop_token& stop, std::uint16_t port, int firstSeat, Tally&
             rider.Tick();
         }
     }
-}
-
-double ThreadSeconds() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return used.tv_sec + used.tv_nsec * 1e-9;
 }
 
 void ServeFor(RoomServer& server, Clock::duration duration) {
@@ -151,24 +149,15 @@ void RoomsServeTwoHundredFullRooms(benchmark::State& state) {
 }
 BENCHMARK(RoomsServeTwoHundredFullRooms)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The processor time that a process has used, all its threads together.
-double ProcessSeconds(pid_t process) {
-    std::ifstream stat(fmt::format("/proc/{}/stat", process));
-    std::string field;
-    // After the name, which has no spaces here: user time is the 14th field and system time the 15th.
-    for (int i = 1; i < 14; ++i) stat >> field;
-    double user = 0, system = 0;
-    stat >> user >> system;
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 /// A new player after another, each on one of the servers, timed from connecting to the room list.
 class Newcomer : public RoomListener {
 public:
-    Newcomer(std::uint16_t port, const std::string& userId)
+    Newcomer(std::uint16_t port, const std::string& userId, std::vector<std::string> places)
         : client_(
               {.host = "127.0.0.1", .port = port, .credential = [userId] { return CredentialOf(userId); }},
-              *this) {}
+              *this) {
+        client_.LookFor(std::move(places));
+    }
 
     /// Milliseconds, and how many rooms were listed.
     std::pair<double, int> Arrive() {
@@ -224,9 +213,14 @@ void RoomsServeTwoProcessesOnOnePostgres(benchmark::State& state) {
             usedBefore[process] = ProcessSeconds(servers[process].Id());
         const auto start = Clock::now();
         std::vector<double> waits;
-        int fewestListed = 2 * kRooms;
+        // As a game looks for its park and the featured ones, here the rooms of both processes.
+        constexpr int kPlacesLookedFor = 26;
+        std::vector<std::string> places;
+        for (int i = 0; i < kPlacesLookedFor; ++i)
+            places.push_back(fmt::format("free_{}{}_", prefixOf(i % 2), i * kRooms / kPlacesLookedFor));
+        int fewestListed = kPlacesLookedFor;
         for (int i = 0; Clock::now() - start < kMeasured; ++i) {
-            const auto [ms, listed] = Newcomer(PortOf(servers[i % 2]), newcomer).Arrive();
+            const auto [ms, listed] = Newcomer(PortOf(servers[i % 2]), newcomer, places).Arrive();
             waits.push_back(ms);
             fewestListed = std::min(fewestListed, listed);
             std::this_thread::sleep_for(10ms);
@@ -244,6 +238,16 @@ void RoomsServeTwoProcessesOnOnePostgres(benchmark::State& state) {
         state.counters["rooms listed, fewest"] = fewestListed;
         state.counters["newcomers"] = static_cast<double>(waits.size());
         state.counters["players seated"] = tally.seated.load();
+        if (tally.seated < 2 * kRooms * kPlayersPerRoom) {
+            state.SkipWithError(
+                fmt::format("{} of {} riders were seated", tally.seated.load(), 2 * kRooms * kPlayersPerRoom)
+                    .c_str());
+        }
+        if (fewestListed < kPlacesLookedFor) {
+            state.SkipWithError(
+                fmt::format("A lobby listed {} of the {} rooms looked for", fewestListed, kPlacesLookedFor)
+                    .c_str());
+        }
     }
 }
 BENCHMARK(RoomsServeTwoProcessesOnOnePostgres)->Iterations(1)->Unit(benchmark::kSecond);

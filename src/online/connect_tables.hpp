@@ -27,6 +27,9 @@ public:
 
     void OnCreate() override;
 
+    /// The parks that the operator features, as the app ships them.
+    const std::vector<CloudParkPick>& FeaturedParks() const { return featured_; }
+
     // Parks. These three tell the player how it went.
 
     /// Brings the player's featured entry up to date, and then publishes the park as a new one too.

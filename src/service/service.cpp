@@ -23,6 +23,8 @@ bool IsIpv6(const std::string& host) {
     return host.find(':') != std::string::npos;
 }
 
+constexpr auto kRoomsAddressPatience = std::chrono::seconds(3);
+
 /// Rooms speak only IPv4. They listen on all interfaces if HTTP does, and otherwise on loopback.
 std::string RoomsHost(const std::string& host) {
     if (!IsIpv6(host)) return host;
@@ -59,6 +61,12 @@ struct Service::State {
             }
         }
         rooms->Start();
+        // Other processes send players there, so an address that leads nowhere would lose them.
+        const std::string& roomsAddress = settings.rooms.address;
+        if (directory && !roomsAddress.empty() &&
+            !rooms::RoomsAnswerAt(roomsAddress, kRoomsAddressPatience)) {
+            throw std::runtime_error(fmt::format("--rooms-address {} does not answer", roomsAddress));
+        }
     }
 
     void ListenForHttp(const ServiceSettings& settings) {

@@ -101,8 +101,12 @@ private:
     static const RoomInfoTemp* FindOpenRoom(std::string_view prefix);
     static void CreateRoom(const std::string& prefix);
     void StopWaitingForLobby();
+    /// What the next lobby is to list: this park's shared room, the featured parks' and the battles
+    /// of this player's group.
+    static std::vector<std::string> PlacesLookedFor();
 
     // progress_manager_battle.cpp
+    static std::string OwnRoomPrefix();
     void AwakeBattle();
     void JoinBattleRoom();
     void MakeBattleRoom();

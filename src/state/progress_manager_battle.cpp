@@ -29,15 +29,6 @@ constexpr int kMostInOpenRoom = 8;
 constexpr float kSetUpSeconds = 0.1f;
 constexpr float kCameraHoldSeconds = 1;
 
-/// Players of one group meet each other.
-std::string OwnRoomPrefix() {
-    const std::string myClass = DB::instance().GetClass(DB::instance().CurrentRankHistory);
-    for (const std::string_view group : {"FG", "DE", "BC", "SA"}) {
-        if (text::Contains(group, myClass)) return fmt::format("battle_{}_", group);
-    }
-    return "battle_N_";
-}
-
 std::string ParkMark(int park) {
     return fmt::format("p{}_", park);
 }
@@ -70,6 +61,15 @@ void ReadStock() {
 }
 
 }  // namespace
+
+/// Players of one group meet each other.
+std::string ProgressManager::OwnRoomPrefix() {
+    const std::string myClass = DB::instance().GetClass(DB::instance().CurrentRankHistory);
+    for (const std::string_view group : {"FG", "DE", "BC", "SA"}) {
+        if (text::Contains(group, myClass)) return fmt::format("battle_{}_", group);
+    }
+    return "battle_N_";
+}
 
 void ProgressManager::AwakeBattle() {
     const rooms::ClientState state = RoomsLink::Client().State();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "bots/battle_manager.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "online/connect.hpp"
+#include "online/connect_tables.hpp"
 #include "online/rooms/net_view.hpp"
 #include "online/rooms/rooms_link.hpp"
 #include "replay/camera_controller.hpp"
@@ -39,7 +42,27 @@ void AllowMultiplayer(bool isAllowed) {
 
 void ProgressManager::connectRoomsService() {
     nowConnectingToLobby = true;
+    RoomsLink::Client().LookFor(PlacesLookedFor());
     RoomsLink::Client().Connect(kGameVersion);
+}
+
+std::vector<std::string> ProgressManager::PlacesLookedFor() {
+    const DB& db = DB::instance();
+    // A battle room's place is its group and park, and any of them may be joined.
+    std::vector<std::string> places;
+    for (int park = 0; park < std::ssize(db.jsonBattle.parks); ++park)
+        places.push_back(fmt::format("{}p{}_", OwnRoomPrefix(), park));
+    if (!db.CurrentParkOwnerName.empty()) places.push_back(SharedRoomPrefix());
+    if (db.connect && db.connect->connectTables) {
+        for (const CloudParkPick& park : db.connect->connectTables->FeaturedParks()) {
+            std::string place = "free_" + park.OwnerName + "_";
+            if (places.size() < rooms::kMaxPlacesLookedFor && !park.OwnerName.empty() &&
+                std::ranges::find(places, place) == places.end()) {
+                places.push_back(std::move(place));
+            }
+        }
+    }
+    return places;
 }
 
 void ProgressManager::ToLobbyOnOthreParks(bool isf) {
@@ -51,6 +74,7 @@ void ProgressManager::ToLobbyOnOthreParks(bool isf) {
     if (client.State() == rooms::ClientState::Idle) return connectRoomsService();
     if (client.InRoom()) {
         nowConnectingToLobby = true;
+        client.LookFor(PlacesLookedFor());
         client.LeaveRoom();
         return;
     }

@@ -11,8 +11,11 @@
 #include "engine/math/math.hpp"
 #include "net/rooms/room_client.hpp"
 #include "online/rooms/net_values.hpp"
+#include "service/rooms/shared_room_directory.hpp"
+#include "service/storage/room_directory_table.hpp"
 #include "support/game_process.hpp"
 #include "support/room_player.hpp"
+#include "support/server_process.hpp"
 #include "support/tcp_passage.hpp"
 #include "support/temp_dir.hpp"
 #include "support/throwaway_postgres.hpp"
@@ -300,10 +303,13 @@ TEST_F(Multiplayer, EveryGameGetsBackToSinglePlayWhenTheServerDies) {
 /// What a new player finds in a server's lobby.
 class Scout : public rooms::RoomListener {
 public:
-    explicit Scout(const std::string& address)
-        : client_(RoomsOfPlayer(address, "scoutscou0ssssssssssssssssssssss"), *this) {}
+    /// It looks for the places of the rooms that it awaits, and for these.
+    explicit Scout(const std::string& address, std::vector<std::string> places = {})
+        : client_(RoomsOfPlayer(address, "scoutscou0ssssssssssssssssssssss"), *this),
+          places_(std::move(places)) {}
 
     Names RoomNames() {
+        client_.LookFor(places_);
         client_.Connect("1.95");
         while (client_.AnswerOutstanding()) client_.Poll(10ms);
         Names names;
@@ -316,6 +322,10 @@ public:
     /// Looks until a room whose name begins so is listed, or is not, and returns how long that took.
     std::chrono::steady_clock::duration Await(const std::string& prefix, bool listed) {
         const auto start = std::chrono::steady_clock::now();
+        // A room's place is its name up to its last "_".
+        if (const std::string place = prefix.substr(0, prefix.rfind('_') + 1);
+            std::ranges::count(places_, place) == 0)
+            places_.push_back(place);
         const auto isListed = [&] {
             return std::ranges::any_of(RoomNames(),
                                        [&](const std::string& name) { return name.starts_with(prefix); });
@@ -330,6 +340,7 @@ public:
 
 private:
     rooms::RoomClient client_;
+    std::vector<std::string> places_;
 };
 
 struct SharedDatabase {
@@ -375,7 +386,7 @@ TEST_F(MultiplayerAcrossServers, AKilledServersPlayersRideOnAloneAndItsRoomsLeav
     Start(1, second.address);
     games[0].Do(kMeet);
     games[1].Do("meet someone\nuntil room.name ~free_someone_ 60");
-    Scout scout(second.address);
+    Scout scout(second.address, {"free_someone_"});
     scout.Await("free_somebody_", true);
 
     server.Stop(SIGKILL);
@@ -385,6 +396,63 @@ TEST_F(MultiplayerAcrossServers, AKilledServersPlayersRideOnAloneAndItsRoomsLeav
         "until room.players 0 600\nuntil skaters.length 1 60\nexpect mode OTHERPARK\n"
         "tap btnReturn\nstick push 0 1\nuntil skater.speed >3 60\nexpect errors 0");
     games[1].Do("expect room.players 1\nexpect errors 0");
+}
+
+TEST_F(MultiplayerAcrossServers, TwoGamesThatEnterAParkAtOnceOnTwoServersShareOneRoom) {
+    Start(1, server.address);
+    Start(1, second.address);
+    for (GameProcess& game : games) game.Tell(std::string(kMeet) + "\nstate\n");
+    for (GameProcess& game : games) game.NextState();
+    const Json first = games[0].Do("until room.players 2 60");
+    const Json other = games[1].Do("until room.players 2 60\nexpect errors 0");
+    EXPECT_EQ(first["room"]["name"], other["room"]["name"]);
+}
+
+TEST_F(MultiplayerAcrossServers, AGameSentToAServerRestartedOnItsAddressMakesItsRoomThere) {
+    Start(1, server.address);
+    Start(1, second.address);
+    games[0].Do(kMeet);
+    Scout(second.address).Await("free_somebody_", true);
+
+    // Its rooms were listed a moment ago; the new process on its address holds none of them.
+    server.Stop(SIGKILL);
+    ChildProcess restarted(
+        ServerCommand({"--database", postgres.Url(), "--listen", server.address, "--no-rate-limits"}));
+    restarted.Await("Listening on ");
+    games[1].Do(
+        "meet somebody\nuntil room.name ~free_somebody_ 60\nuntil skater.state IDLE 60\nexpect dialog \"\"\n"
+        "expect errors 0");
+}
+
+TEST_F(MultiplayerAcrossServers, AGameIsNeverSentToAServerOfAnotherProtocol) {
+    // A process of the next release lists a room of the park, at an address that would refuse this
+    // game's hello, and has claimed the park for it.
+    service::RoomDirectoryTable table(service::OpenPostgres(postgres.Url()));
+    const int next = rooms::kProtocolVersion + 1;
+    table.Renew("nextrelease", second.address, next, "");
+    table.Change("nextrelease", next,
+                 {{.gameVersion = "1.95",
+                   .name = "free_somebody_newer",
+                   .place = "free_somebody_",
+                   .players = 1,
+                   .maxPlayers = 5,
+                   .open = true,
+                   .createdMs = 1}},
+                 {});
+    ASSERT_FALSE(table.Claim("1.95", next, "free_somebody_", "nextrelease", second.address,
+                             "free_somebody_newer", 60'000, 60'000));
+    std::jthread renewing([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            table.Renew("nextrelease", second.address, next, "");
+            std::this_thread::sleep_for(500ms);
+        }
+    });
+
+    Start(1, server.address);
+    const Json met = games[0].Do(std::string(kMeet) + "expect dialog \"\"\nexpect errors 0");
+    EXPECT_NE(met["room"]["name"], Json("free_somebody_newer"));
+    EXPECT_THAT(Scout(server.address, {"free_somebody_"}).RoomNames(),
+                testing::ElementsAre(met["room"]["name"].AsString()));
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ public:
 
     std::string Url() const { return "postgresql://tarnwick@/postgres?host=" + folder_.Path(); }
 
+    /// The server's first process, whose children serve the connections.
+    pid_t Id() const { return server_->Id(); }
+
 private:
     /// Debian keeps the server's programs off the PATH.
     static std::string Program(const std::string& name) {

@@ -135,7 +135,7 @@ void RoomPeer(std::string_view packets) {
     stranger.Send(rooms::EncodeRequest(
         rooms::Hello{.gameVersion = "1.95",
                      .userId = eve,
-                     .answer = rooms::Answer(rooms::KeyOf(eve, eve + eve), stranger.Nonce())}));
+                     .answer = rooms::AnswerOf(rooms::KeyOf(eve, eve + eve), stranger.Nonce())}));
     stranger.Send(rooms::EncodeRequest(rooms::JoinRoom{room.name, "Eve"}));
     playUntil(2);
 

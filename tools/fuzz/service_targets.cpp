@@ -40,7 +40,7 @@ rooms::Packet ProvenHello(const rooms::Packet& bytes, const std::string& nonce) 
     auto request = rooms::DecodeRequest(bytes);
     if (!request || !std::holds_alternative<rooms::Hello>(*request)) return bytes;
     rooms::Hello& hello = std::get<rooms::Hello>(*request);
-    hello.answer = rooms::Answer(rooms::KeyOf(hello.userId, ""), nonce);
+    hello.answer = rooms::AnswerOf(rooms::KeyOf(hello.userId, ""), nonce);
     return rooms::EncodeRequest(hello);
 }
 

@@ -112,6 +112,7 @@ bool RoomClient::JoinRoom(std::string name) {
 bool RoomClient::LeaveRoom() {
     if (!InRoom()) return false;
     ForgetRoom(ClientState::Leaving);
+    if (!places_.empty()) Send(rooms::LookFor{places_});
     Send(rooms::LeaveRoom{});
     return true;
 }

@@ -66,6 +66,11 @@ public:
     int PlayersOnline() const { return lobby_.playersOnline; }
 
     /// What the others see of this player in the rooms that it joins from now on.
+    /// The starts of room names (each ending with "_") that the next lobbies are to list, for a server
+    /// that shares its rooms with others; at most kMaxPlacesLookedFor. Taken at the next connection
+    /// or leave.
+    void LookFor(std::vector<std::string> places) { places_ = std::move(places); }
+
     const std::string& PlayerName() const { return playerName_; }
     void SetPlayerName(std::string name) { playerName_ = std::move(name); }
 
@@ -133,7 +138,9 @@ private:
         /// The device asked for a new room: if that one cannot be joined, it is made where the connection is.
         bool create = false;
         int hops = 0;
-        bool returning = false;  ///< The other server could not be reached, so back to the first.
+        /// The move failed (the other server could not be reached, refused the hello, or passed the
+        /// device on too often), so back to the first, which makes the room itself.
+        bool returning = false;
     };
     void Take(Elsewhere& elsewhere);
     /// Says hello, once for each connection.
@@ -156,11 +163,16 @@ private:
 
     std::string gameVersion_;
     std::string playerName_;
+    std::vector<std::string> places_;
     Lobby lobby_;
     RoomState room_;
     int playerNumber_ = 0;
     std::optional<rooms::CreateRoom> asked_;  ///< The last room that this device asked to make.
     std::optional<Move> move_;
+    std::string address_;  ///< Where the last move went.
+    /// Where a move lately failed, and when: the device is not sent there again for a while.
+    std::string failedAddress_;
+    std::chrono::steady_clock::time_point failedAt_;
 };
 
 }  // namespace tw::rooms

@@ -12,18 +12,34 @@ namespace {
 
 /// Servers whose directories disagree for a moment must not pass a device round for ever.
 constexpr int kMaxHops = 3;
+/// Long enough for the directory to drop a server that cannot be reached.
+constexpr auto kFailedMoveMemory = std::chrono::seconds(30);
 
 }  // namespace
 
 void RoomClient::Take(Elsewhere& elsewhere) {
     if (!JoiningRoom()) return;
     const bool create = state_ == ClientState::Creating || (move_ && move_->create);
+    const bool away = move_.has_value();
     move_ = Move{.room = std::move(elsewhere.room), .create = create, .hops = move_ ? move_->hops + 1 : 1};
     const ClientSettings there = ClientSettings::ForAddress(elsewhere.address);
-    if (move_->hops > kMaxHops || there.host.empty()) return GiveUpMove();
+    const bool failedThere = elsewhere.address == failedAddress_ &&
+                             std::chrono::steady_clock::now() - failedAt_ < kFailedMoveMemory;
+    if (move_->hops > kMaxHops || there.host.empty() || failedThere) {
+        failedAddress_ = elsewhere.address;
+        failedAt_ = std::chrono::steady_clock::now();
+        move_->returning = true;
+        // Already home: it makes its room here, or hears that the room could not be joined.
+        if (!away) return Arrive(lobby_);
+        transport_->Drop(server_);
+        state_ = ClientState::Joining;
+        if (!ConnectTo(settings_.host, settings_.port)) End(DisconnectCause::Unreachable);
+        return;
+    }
 
     transport_->Close(server_);
     state_ = ClientState::Joining;
+    address_ = elsewhere.address;
     if (!ConnectTo(there.host, there.port) && !ReturnHome()) End(DisconnectCause::Unreachable);
 }
 
@@ -39,8 +55,10 @@ bool RoomClient::ConnectTo(const std::string& host, std::uint16_t port) {
 }
 
 bool RoomClient::ReturnHome() {
-    // Only a move that never got through: a server that goes while it has us is lost as any other.
-    if (!move_ || linked_ || std::exchange(move_->returning, true)) return false;
+    // Only a move that has not reached its room: a server that goes while it has us is lost as any other.
+    if (!move_ || std::exchange(move_->returning, true)) return false;
+    failedAddress_ = address_;
+    failedAt_ = std::chrono::steady_clock::now();
     transport_->Drop(server_);
     return ConnectTo(settings_.host, settings_.port);
 }
@@ -57,10 +75,13 @@ void RoomClient::GiveUpMove() {
 }
 
 void RoomClient::Arrive(Lobby& lobby) {
-    lobby_ = std::move(lobby);
+    if (&lobby != &lobby_) lobby_ = std::move(lobby);
     if (!move_->returning) return Send(rooms::JoinRoom{move_->room, playerName_});
+    // The join fails as a join of a room that has gone does, and the game makes one of its own.
     if (!move_->create) return GiveUpMove();
+    move_.reset();
     state_ = ClientState::Creating;
+    asked_->here = true;
     Send(*asked_);
 }
 

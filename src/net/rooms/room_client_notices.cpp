@@ -39,7 +39,8 @@ void RoomClient::Take(Challenge& challenge) {
     Credential credential = settings_.credential();
     Send(Hello{.gameVersion = gameVersion_,
                .userId = credential.userId,
-               .answer = Answer(KeyOf(credential.userId, credential.secret), challenge.nonce)});
+               .answer = AnswerOf(KeyOf(credential.userId, credential.secret), challenge.nonce)});
+    if (!places_.empty()) Send(rooms::LookFor{places_});
 }
 
 void RoomClient::Take(Lobby& lobby) {

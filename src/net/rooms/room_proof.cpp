@@ -11,7 +11,7 @@ std::string KeyOf(std::string_view userId, std::string_view secret) {
     return digest::Sha256Hex(credential);
 }
 
-std::string Answer(std::string_view key, std::string_view nonce) {
+std::string AnswerOf(std::string_view key, std::string_view nonce) {
     std::string message("tarnwick rooms hello ");
     message += nonce;
     return digest::HmacSha256Hex(key, message);

@@ -15,6 +15,6 @@ inline constexpr std::size_t kNonceBytes = 16;
 std::string KeyOf(std::string_view userId, std::string_view secret);
 
 /// What a hello shows for the challenge `nonce`.
-std::string Answer(std::string_view key, std::string_view nonce);
+std::string AnswerOf(std::string_view key, std::string_view nonce);
 
 }  // namespace tw::rooms

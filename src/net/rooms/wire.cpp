@@ -23,9 +23,10 @@ auto Fields(Is<Call> auto& r) { return std::tie(r.view, r.name, r.arguments, r.s
 auto Fields(Is<StreamRecord> auto& r) { return std::tie(r.view, r.values); }
 auto Fields(Is<RoomState> auto& r) { return std::tie(r.name, r.options, r.open, r.players, r.properties, r.objects); }
 auto Fields(Is<Hello> auto& r) { return std::tie(r.protocol, r.gameVersion, r.userId, r.answer); }
-auto Fields(Is<CreateRoom> auto& r) { return std::tie(r.name, r.options, r.playerName); }
+auto Fields(Is<CreateRoom> auto& r) { return std::tie(r.name, r.options, r.playerName, r.here); }
 auto Fields(Is<JoinRoom> auto& r) { return std::tie(r.name, r.playerName); }
 auto Fields(Is<LeaveRoom> auto&) { return std::tie(); }
+auto Fields(Is<LookFor> auto& r) { return std::tie(r.places); }
 auto Fields(Is<CloseRoom> auto&) { return std::tie(); }
 auto Fields(Is<SetProperties> auto& r) { return std::tie(r.properties); }
 auto Fields(Is<DestroyObject> auto& r) { return std::tie(r.view); }

@@ -41,6 +41,8 @@ struct CreateRoom {
     std::string name;
     RoomOptions options;
     std::string playerName;
+    /// Made on this server, whatever room of its place another holds: the device could not get there.
+    bool here = false;
 };
 
 struct JoinRoom {
@@ -49,6 +51,14 @@ struct JoinRoom {
 };
 
 struct LeaveRoom {};
+
+/// The starts of the room names that the game will look for in its next lobbies, each ending with
+/// "_": a lobby lists, for each, the room that a game picks there. Sent after `Hello` or before
+/// `LeaveRoom`.
+struct LookFor {
+    std::vector<std::string> places;
+};
+inline constexpr std::size_t kMaxPlacesLookedFor = 32;
 
 // From a client, and passed on to the rest of its room. `NetObject` and `Call` travel like this too.
 
@@ -73,7 +83,9 @@ struct Challenge {
     std::string nonce;
 };
 
-/// Answers `Hello` and `LeaveRoom`.
+/// Answers `Hello` and `LeaveRoom`. Where the server shares its rooms with other processes, it lists
+/// only the rooms that were looked for, each place's oldest open one with a free place (or else its
+/// oldest open one), the oldest first.
 struct Lobby {
     int playersOnline = 0;
     std::vector<RoomListing> rooms;
@@ -123,7 +135,7 @@ std::string_view Name(Farewell farewell);
 bool IsOversizedRequest(std::span<const std::uint8_t> packet);
 
 using Request = std::variant<Hello, CreateRoom, JoinRoom, LeaveRoom, CloseRoom, SetProperties, NetObject,
-                             DestroyObject, Call, Stream>;
+                             DestroyObject, Call, Stream, LookFor>;
 using Notice = std::variant<Lobby, Joined, Refused, PlayerJoined, PlayerLeft, CloseRoom, SetProperties,
                             NetObject, DestroyObject, Call, Stream, Elsewhere, Challenge>;
 

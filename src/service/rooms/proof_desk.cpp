@@ -10,7 +10,7 @@ namespace tw::rooms {
 namespace {
 
 bool Proves(std::string_view key, std::string_view nonce, std::string_view answer) {
-    return digest::SameInConstantTime(rooms::Answer(key, nonce), answer);
+    return digest::SameInConstantTime(rooms::AnswerOf(key, nonce), answer);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,7 +26,7 @@ inline constexpr std::size_t kMaxRoomsAddressBytes = 300;
 struct ProcessRecord {
     std::string address;                       ///< "HOST:PORT", where players reach its rooms.
     std::map<std::string, int> playersOnline;  ///< By game version.
-    std::vector<SharedRoom> rooms;             ///< The oldest first.
+    std::vector<SharedRoom> rooms;
 };
 
 /// Rooms whose names differ only after their last "_" are one place: the random tail that a game gives
@@ -36,36 +37,53 @@ std::string PlaceOf(std::string_view roomName);
 /// "HOST:PORT" for players on other machines: a host that listens everywhere goes by the machine's name.
 std::string ListeningAddress(const std::string& host, std::uint16_t port);
 
-/// A room of a place that a process is about to make, for the directory to weigh against the others.
-struct Claim {
-    std::uint64_t ticket = 0;
-    std::string gameVersion;
-    std::string room;
-};
+/// Whether a rooms server answers at "HOST:PORT" within `patience`, as players would reach it there.
+bool RoomsAnswerAt(const std::string& address, std::chrono::milliseconds patience);
 
-struct ClaimAnswer {
-    std::uint64_t ticket = 0;
-    /// When another live process made a room of that place first: that room, and where it is.
-    std::optional<std::string> room;
+/// A room of another process, and where players reach it.
+struct ListedRoom {
+    SharedRoom room;
     std::string address;
 };
 
+/// What a hub asks of the directory about the other processes' rooms.
+struct Question {
+    enum class Kind {
+        Claim,  ///< A room of a place that this process is about to make, to be weighed against the others.
+        Look,   ///< The rooms of `places` that a game entering the lobby looks for.
+        Where,  ///< Which process holds `room`.
+    };
+    Kind kind = Kind::Look;
+    std::uint64_t ticket = 0;
+    std::string gameVersion;
+    std::string room;
+    std::vector<std::string> places;
+};
+
+struct Answer {
+    std::uint64_t ticket = 0;
+    /// A claim: when another live process made a room of that place first, that room. Where: the room.
+    std::optional<std::string> room;
+    std::string address;
+    bool nameTaken = false;          ///< A claim: another live process lists a room of that very name.
+    std::vector<ListedRoom> listed;  ///< Look: for each place, the room that a game would pick there.
+};
+
 /// The rooms of every process that shares a database, as one process's RoomHub sees them. None of
-/// these waits for the database: what is written goes out soon after, and what is read is a copy
-/// that is renewed every second or so.
+/// these waits for the database: what is written goes out soon after, and questions are answered in
+/// a later round; an answer that the database cannot give leaves out the other processes.
 class RoomDirectory {
 public:
     virtual ~RoomDirectory() = default;
 
-    /// This process's rooms as they are now. The latest one is renewed for as long as the directory
-    /// lives, and withdrawn when it ends.
+    /// This process's rooms as they are now, from the thread that serves them. The process is listed
+    /// only while it keeps saying so, and withdrawn when the directory ends.
     virtual void Publish(ProcessRecord own) = 0;
-    /// The other live processes' records; none when the database has not answered for a few seconds.
-    virtual std::shared_ptr<const std::vector<ProcessRecord>> Others() = 0;
+    /// The players of the other live processes of that game version, as last read.
+    virtual int PlayersElsewhere(const std::string& gameVersion) = 0;
 
-    /// Answered by a later `TakeAnswers`; an answer that the database cannot give lets the room be made.
-    virtual void Ask(Claim claim) = 0;
-    virtual std::vector<ClaimAnswer> TakeAnswers() = 0;
+    virtual void Ask(Question question) = 0;
+    virtual std::vector<Answer> TakeAnswers() = 0;
 };
 
 }  // namespace tw::rooms

@@ -228,7 +228,7 @@ void RoomHub::Take(Client& client, CreateRoom& create) {
         return Enter(client, *room, std::move(create.playerName));
     }
     if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
-    if (directory_) return Claim(client, create);
+    if (directory_ && !create.here) return Claim(client, create);
     Make(client, create);
 }
 
@@ -294,7 +294,11 @@ RoomHub::Room* RoomHub::JoinableRoomOfPlace(const Client& client, std::string_vi
 }
 
 void RoomHub::SendLobby(const Client& client) {
-    if (directory_) return Tell(client, SharedLobby(*client.gameVersion));
+    if (directory_) return lobbiesDue_.push_back(client.peer);
+    Tell(client, LocalLobby(client));
+}
+
+Lobby RoomHub::LocalLobby(const Client& client) const {
     Lobby lobby;
     for (const auto& [peer, other] : clients_) lobby.playersOnline += other.gameVersion == client.gameVersion;
     for (const auto& [id, room] : rooms_) {
@@ -303,7 +307,7 @@ void RoomHub::SendLobby(const Client& client) {
         lobby.rooms.push_back(
             {state.name, static_cast<int>(state.players.size()), state.options.maxPlayers, state.open});
     }
-    Tell(client, lobby);
+    return lobby;
 }
 
 void RoomHub::Enter(Client& client, Room& room, std::string playerName) {

@@ -51,8 +51,9 @@ private:
         Room* room = nullptr;
         int number = 0;
         Farewell banished = Farewell::None;  ///< Set by a request that ends the connection.
-        bool claiming = false;  ///< Its new room is being weighed against other processes' rooms.
+        bool claiming = false;            ///< Its new room is being weighed against other processes' rooms.
         std::int64_t inLobbySinceMs = 0;
+        std::vector<std::string> places;  ///< What its lobbies list, where the rooms are shared.
     };
 
     struct Greeting {
@@ -83,12 +84,14 @@ private:
     void Take(Client& client, JoinRoom& join);
     void Join(Client& client, JoinRoom& join);
     void Take(Client& client, LeaveRoom&);
+    void Take(Client& client, LookFor& look);
     bool MayEnter(Client& client);
     void Make(Client& client, CreateRoom& create);
     Room* FindRoom(const Client& client, std::string_view name);
     /// One that the client could join, of the place that the name belongs to (PlaceOf).
     Room* JoinableRoomOfPlace(const Client& client, std::string_view name);
     void SendLobby(const Client& client);
+    Lobby LocalLobby(const Client& client) const;
     void Enter(Client& client, Room& room, std::string playerName);
     void Leave(Client& client);
 
@@ -106,10 +109,13 @@ private:
     bool ShareRooms();
     void Claim(Client& client, CreateRoom& create);
     bool TakeAnswers();
+    void Settle(const Answer& answer);
     /// Whether the room is one that this process is about to make, so that the join waits for it.
     bool AwaitClaim(Client& client, JoinRoom& join);
-    void SendElsewhere(const Client& client, std::string_view name);
-    Lobby SharedLobby(const std::string& gameVersion);
+    /// Asks which process holds the room, and sends the game there.
+    void SendElsewhere(Client& client, std::string_view name);
+    void LookUp(PeerId peer);
+    Lobby SharedLobby(const Client& client, std::vector<ListedRoom> elsewhere);
     static SharedRoom Shared(const Room& room);
 
     void Tell(const Client& client, const Notice& notice);
@@ -149,6 +155,14 @@ private:
         std::vector<std::pair<PeerId, JoinRoom>> joiners;
     };
     std::map<std::uint64_t, Claiming> claims_;
+    /// Lobbies and joins that wait for the directory's answer, by ticket.
+    struct Asking {
+        PeerId peer = 0;
+        std::int64_t askedMs = 0;
+        bool joining = false;  ///< A join of a room not here, rather than a lobby.
+    };
+    std::map<std::uint64_t, Asking> asking_;
+    std::vector<PeerId> lobbiesDue_;  ///< Sent once what they look for has come along with the hello.
     std::uint64_t lastClaim_ = 0;
     std::int64_t publishedMs_ = 0;
 };

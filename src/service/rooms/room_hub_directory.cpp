@@ -1,7 +1,11 @@
-// The rooms of all the processes that share a directory: this hub publishes its own, lists everyone's,
-// and sends a game to the process that holds the room that it asks for.
+// The rooms of all the processes that share a directory: this hub publishes its own, lists the rooms
+// that a game looks for wherever they are, and sends a game to the process that holds the room that
+// it asks for.
 
 #include <algorithm>
+#include <charconv>
+#include <tuple>
+#include <utility>
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -12,20 +16,19 @@ namespace tw::rooms {
 namespace {
 
 constexpr std::int64_t kPublishIntervalMs = 250;
-/// A database that is slow to weigh a new room must not keep the player waiting: it is made here.
-constexpr std::int64_t kClaimPatienceMs = 2000;
-/// What fits a lobby's notice, however many processes there are.
-constexpr std::size_t kMaxListedRooms = 8192;
+/// A database that is slow to answer must not keep the player waiting: a room is made here, a lobby
+/// lists this process's rooms alone, and a join of a room that is not here is refused.
+constexpr std::int64_t kPatienceMs = 2000;
 
-/// The other process that lists a room of that name, if one does.
-const ProcessRecord* Holder(const std::vector<ProcessRecord>& others, const std::string& gameVersion,
-                            std::string_view name) {
-    for (const ProcessRecord& other : others) {
-        for (const SharedRoom& room : other.rooms) {
-            if (room.listing.name == name && room.gameVersion == gameVersion) return &other;
-        }
-    }
-    return nullptr;
+/// Whether a game that looks at a place would pick `a` before `b`: the open room with a free place
+/// comes first, then the oldest.
+bool PickedBefore(const SharedRoom& a, const SharedRoom& b) {
+    const auto free = [](const SharedRoom& room) {
+        return room.listing.playerCount < room.listing.maxPlayers;
+    };
+    if (free(a) != free(b)) return free(a);
+    if (a.createdMs != b.createdMs) return a.createdMs < b.createdMs;
+    return a.listing.name < b.listing.name;
 }
 
 }  // namespace
@@ -37,9 +40,48 @@ std::string ListeningAddress(const std::string& host, std::uint16_t port) {
     return fmt::format("{}:{}", named ? name : "127.0.0.1", port);
 }
 
+bool RoomsAnswerAt(const std::string& address, std::chrono::milliseconds patience) {
+    const auto colon = address.rfind(':');
+    if (colon == address.npos) return false;
+    int port = 0;
+    const std::string_view digits = std::string_view(address).substr(colon + 1);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec != std::errc{} || port <= 0 ||
+        port > 65535) {
+        return false;
+    }
+    try {
+        Transport probe({.timeout = patience});
+        const PeerId server = probe.Connect(address.substr(0, colon), static_cast<std::uint16_t>(port));
+        for (const auto end = std::chrono::steady_clock::now() + patience;
+             std::chrono::steady_clock::now() < end;) {
+            for (const TransportEvent& event : probe.Service(std::chrono::milliseconds(10))) {
+                if (event.kind != TransportEvent::Kind::Connected) continue;
+                probe.Close(server);
+                probe.Service(std::chrono::milliseconds(10));
+                return true;
+            }
+        }
+    } catch (const std::runtime_error&) {
+    }
+    return false;
+}
+
+void RoomHub::Take(Client& client, LookFor& look) {
+    const bool valid =
+        look.places.size() <= kMaxPlacesLookedFor && std::ranges::all_of(look.places, [](auto& place) {
+            return IsName(place) && place.back() == '_' && place.find('\n') == place.npos;
+        });
+    if (!valid) {
+        client.banished = Farewell::Misbehaved;
+        return;
+    }
+    client.places = std::move(look.places);
+}
+
 bool RoomHub::ShareRooms() {
-    const bool answered = !claims_.empty() && TakeAnswers();
-    if (nowMs_ - publishedMs_ < kPublishIntervalMs) return answered;
+    bool told = (!claims_.empty() || !asking_.empty()) && TakeAnswers();
+    for (const PeerId peer : std::exchange(lobbiesDue_, {})) LookUp(peer);
+    if (nowMs_ - publishedMs_ < kPublishIntervalMs) return told;
     publishedMs_ = nowMs_;
 
     ProcessRecord own{.address = address_};
@@ -50,59 +92,91 @@ bool RoomHub::ShareRooms() {
         own.rooms.push_back(Shared(room));
     }
     directory_->Publish(std::move(own));
-    return answered;
+    return told;
+}
+
+void RoomHub::LookUp(PeerId peer) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) return;
+    const Client& client = found->second;
+    // A client that says nothing of what it looks for hears of this process's rooms alone.
+    if (client.places.empty()) return Tell(client, LocalLobby(client));
+    const std::uint64_t ticket = ++lastClaim_;
+    asking_[ticket] = {.peer = peer, .askedMs = nowMs_};
+    directory_->Ask({.kind = Question::Kind::Look,
+                     .ticket = ticket,
+                     .gameVersion = *client.gameVersion,
+                     .places = client.places});
 }
 
 void RoomHub::Claim(Client& client, CreateRoom& create) {
-    // A name stays unique however many processes list it.
-    if (Holder(*directory_->Others(), *client.gameVersion, create.name)) {
-        return Tell(client, Refused{Refusal::NameTaken});
-    }
     const std::uint64_t ticket = ++lastClaim_;
     client.claiming = true;
-    directory_->Ask({ticket, *client.gameVersion, create.name});
+    directory_->Ask({.kind = Question::Kind::Claim,
+                     .ticket = ticket,
+                     .gameVersion = *client.gameVersion,
+                     .room = create.name});
     claims_[ticket] = {client.peer, std::move(create), nowMs_};
 }
 
 bool RoomHub::TakeAnswers() {
-    std::vector<ClaimAnswer> answers = directory_->TakeAnswers();
+    std::vector<Answer> answers = directory_->TakeAnswers();
     for (const auto& [ticket, claim] : claims_) {
-        if (nowMs_ - claim.askedMs > kClaimPatienceMs) answers.push_back({.ticket = ticket});
+        if (nowMs_ - claim.askedMs > kPatienceMs) answers.push_back({.ticket = ticket});
     }
-    for (ClaimAnswer& answer : answers) {
-        const auto claim = claims_.find(answer.ticket);
-        if (claim == claims_.end()) continue;  // Decided already.
-        const PeerId peer = claim->second.peer;
-        CreateRoom create = std::move(claim->second.create);
-        std::vector<std::pair<PeerId, JoinRoom>> joiners = std::move(claim->second.joiners);
-        claims_.erase(claim);
-        if (const auto found = clients_.find(peer); found != clients_.end()) {
-            Client& client = found->second;
-            client.claiming = false;
-            if (answer.room) {
-                Tell(client, Elsewhere{*answer.room, answer.address});
-            } else if (FindRoom(client, create.name)) {
-                Tell(client, Refused{Refusal::NameTaken});
-            } else if (rooms_.size() >= settings_.maxRooms) {
-                Tell(client, Refused{Refusal::ServerFull});
-            } else {
-                Make(client, create);
-            }
-        }
-        // Into the room now made, or on to where the place's room is; when none was made (its maker
-        // left while it waited) they hear that it is not here, and make their own.
-        for (auto& [joinerPeer, join] : joiners) {
-            const auto joiner = clients_.find(joinerPeer);
-            if (joiner == clients_.end()) continue;
-            joiner->second.claiming = false;
-            if (answer.room) {
-                Tell(joiner->second, Elsewhere{*answer.room, answer.address});
-            } else {
-                Join(joiner->second, join);
-            }
-        }
+    for (const auto& [ticket, asked] : asking_) {
+        if (nowMs_ - asked.askedMs > kPatienceMs) answers.push_back({.ticket = ticket});
     }
+    for (const Answer& answer : answers) Settle(answer);
     return !answers.empty();
+}
+
+void RoomHub::Settle(const Answer& answer) {
+    if (const auto asked = asking_.find(answer.ticket); asked != asking_.end()) {
+        const Asking asking = asked->second;
+        asking_.erase(asked);
+        const auto found = clients_.find(asking.peer);
+        if (found == clients_.end()) return;
+        Client& client = found->second;
+        if (!asking.joining) return Tell(client, SharedLobby(client, answer.listed));
+        client.claiming = false;
+        if (answer.room) return Tell(client, Elsewhere{*answer.room, answer.address});
+        return Tell(client, Refused{Refusal::NoSuchRoom});
+    }
+
+    const auto claim = claims_.find(answer.ticket);
+    if (claim == claims_.end()) return;  // Decided already.
+    const PeerId peer = claim->second.peer;
+    CreateRoom create = std::move(claim->second.create);
+    std::vector<std::pair<PeerId, JoinRoom>> joiners = std::move(claim->second.joiners);
+    claims_.erase(claim);
+    if (const auto found = clients_.find(peer); found != clients_.end()) {
+        Client& client = found->second;
+        client.claiming = false;
+        if (answer.room) {
+            Tell(client, Elsewhere{*answer.room, answer.address});
+        } else if (answer.nameTaken || FindRoom(client, create.name)) {
+            Tell(client, Refused{Refusal::NameTaken});
+        } else if (rooms_.size() >= settings_.maxRooms) {
+            Tell(client, Refused{Refusal::ServerFull});
+        } else {
+            Make(client, create);
+        }
+    }
+    // Into the room now made, or on to where the place's room is; when none was made (its maker left
+    // while it waited) they hear that it is not here, and make their own.
+    for (auto& [joinerPeer, join] : joiners) {
+        const auto joiner = clients_.find(joinerPeer);
+        if (joiner == clients_.end()) continue;
+        joiner->second.claiming = false;
+        if (answer.room) {
+            Tell(joiner->second, Elsewhere{*answer.room, answer.address});
+        } else if (FindRoom(joiner->second, join.name)) {
+            Join(joiner->second, join);
+        } else {
+            Tell(joiner->second, Refused{Refusal::NoSuchRoom});
+        }
+    }
 }
 
 bool RoomHub::AwaitClaim(Client& client, JoinRoom& join) {
@@ -126,35 +200,42 @@ SharedRoom RoomHub::Shared(const Room& room) {
             room.createdMs};
 }
 
-void RoomHub::SendElsewhere(const Client& client, std::string_view name) {
-    const auto others = directory_->Others();
-    if (const ProcessRecord* holder = Holder(*others, *client.gameVersion, name)) {
-        return Tell(client, Elsewhere{std::string(name), holder->address});
-    }
-    Tell(client, Refused{Refusal::NoSuchRoom});
+void RoomHub::SendElsewhere(Client& client, std::string_view name) {
+    const std::uint64_t ticket = ++lastClaim_;
+    client.claiming = true;
+    asking_[ticket] = {.peer = client.peer, .askedMs = nowMs_, .joining = true};
+    directory_->Ask({.kind = Question::Kind::Where,
+                     .ticket = ticket,
+                     .gameVersion = *client.gameVersion,
+                     .room = std::string(name)});
 }
 
-Lobby RoomHub::SharedLobby(const std::string& gameVersion) {
-    Lobby lobby;
-    std::vector<SharedRoom> listed;
+Lobby RoomHub::SharedLobby(const Client& client, std::vector<ListedRoom> elsewhere) {
+    const std::string& gameVersion = *client.gameVersion;
+    Lobby lobby{.playersOnline = directory_->PlayersElsewhere(gameVersion)};
     for (const auto& [peer, other] : clients_) lobby.playersOnline += other.gameVersion == gameVersion;
-    for (const auto& [id, room] : rooms_) {
-        if (room.gameVersion == gameVersion) listed.push_back(Shared(room));
-    }
-    // Held here, since the directory may swap in a newer copy at any moment.
-    const auto others = directory_->Others();
-    for (const ProcessRecord& other : *others) {
-        if (const auto players = other.playersOnline.find(gameVersion);
-            players != other.playersOnline.end()) {
-            lobby.playersOnline += players->second;
+
+    // For each place, the room that a game looking at it picks, from here and from elsewhere.
+    std::vector<SharedRoom> listed;
+    for (const std::string& place : client.places) {
+        std::optional<SharedRoom> best;
+        const auto weigh = [&](const SharedRoom& room) {
+            if (!room.listing.open || PlaceOf(room.listing.name) != place) return;
+            if (!best || PickedBefore(room, *best)) best = room;
+        };
+        for (const auto& [id, room] : rooms_) {
+            if (room.gameVersion == gameVersion) weigh(Shared(room));
         }
-        for (const SharedRoom& room : other.rooms) {
-            if (room.gameVersion == gameVersion) listed.push_back(room);
-        }
+        for (const ListedRoom& other : elsewhere) weigh(other.room);
+        const bool twice = best && std::ranges::any_of(listed, [&](const SharedRoom& room) {
+                               return room.listing.name == best->listing.name;
+                           });
+        if (best && !twice) listed.push_back(std::move(*best));
     }
     // Every process lists them in the same order, so that games everywhere pick the same room.
-    std::ranges::stable_sort(listed, {}, &SharedRoom::createdMs);
-    if (listed.size() > kMaxListedRooms) listed.resize(kMaxListedRooms);
+    std::ranges::sort(listed, [](const SharedRoom& a, const SharedRoom& b) {
+        return std::tie(a.createdMs, a.listing.name) < std::tie(b.createdMs, b.listing.name);
+    });
     for (SharedRoom& room : listed) lobby.rooms.push_back(std::move(room.listing));
     return lobby;
 }

@@ -14,28 +14,33 @@
 namespace tw::rooms {
 namespace {
 
-/// Records and claims that nobody renews for this long are swept away.
+/// Processes, rooms and claims that nobody renews for this long are swept away.
 constexpr std::chrono::minutes kStale{1};
+/// A hub publishes four times a second while it serves; this is well past the next one.
+constexpr std::chrono::milliseconds kServing{500};
 
 std::string NewProcessName() {
     std::random_device entropy;
     return fmt::format("{:08x}{:08x}", entropy(), entropy());
 }
 
-struct RecordWriter {
-    std::string bytes;
+service::RoomDirectoryTable::Room Row(const SharedRoom& room) {
+    return {.gameVersion = room.gameVersion,
+            .name = room.listing.name,
+            .place = PlaceOf(room.listing.name),
+            .players = room.listing.playerCount,
+            .maxPlayers = room.listing.maxPlayers,
+            .open = room.listing.open,
+            .createdMs = room.createdMs};
+}
 
-    void Unsigned(std::uint64_t number, int count) {
-        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(number >> 8 * i));
-    }
-    void Text(std::string_view text) {
-        Unsigned(text.size(), 2);
-        bytes += text;
-    }
-};
+bool operator==(const RoomListing& a, const RoomListing& b) {
+    return a.name == b.name && a.playerCount == b.playerCount && a.maxPlayers == b.maxPlayers &&
+           a.open == b.open;
+}
 
-bool IsAddress(std::string_view address) {
-    return !address.empty() && address.size() <= kMaxRoomsAddressBytes && address.find(':') != address.npos;
+bool Same(const SharedRoom& a, const SharedRoom& b) {
+    return a.gameVersion == b.gameVersion && a.listing == b.listing && a.createdMs == b.createdMs;
 }
 
 }  // namespace
@@ -45,46 +50,29 @@ std::string PlaceOf(std::string_view roomName) {
     return std::string(last == roomName.npos ? roomName : roomName.substr(0, last + 1));
 }
 
-std::string EncodeRecord(const ProcessRecord& record) {
-    RecordWriter out;
-    out.Text(record.address);
-    out.Unsigned(record.playersOnline.size(), 4);
-    for (const auto& [version, players] : record.playersOnline) {
-        out.Text(version);
-        out.Unsigned(static_cast<std::uint32_t>(players), 4);
+std::string EncodePlayers(const std::map<std::string, int>& players) {
+    std::string bytes;
+    const auto put = [&](std::uint64_t number, int count) {
+        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(number >> 8 * i));
+    };
+    put(players.size(), 4);
+    for (const auto& [version, count] : players) {
+        put(version.size(), 2);
+        bytes += version;
+        put(static_cast<std::uint32_t>(count), 4);
     }
-    out.Unsigned(record.rooms.size(), 4);
-    for (const SharedRoom& room : record.rooms) {
-        out.Text(room.gameVersion);
-        out.Text(room.listing.name);
-        out.Unsigned(static_cast<std::uint32_t>(room.listing.playerCount), 4);
-        out.Unsigned(static_cast<std::uint32_t>(room.listing.maxPlayers), 4);
-        out.Unsigned(room.listing.open, 1);
-        out.Unsigned(static_cast<std::uint64_t>(room.createdMs), 4);
-        out.Unsigned(static_cast<std::uint64_t>(room.createdMs) >> 32, 4);
-    }
-    return std::move(out.bytes);
+    return bytes;
 }
 
-std::optional<ProcessRecord> DecodeRecord(std::string_view bytes) {
+std::optional<std::map<std::string, int>> DecodePlayers(std::string_view bytes) {
     WireReader in({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    ProcessRecord record{.address = in.Text(kMaxRoomsAddressBytes)};
+    std::map<std::string, int> players;
     for (auto left = in.Unsigned(4); left > 0 && !in.Failed(); --left) {
         std::string version = in.Text(kMaxNameBytes);
-        record.playersOnline[std::move(version)] = static_cast<int>(in.Unsigned(4));
+        players[std::move(version)] = static_cast<int>(in.Unsigned(4));
     }
-    for (auto left = in.Unsigned(4); left > 0 && !in.Failed(); --left) {
-        SharedRoom& room = record.rooms.emplace_back();
-        room.gameVersion = in.Text(kMaxNameBytes);
-        room.listing.name = in.Text(kMaxNameBytes);
-        room.listing.playerCount = static_cast<int>(in.Unsigned(4));
-        room.listing.maxPlayers = static_cast<int>(in.Unsigned(4));
-        room.listing.open = in.Choice(2) == 1;
-        const std::uint64_t low = in.Unsigned(4);
-        room.createdMs = static_cast<std::int64_t>(low | std::uint64_t{in.Unsigned(4)} << 32);
-    }
-    if (!in.Finished() || !IsAddress(record.address)) return std::nullopt;
-    return record;
+    if (!in.Finished()) return std::nullopt;
+    return players;
 }
 
 SharedRoomDirectory::SharedRoomDirectory(std::unique_ptr<service::RoomDirectoryTable> table,
@@ -104,64 +92,62 @@ SharedRoomDirectory::~SharedRoomDirectory() {
 void SharedRoomDirectory::Publish(ProcessRecord own) {
     const std::scoped_lock lock(mutex_);
     toWrite_ = std::move(own);
+    publishedAt_ = Clock::now();
     wake_.notify_one();
 }
 
-std::shared_ptr<const std::vector<ProcessRecord>> SharedRoomDirectory::Others() {
+int SharedRoomDirectory::PlayersElsewhere(const std::string& gameVersion) {
     const std::scoped_lock lock(mutex_);
     // Also when the database hangs, so that the thread cannot even say that it failed.
-    if (Clock::now() - readAt_ > timing_.live) others_ = std::make_shared<std::vector<ProcessRecord>>();
-    return others_;
+    if (Clock::now() - readAt_ > timing_.live) return 0;
+    const auto players = playersElsewhere_.find(gameVersion);
+    return players == playersElsewhere_.end() ? 0 : players->second;
 }
 
-void SharedRoomDirectory::Ask(Claim claim) {
+void SharedRoomDirectory::Ask(Question question) {
     const std::scoped_lock lock(mutex_);
-    claims_.push_back(std::move(claim));
+    questions_.push_back(std::move(question));
     wake_.notify_one();
 }
 
-std::vector<ClaimAnswer> SharedRoomDirectory::TakeAnswers() {
+std::vector<Answer> SharedRoomDirectory::TakeAnswers() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(answers_, {});
 }
 
 void SharedRoomDirectory::Serve(const std::stop_token& stop) {
-    ProcessRecord written;
-    bool hasWritten = false;
+    ProcessRecord own;
     auto renewDue = Clock::now();
     auto sweepDue = Clock::now();
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
-        wake_.wait_until(lock, stop, renewDue, [&] {
-            const bool changed =
-                toWrite_ && (!hasWritten || EncodeRecord(*toWrite_) != EncodeRecord(written));
-            return changed || !claims_.empty();
-        });
+        wake_.wait_until(lock, stop, renewDue, [&] { return toWrite_ || !questions_.empty(); });
         if (stop.stop_requested()) break;
 
         std::optional<ProcessRecord> fresh = std::exchange(toWrite_, std::nullopt);
-        std::deque<Claim> claims = std::exchange(claims_, {});
+        std::deque<Question> questions = std::exchange(questions_, {});
+        const bool serving =
+            Clock::now() - publishedAt_ <= std::max<Clock::duration>(timing_.live / 3, kServing);
         lock.unlock();
 
-        const bool changed = fresh && (!hasWritten || EncodeRecord(*fresh) != EncodeRecord(written));
         if (fresh) {
-            written = std::move(*fresh);
-            hasWritten = true;
-            address_ = written.address;
+            // Listed from its first publication on, so that its first claims count at once.
+            if (address_.empty()) renewDue = Clock::now();
+            own = std::move(*fresh);
+            address_ = own.address;
+            Write(own);
+            ReleaseSettled(own);
         }
-        if (!claims.empty()) {
-            std::vector<ClaimAnswer> answers;
-            for (const Claim& claim : claims) answers.push_back(Answer(claim));
+        if (!questions.empty()) {
+            std::vector<Answer> answers;
+            for (const Question& question : questions) answers.push_back(Reply(question));
             const std::scoped_lock answering(mutex_);
             std::ranges::move(answers, std::back_inserter(answers_));
         }
         const auto now = Clock::now();
-        if (hasWritten && (changed || now >= renewDue)) {
-            Write(written);
-            ReleaseSettled(written);
-        }
         if (now >= renewDue) {
-            ReadOthers();
+            // A hub that has stopped serving is not renewed: its rooms leave the lists once it lapses.
+            if (serving && !address_.empty()) Renew(own);
             renewDue = now + timing_.renew;
         }
         if (now >= sweepDue) {
@@ -174,37 +160,90 @@ void SharedRoomDirectory::Serve(const std::stop_token& stop) {
 }
 
 void SharedRoomDirectory::Write(const ProcessRecord& own) {
-    Try([&] { table_->Renew(process_, EncodeRecord(own)); });
+    std::map<RoomKey, SharedRoom> now;
+    std::vector<service::RoomDirectoryTable::Room> changed;
+    std::vector<service::RoomDirectoryTable::Room> gone;
+    for (const SharedRoom& room : own.rooms) {
+        RoomKey key{room.gameVersion, room.listing.name};
+        const auto before = written_.find(key);
+        if (before == written_.end() || !Same(before->second, room)) changed.push_back(Row(room));
+        now.emplace(std::move(key), room);
+    }
+    for (const auto& [key, room] : written_) {
+        if (!now.contains(key)) gone.push_back(Row(room));
+    }
+    if (changed.empty() && gone.empty()) return;
+    // Otherwise the whole difference is tried again with the next publication.
+    if (Try([&] { table_->Change(process_, kProtocolVersion, changed, gone); })) written_ = std::move(now);
 }
 
-void SharedRoomDirectory::ReadOthers() {
-    auto others = std::make_shared<std::vector<ProcessRecord>>();
+void SharedRoomDirectory::Renew(const ProcessRecord& own) {
+    if (!tookOver_) tookOver_ = Try([&] { table_->TakeOver(process_, address_); });
+    Try([&] { table_->Renew(process_, address_, kProtocolVersion, EncodePlayers(own.playersOnline)); });
+    std::map<std::string, int> players;
     const bool read = Try([&] {
-        for (const std::string& bytes : table_->OthersRecords(process_, timing_.live.count())) {
-            if (auto record = DecodeRecord(bytes)) others->push_back(std::move(*record));
+        for (const std::string& bytes :
+             table_->OthersPlayers(process_, kProtocolVersion, timing_.live.count())) {
+            for (const auto& [version, count] : DecodePlayers(bytes).value_or(std::map<std::string, int>{}))
+                players[version] += count;
         }
     });
-    // Otherwise what was read last stays good for a moment: Others() lets it go.
+    // Otherwise what was read last stays good for a moment: PlayersElsewhere() lets it go.
     if (!read) return;
     const std::scoped_lock lock(mutex_);
-    others_ = std::move(others);
+    playersElsewhere_ = std::move(players);
     readAt_ = Clock::now();
 }
 
-ClaimAnswer SharedRoomDirectory::Answer(const Claim& claim) {
-    ClaimAnswer answer{.ticket = claim.ticket};
+Answer SharedRoomDirectory::Reply(const Question& question) {
+    Answer answer{.ticket = question.ticket};
+    const std::int64_t live = timing_.live.count();
+    switch (question.kind) {
+        case Question::Kind::Claim: return Claim(question);
+        case Question::Kind::Look:
+            Try([&] {
+                for (auto& [row, address] :
+                     table_->Look(question.gameVersion, kProtocolVersion, question.places, process_, live)) {
+                    answer.listed.push_back({{std::move(row.gameVersion),
+                                              {std::move(row.name), row.players, row.maxPlayers, row.open},
+                                              row.createdMs},
+                                             std::move(address)});
+                }
+            });
+            return answer;
+        case Question::Kind::Where:
+            Try([&] {
+                if (auto address = table_->Where(question.gameVersion, kProtocolVersion,
+                                                 PlaceOf(question.room), question.room, process_, live)) {
+                    answer.room = question.room;
+                    answer.address = std::move(*address);
+                }
+            });
+            return answer;
+    }
+    return answer;
+}
+
+Answer SharedRoomDirectory::Claim(const Question& question) {
+    Answer answer{.ticket = question.ticket};
     if (address_.empty()) return answer;  // Not yet published, so no other process can know of it.
+    const std::int64_t live = timing_.live.count();
     std::optional<service::RoomDirectoryTable::Holder> holder;
     const bool claimed = Try([&] {
-        holder = table_->Claim(claim.gameVersion, PlaceOf(claim.room), process_, address_, claim.room,
-                               timing_.hold.count(), timing_.live.count());
+        answer.nameTaken = table_
+                               ->Where(question.gameVersion, kProtocolVersion, PlaceOf(question.room),
+                                       question.room, process_, live)
+                               .has_value();
+        if (answer.nameTaken) return;
+        holder = table_->Claim(question.gameVersion, kProtocolVersion, PlaceOf(question.room), process_,
+                               address_, question.room, timing_.hold.count(), live);
     });
-    if (!claimed) return answer;
+    if (!claimed || answer.nameTaken) return answer;
     if (holder) {
         answer.room = std::move(holder->room);
         answer.address = std::move(holder->address);
     } else {
-        held_.push_back({claim.gameVersion, claim.room, Clock::now()});
+        held_.push_back({question.gameVersion, question.room, Clock::now()});
     }
     return answer;
 }
@@ -220,7 +259,9 @@ void SharedRoomDirectory::ReleaseSettled(const ProcessRecord& own) {
             listed && room->listing.open && room->listing.playerCount < room->listing.maxPlayers;
         if (Clock::now() - held.since > timing_.hold) return true;  // Lapsed by itself.
         if (joinable || !held.seen) return false;
-        Try([&] { table_->Release(held.gameVersion, PlaceOf(held.room), process_, held.room); });
+        Try([&] {
+            table_->Release(held.gameVersion, kProtocolVersion, PlaceOf(held.room), process_, held.room);
+        });
         return true;
     });
 }

@@ -19,8 +19,11 @@ namespace tw::rooms {
 class SharedRoomDirectory final : public RoomDirectory {
 public:
     struct Timing {
-        std::chrono::milliseconds renew{1000};  ///< How often the record is renewed and the others read.
-        std::chrono::milliseconds live{4000};   ///< A record older than this is a process that is gone.
+        /// How often the process's row is renewed and the others' players read.
+        std::chrono::milliseconds renew{1000};
+        /// A row older than this is a process that is gone. A row is renewed only while its rooms were
+        /// published within a third of this, so a hub that hangs leaves the lists within four thirds.
+        std::chrono::milliseconds live{3000};
         /// How long a claim keeps a place, which is as long as other processes may not yet list its room.
         std::chrono::milliseconds hold{5000};
     };
@@ -31,16 +34,17 @@ public:
     SharedRoomDirectory(std::unique_ptr<service::RoomDirectoryTable> table,
                         std::function<void(const std::string&)> report)
         : SharedRoomDirectory(std::move(table), std::move(report), Timing{}) {}
-    /// Withdraws this process's record, so that the others drop its rooms at once.
+    /// Withdraws this process's rows, so that the others drop its rooms at once.
     ~SharedRoomDirectory() override;
 
     void Publish(ProcessRecord own) override;
-    std::shared_ptr<const std::vector<ProcessRecord>> Others() override;
-    void Ask(Claim claim) override;
-    std::vector<ClaimAnswer> TakeAnswers() override;
+    int PlayersElsewhere(const std::string& gameVersion) override;
+    void Ask(Question question) override;
+    std::vector<Answer> TakeAnswers() override;
 
 private:
     using Clock = std::chrono::steady_clock;
+    using RoomKey = std::pair<std::string, std::string>;  ///< Game version and name.
 
     /// A place that this process has claimed, until its room is made and then full, closed or gone.
     struct Held {
@@ -52,8 +56,9 @@ private:
 
     void Serve(const std::stop_token& stop);
     void Write(const ProcessRecord& own);
-    void ReadOthers();
-    ClaimAnswer Answer(const Claim& claim);
+    void Renew(const ProcessRecord& own);
+    Answer Reply(const Question& question);
+    Answer Claim(const Question& question);
     void ReleaseSettled(const ProcessRecord& own);
     /// Runs one exchange with the database, and returns whether it went through.
     bool Try(const std::function<void()>& exchange);
@@ -66,22 +71,25 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::optional<ProcessRecord> toWrite_;
-    std::deque<Claim> claims_;
-    std::vector<ClaimAnswer> answers_;
-    std::shared_ptr<const std::vector<ProcessRecord>> others_ =
-        std::make_shared<std::vector<ProcessRecord>>();
-    Clock::time_point readAt_ = Clock::now();  ///< When `others_` was read.
+    Clock::time_point publishedAt_;  ///< When the hub last published.
+    std::deque<Question> questions_;
+    std::vector<Answer> answers_;
+    std::map<std::string, int> playersElsewhere_;
+    Clock::time_point readAt_ = Clock::now();  ///< When `playersElsewhere_` was read.
 
     // The thread's own.
     std::string address_;
+    bool tookOver_ = false;
+    std::map<RoomKey, SharedRoom> written_;  ///< The rows of this process's rooms, as last written.
     std::vector<Held> held_;
     bool troubled_ = false;
 
     std::jthread thread_;  ///< Last, so that it stops before the rest goes.
 };
 
-/// A process's record as it is stored, and back. Empty for bytes that are not one.
-std::string EncodeRecord(const ProcessRecord& record);
-std::optional<ProcessRecord> DecodeRecord(std::string_view bytes);
+/// A process's count of players by game version as it is stored, and back. Empty for bytes that are
+/// not one.
+std::string EncodePlayers(const std::map<std::string, int>& players);
+std::optional<std::map<std::string, int>> DecodePlayers(std::string_view bytes);
 
 }  // namespace tw::rooms

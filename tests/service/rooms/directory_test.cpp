@@ -29,10 +29,11 @@ protected:
         other.reset();
     }
 
-    std::unique_ptr<RoomServer> Serve(const std::string& address = "") {
+    std::unique_ptr<RoomServer> Serve(const std::string& address = "",
+                                      SharedRoomDirectory::Timing timing = kQuick) {
         auto table = std::make_unique<service::RoomDirectoryTable>(service::OpenPostgres(postgres.Url()));
         auto directory = std::make_shared<SharedRoomDirectory>(
-            std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; }, kQuick);
+            std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; }, timing);
         auto started = std::make_unique<RoomServer>("127.0.0.1", 0,
                                                     ServerSettings{.identities = KeyOfId,
                                                                    .timeout = kPatience,
@@ -42,10 +43,13 @@ protected:
         return started;
     }
 
-    /// Enters the lobby again and again until the list is as wanted.
-    Device& Sees(std::uint16_t port, const std::function<bool(const std::vector<RoomListing>&)>& wanted) {
-        Device& device = InLobby(port);
-        while (!wanted(device.client.RoomList())) {
+    /// Enters the lobby, looking for that room's place, again and again until it is listed.
+    Device& Sees(std::uint16_t port, const std::string& name) {
+        Device& device = Add(port);
+        device.client.LookFor({PlaceOf(name)});
+        device.client.Connect("1.95");
+        AwaitAnswer(device);
+        while (!Lists(device.client.RoomList(), name)) {
             device.client.Disconnect();
             AwaitAnswer(device);
             device.client.Connect("1.95");
@@ -69,7 +73,9 @@ TEST_F(DirectoryTest, EachListsTheOthersRoomsAndAJoinerIsMovedToTheRoom) {
     AwaitAnswer(maker);
     const int view = Spawn(maker);
 
-    Device& joiner = Sees(other->Port(), [](const auto& rooms) { return Lists(rooms, "free_owner_1"); });
+    // The players elsewhere are counted at each renewal, after the next publication.
+    std::this_thread::sleep_for(kQuick.live);
+    Device& joiner = Sees(other->Port(), "free_owner_1");
     EXPECT_THAT(joiner.client.RoomList(), ElementsAre(testing::FieldsAre("free_owner_1", 1, 5, true)));
     EXPECT_EQ(joiner.client.PlayersOnline(), 2);
     Device& namesake = InLobby(other->Port());
@@ -116,7 +122,7 @@ TEST_F(DirectoryTest, AJoinerWhoseRoomHasGoneMayMakeOneWhereItWasSent) {
     Device& maker = InLobby(server->Port());
     maker.client.CreateRoom("battle_DE_p1_x");
     AwaitAnswer(maker);
-    Device& late = Sees(other->Port(), [](const auto& rooms) { return Lists(rooms, "battle_DE_p1_x"); });
+    Device& late = Sees(other->Port(), "battle_DE_p1_x");
     maker.client.Disconnect();
     Until([&] { return server->RoomCount() == 0; });
 
@@ -137,6 +143,7 @@ TEST_F(DirectoryTest, AGameSentToAServerThatCannotBeReachedComesBackToMakeItsRoo
     AwaitAnswer(maker);
 
     Device& joiner = Add(other->Port(), 1500ms);
+    joiner.client.LookFor({"free_owner_"});
     joiner.client.Connect("1.95");
     AwaitAnswer(joiner);
     while (!Lists(joiner.client.RoomList(), "free_owner_1")) {
@@ -157,47 +164,132 @@ TEST_F(DirectoryTest, AGameSentToAServerThatCannotBeReachedComesBackToMakeItsRoo
     EXPECT_EQ(other->RoomCount(), 1);
 }
 
-TEST_F(DirectoryTest, AServerThatStopsLeavesTheOthersListsAtTheirNextReading) {
-    Creates({}, server->Port());
-    Sees(other->Port(), [](const auto& rooms) { return Lists(rooms, "room"); });
+TEST_F(DirectoryTest, AServerThatStopsLeavesTheOthersListsAtOnce) {
+    Device& maker = InLobby(server->Port());
+    maker.client.CreateRoom("free_owner_1");
+    AwaitAnswer(maker);
+    Sees(other->Port(), "free_owner_1");
     devices.clear();
     server.reset();
-    // One reading later, well before it would have lapsed.
-    std::this_thread::sleep_for(kQuick.renew * 2);
-    Device& after = InLobby(other->Port());
+    // Well before it would have lapsed.
+    Device& after = Add(other->Port());
+    after.client.LookFor({"free_owner_"});
+    after.client.Connect("1.95");
+    AwaitAnswer(after);
     EXPECT_TRUE(after.client.RoomList().empty());
+    // Its players are counted until the next reading.
+    std::this_thread::sleep_for(kQuick.renew * 2);
+    after.client.Disconnect();
+    AwaitAnswer(after);
+    after.client.Connect("1.95");
+    AwaitAnswer(after);
     EXPECT_EQ(after.client.PlayersOnline(), 1);
 }
 
-TEST_F(RoomsTest, AServerSendsPlayersToTheRoomsAddressThatItWasGiven) {
+TEST_F(DirectoryTest, ALobbyListsForEachPlaceTheRoomAGamePicksHoweverManyThereAre) {
+    // Another process with twenty thousand rooms, the youngest being the ones that are looked for.
+    service::RoomDirectoryTable table(service::OpenPostgres(postgres.Url()));
+    std::vector<service::RoomDirectoryTable::Room> rooms;
+    for (int i = 0; i < 20'000; ++i) {
+        rooms.push_back({.gameVersion = "1.95",
+                         .name = fmt::format("free_someone{}_x", i),
+                         .place = fmt::format("free_someone{}_", i),
+                         .players = 5,
+                         .maxPlayers = 5,
+                         .createdMs = i});
+    }
+    const auto room = [](std::string name, int players, bool open, std::int64_t createdMs) {
+        std::string place = PlaceOf(name);
+        return service::RoomDirectoryTable::Room{.gameVersion = "1.95",
+                                                 .name = std::move(name),
+                                                 .place = std::move(place),
+                                                 .players = players,
+                                                 .maxPlayers = 5,
+                                                 .open = open,
+                                                 .createdMs = createdMs};
+    };
+    // A closed one, a full one, and then one with a free place; another place has only a full one.
+    rooms.push_back(room("free_owner_closed", 1, false, 30'000));
+    rooms.push_back(room("free_owner_full", 5, true, 30'001));
+    rooms.push_back(room("free_owner_free", 2, true, 30'002));
+    rooms.push_back(room("free_other_full", 5, true, 30'003));
+    table.Change("standin", kProtocolVersion, rooms, {});
+    const std::jthread renewing([&](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(kQuick.renew))
+            table.Renew("standin", "127.0.0.1:9", kProtocolVersion, "");
+    });
+
+    // A full room of this process is passed over too.
+    Device& maker = InLobby(other->Port());
+    maker.client.CreateRoom("free_owner_here", {.maxPlayers = 1});
+    AwaitAnswer(maker);
+
+    Device& game = Add(other->Port());
+    game.client.LookFor({"free_owner_", "free_other_", "free_nobody_"});
+    game.client.Connect("1.95");
+    AwaitAnswer(game);
+    EXPECT_THAT(game.client.RoomList(), ElementsAre(testing::FieldsAre("free_owner_free", 2, 5, true),
+                                                    testing::FieldsAre("free_other_full", 5, 5, true)));
+}
+
+TEST_F(DirectoryTest, AServerWhoseRoomsThreadHangsLeavesTheListsAndItsPlaceIsMadeElsewhere) {
+    // Served here rather than by a thread of its own, so that its rooms alone can stand still while
+    // its directory goes on.
+    auto table = std::make_unique<service::RoomDirectoryTable>(service::OpenPostgres(postgres.Url()));
+    RoomServer hanging("127.0.0.1", 0,
+                       {.identities = KeyOfId,
+                        .timeout = kPatience,
+                        .directory = std::make_shared<SharedRoomDirectory>(
+                            std::move(table), [](const std::string& trouble) { ADD_FAILURE() << trouble; })});
+    // The others judge it as servers do.
+    other = Serve("", SharedRoomDirectory::Timing{});
+    std::atomic<bool> hangs = false;
+    std::jthread serving([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            if (!hangs) hanging.Serve(5ms);
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    Device& maker = InLobby(hanging.Port());
+    maker.client.CreateRoom("free_owner_1");
+    AwaitAnswer(maker);
+    Sees(other->Port(), "free_owner_1");
+
+    hangs = true;
+    const auto hung = std::chrono::steady_clock::now();
+    Device& visitor = Add(other->Port());
+    visitor.client.LookFor({"free_owner_"});
+    do {
+        visitor.client.Disconnect();
+        AwaitAnswer(visitor);
+        visitor.client.Connect("1.95");
+        AwaitAnswer(visitor);
+    } while (Lists(visitor.client.RoomList(), "free_owner_1"));
+    EXPECT_LT(std::chrono::steady_clock::now() - hung, 5s);
+
+    // Its claim of the place counts no more: the visitors meet in a room here.
+    visitor.heard.clear();
+    visitor.client.CreateRoom("free_owner_2");
+    AwaitAnswer(visitor);
+    EXPECT_THAT(visitor.heard, ElementsAre("joined"));
+    Device& next = Sees(other->Port(), "free_owner_2");
+    next.client.JoinRoom("free_owner_2");
+    AwaitAnswer(next);
+    EXPECT_THAT(next.heard, ElementsAre("joined"));
+    EXPECT_EQ(other->RoomCount(), 1);
+    hangs = false;
+}
+
+TEST(RoomsAddress, OneAtWhichNoRoomsAnswerIsRefusedAtStart) {
     const ThrowawayPostgres postgres;
     // It listens, but never answers.
     const Transport silent({.listenAddress = "127.0.0.1", .maxPeers = 1, .timeout = kPatience});
-    const ServerProcess plain("--database", postgres.Url());
-    ChildProcess named(
+    ChildProcess refused(
         ServerCommand({"--database", postgres.Url(), "--listen", "127.0.0.1:0", "--no-rate-limits",
                        "--rooms-address", fmt::format("127.0.0.1:{}", silent.Port())}));
-    const std::string namedAddress = named.Await("Listening on ");
-
-    Device& maker = devices.emplace_back(RoomsOfPlayer(namedAddress, kAnn));
-    maker.client.Connect("1.95");
-    AwaitAnswer(maker);
-    maker.client.CreateRoom("free_owner_1");
-    AwaitAnswer(maker);
-
-    ClientSettings settings = RoomsOfPlayer(plain.address, kBob);
-    settings.timeout = 1500ms;
-    Device& joiner = devices.emplace_back(settings);
-    do {
-        joiner.client.Disconnect();
-        AwaitAnswer(joiner);
-        joiner.client.Connect("1.95");
-        AwaitAnswer(joiner);
-    } while (joiner.client.RoomList().empty());
-    joiner.heard.clear();
-    joiner.client.JoinRoom("free_owner_1");
-    AwaitAnswer(joiner);
-    EXPECT_THAT(joiner.heard, ElementsAre("not joined NoSuchRoom"));
+    EXPECT_THAT(refused.Await(""), testing::HasSubstr(fmt::format(
+                                       "--rooms-address 127.0.0.1:{} does not answer", silent.Port())));
+    EXPECT_FALSE(refused.Finish());
 }
 
 TEST(RoomsAddress, OneThatNoOtherProcessWouldTakeIsRefusedAtStart) {
@@ -211,11 +303,9 @@ TEST(RoomsAddress, OneThatNoOtherProcessWouldTakeIsRefusedAtStart) {
 /// A database that has stopped answering.
 struct SilentDirectory : RoomDirectory {
     void Publish(ProcessRecord) override {}
-    std::shared_ptr<const std::vector<ProcessRecord>> Others() override {
-        return std::make_shared<std::vector<ProcessRecord>>();
-    }
-    void Ask(Claim) override {}
-    std::vector<ClaimAnswer> TakeAnswers() override { return {}; }
+    int PlayersElsewhere(const std::string&) override { return 0; }
+    void Ask(Question) override {}
+    std::vector<Answer> TakeAnswers() override { return {}; }
 };
 
 TEST_F(RoomsTest, ARoomIsMadeAfterAMomentWhenTheDirectoryDoesNotAnswer) {
@@ -258,10 +348,10 @@ struct ForgingDirectory : SilentDirectory {
         holder = {.room = std::move(room), .address = std::move(address)};
     }
 
-    void Ask(Claim claim) override { tickets.push_back(claim.ticket); }
-    std::vector<ClaimAnswer> TakeAnswers() override {
+    void Ask(Question question) override { tickets.push_back(question.ticket); }
+    std::vector<Answer> TakeAnswers() override {
         const std::scoped_lock lock(mutex);
-        std::vector<ClaimAnswer> answers;
+        std::vector<Answer> answers;
         for (const std::uint64_t ticket : std::exchange(tickets, {})) {
             answers.push_back(holder);
             answers.back().ticket = ticket;
@@ -270,7 +360,7 @@ struct ForgingDirectory : SilentDirectory {
     }
 
     std::mutex mutex;
-    ClaimAnswer holder;
+    Answer holder;
     std::vector<std::uint64_t> tickets;  ///< The server's thread alone.
 };
 
@@ -288,15 +378,17 @@ TEST_F(RoomsTest, ANewRoomIsMadeWhereTheGameWasSentWhenTheFirstOneIsFullAndOnlyT
     EXPECT_EQ(game.client.Room().name, "free_owner_1");
     EXPECT_EQ(server->RoomCount(), 2);
 
-    // A server that sends a game round in circles is given up on.
+    // A server that sends a game round in circles is given up on, and the game makes its room at home.
     forger->SendTo("room", fmt::format("127.0.0.1:{}", sender.Port()));
     Device& dizzy = InLobby(sender.Port());
     dizzy.client.CreateRoom("free_owner_2");
     AwaitAnswer(dizzy);
-    EXPECT_EQ(dizzy.heard.back(), "not created NoSuchRoom");
+    EXPECT_THAT(dizzy.heard, ElementsAre("lobby", "list", "joined"));
+    EXPECT_EQ(sender.RoomCount(), 1);
 }
 
-/// A database that lists one other process until it stops answering, as behind a broken network.
+/// A database that counts the players of one other process until it stops answering, as behind a
+/// broken network.
 struct HangingDatabase : service::Database {
     struct Line {
         std::mutex mutex;
@@ -311,9 +403,8 @@ struct HangingDatabase : service::Database {
     std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter>) override {
         std::unique_lock lock(line->mutex);
         line->changed.wait(lock, [&] { return !line->hangs; });
-        if (std::string_view(sql).find("SELECT record") == std::string_view::npos) return {};
-        return {
-            EncodeRecord({.address = "elsewhere:7460", .rooms = {{"1.95", {"free_x_1", 1, 5, true}, 1}}})};
+        if (std::string_view(sql).find("SELECT players") == std::string_view::npos) return {};
+        return {EncodePlayers({{"1.95", 3}})};
     }
 
     std::shared_ptr<Line> line;
@@ -325,16 +416,19 @@ TEST(SharedRoomDirectory, ForgetsTheOthersWhenTheDatabaseHangs) {
         std::make_unique<service::RoomDirectoryTable>(std::make_unique<HangingDatabase>(line)),
         [](const std::string&) {}, kQuick);
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (directory.Others()->empty() && std::chrono::steady_clock::now() < deadline)
+    while (directory.PlayersElsewhere("1.95") == 0 && std::chrono::steady_clock::now() < deadline) {
+        directory.Publish({.address = "here:7460"});
         std::this_thread::sleep_for(10ms);
-    ASSERT_EQ(directory.Others()->size(), 1u);
+    }
+    ASSERT_EQ(directory.PlayersElsewhere("1.95"), 3);
+    EXPECT_EQ(directory.PlayersElsewhere("1.94"), 0);
 
     {
         const std::scoped_lock lock(line->mutex);
         line->hangs = true;
     }
     std::this_thread::sleep_for(kQuick.live + kQuick.renew * 3);
-    EXPECT_TRUE(directory.Others()->empty());
+    EXPECT_EQ(directory.PlayersElsewhere("1.95"), 0);
 
     {
         const std::scoped_lock lock(line->mutex);
@@ -343,21 +437,12 @@ TEST(SharedRoomDirectory, ForgetsTheOthersWhenTheDatabaseHangs) {
     line->changed.notify_all();
 }
 
-TEST(DirectoryRecord, ComesBackAsItWasAndNothingElseIsTakenForOne) {
-    const ProcessRecord record{.address = "rooms.example.org:7460",
-                               .playersOnline = {{"1.95", 7}},
-                               .rooms = {{"1.95", {"free_x_1", 2, 5, true}, 1'700'000'000'123}}};
-    const std::string bytes = EncodeRecord(record);
-    const auto back = DecodeRecord(bytes);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->address, record.address);
-    EXPECT_EQ(back->playersOnline, record.playersOnline);
-    ASSERT_EQ(back->rooms.size(), 1u);
-    EXPECT_EQ(back->rooms[0].createdMs, 1'700'000'000'123);
-    EXPECT_THAT(back->rooms[0].listing, testing::FieldsAre("free_x_1", 2, 5, true));
-
-    for (std::size_t cut = 0; cut < bytes.size(); ++cut) EXPECT_FALSE(DecodeRecord(bytes.substr(0, cut)));
-    EXPECT_FALSE(DecodeRecord(bytes + "x"));
+TEST(DirectoryPlayers, ComeBackAsTheyWereAndNothingElseIsTakenForThem) {
+    const std::map<std::string, int> players{{"1.95", 7}, {"1.96", 1}};
+    const std::string bytes = EncodePlayers(players);
+    EXPECT_EQ(DecodePlayers(bytes), players);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) EXPECT_FALSE(DecodePlayers(bytes.substr(0, cut)));
+    EXPECT_FALSE(DecodePlayers(bytes + "x"));
 }
 
 }  // namespace

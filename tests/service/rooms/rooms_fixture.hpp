@@ -74,7 +74,7 @@ inline std::string ChallengeIn(const std::vector<TransportEvent>& events) {
 inline Hello HelloFor(const Credential& credential, const std::string& nonce) {
     return {.gameVersion = "1.95",
             .userId = credential.userId,
-            .answer = Answer(KeyOf(credential.userId, credential.secret), nonce)};
+            .answer = AnswerOf(KeyOf(credential.userId, credential.secret), nonce)};
 }
 
 /// A connection that speaks only when told to, from any loopback address.
