@@ -1,11 +1,12 @@
 #include "service/http/work_pool.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace tw::service {
 
 WorkPool::WorkPool(unsigned threads, unsigned perBlock)
-    : perBlock_(perBlock), runningPerBlock_(std::max(1u, threads / 4)) {
+    : perBlock_(perBlock), runningPerBlock_(std::max(1u, threads / 2)) {
     for (unsigned i = 0; i < threads; ++i)
         threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
     timer_ = std::jthread([this](std::stop_token stop) { CallLate(stop); });
@@ -31,19 +32,19 @@ bool WorkPool::Submit(const std::string& block, Clock::time_point deadline, std:
         Block& of = found != blocks_.end() ? found->second : blocks_[block];
         if (of.waiting.empty()) turns_.push_back(block);
         of.waiting.push_back({ticket, std::move(work)});
-        due_.emplace(deadline, std::move(ticket));
+        ticket->due = due_.emplace(deadline, ticket);
     }
     ready_.notify_one();
-    deadlines_.notify_one();
     return true;
 }
 
 void WorkPool::Stop() {
-    std::multimap<Clock::time_point, std::shared_ptr<Ticket>> due;
+    Due due;
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
         due.swap(due_);
+        for (auto& [deadline, ticket] : due) ticket->due.reset();
         for (auto& [name, block] : blocks_) block.waiting.clear();
         turns_.clear();
     }
@@ -78,24 +79,28 @@ void WorkPool::Work(std::stop_token stop) {
             job.work();
             job.ticket->Settle(true);
         }
-        job = {};
+        job.work = nullptr;
         lock.lock();
+        if (job.ticket->due) due_.erase(*std::exchange(job.ticket->due, std::nullopt));
         Block& of = blocks_.at(block);
-        if (--of.running == 0 && of.waiting.empty()) blocks_.erase(block);
-        ready_.notify_all();
+        --of.running;
+        // The block may have work that waited for this thread's place.
+        if (!of.waiting.empty()) ready_.notify_one();
+        if (of.running == 0 && of.waiting.empty()) blocks_.erase(block);
     }
 }
 
 void WorkPool::CallLate(std::stop_token stop) {
+    // Deadlines are kept to within a tick, which spares the thread a wake for each piece of work.
+    constexpr std::chrono::milliseconds kTick{50};
     std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
-        const Clock::time_point next =
-            due_.empty() ? Clock::now() + std::chrono::seconds(1) : due_.begin()->first;
-        deadlines_.wait_until(lock, stop, next, [&] { return !due_.empty() && due_.begin()->first < next; });
+    std::condition_variable_any tick;
+    while (!tick.wait_for(lock, stop, kTick, [] { return false; })) {
         std::vector<std::shared_ptr<Ticket>> late;
         const Clock::time_point now = Clock::now();
         while (!due_.empty() && due_.begin()->first <= now) {
-            if (!due_.begin()->second->settled) late.push_back(std::move(due_.begin()->second));
+            late.push_back(std::move(due_.begin()->second));
+            late.back()->due.reset();
             due_.erase(due_.begin());
         }
         lock.unlock();

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -26,8 +27,8 @@ public:
     /// with false at the deadline, whether or not it has begun. It must not throw.
     using Done = std::function<void(bool finished)>;
 
-    /// `perBlock` pieces of work of one block may wait or run at once; a block runs on at most a quarter
-    /// of the threads at once, and on at least one.
+    /// `perBlock` pieces of work of one block may wait or run at once; a block runs on at most half of the
+    /// threads at once, and on at least one, and the blocks that wait take their turns.
     WorkPool(unsigned threads, unsigned perBlock);
     /// Ends every piece of work that waits, then waits for those that run.
     ~WorkPool();
@@ -42,9 +43,12 @@ public:
     void Stop();
 
 private:
+    struct Ticket;
+    using Due = std::multimap<Clock::time_point, std::shared_ptr<Ticket>>;
     struct Ticket {
         std::atomic<bool> settled = false;
         Done done;
+        std::optional<Due::iterator> due;  ///< With the lock held: its place among the deadlines to watch.
         void Settle(bool finished) {
             if (settled.exchange(true)) return;
             done(finished);
@@ -69,11 +73,10 @@ private:
     unsigned runningPerBlock_;
     std::mutex mutex_;
     std::condition_variable_any ready_;
-    std::condition_variable_any deadlines_;
     bool stopping_ = false;
     std::unordered_map<std::string, Block> blocks_;  ///< Only those with work waiting or running.
     std::list<std::string> turns_;                   ///< The blocks with work waiting, the next first.
-    std::multimap<Clock::time_point, std::shared_ptr<Ticket>> due_;
+    Due due_;                                        ///< The work not yet done, by its deadline.
     std::vector<std::jthread> threads_;
     std::jthread timer_;
 };
