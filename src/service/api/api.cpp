@@ -57,6 +57,7 @@ void RequireMethod(const Request& request, std::string_view method) {
 Api::Api(ServiceSettings settings)
     : settings_(std::move(settings)),
       reports_(settings_.report, settings_.clockMs),
+      readsNeverWait_(settings_.databaseUrl.empty()),
       storage_(OpenDatabase(settings_)),
       gate_(storage_, settings_.operatorToken, settings_.rates),
       tables_(storage_),
@@ -160,6 +161,15 @@ Admission Api::Screen(const Request& head) {
     const bool isObject = path.size() > 1 && path[0] == "objects";
     const std::size_t bound = std::max(isObject ? Objects::MaxBytes(path[1]) : 0, kMaxRowBytes);
     Require(head.declaredBytes <= bound, Status::TooLarge, "The body is too large");
+    // SQLite's readers never wait for a writer, so a read by a player whom the server knows already is
+    // served at once; one that would claim an id is not.
+    if (readsNeverWait_ && head.method == "GET") {
+        if (const std::optional<Caller> caller = gate_.Known(head)) {
+            return {.maxBodyBytes = bound, .serve = [this, caller = *caller](const Request& request) {
+                        return Serve(request, caller);
+                    }};
+        }
+    }
     // Who asks is known from the database, so it is judged on the threads that may wait for it.
     return {.maxBodyBytes = bound, .consult = [this, head, bound] {
                 return Judged([&] {

@@ -52,6 +52,7 @@ private:
 
     ServiceSettings settings_;
     QuietReports reports_;
+    bool readsNeverWait_;  ///< As SQLite's readers, beside a writer of another process.
     Storage storage_;
     Gate gate_;
     Tables tables_;

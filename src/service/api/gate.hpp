@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ public:
 
     /// A credential is "USERID.SECRET" or the operator's token. The first one shown for an id claims it.
     Caller Admit(const Request& request, std::int64_t nowMs);
+
+    /// Who asks, when their id is claimed with their credential already; nothing otherwise. It claims
+    /// nothing and counts nothing.
+    std::optional<Caller> Known(const Request& request);
 
     /// Whether the player's id is claimed with this secret. Claims nothing.
     bool Holds(std::string_view userId, std::string_view secret);

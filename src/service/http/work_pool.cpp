@@ -95,7 +95,7 @@ void WorkPool::CallLate(std::stop_token stop) {
     constexpr std::chrono::milliseconds kTick{50};
     std::unique_lock lock(mutex_);
     std::condition_variable_any tick;
-    while (!tick.wait_for(lock, stop, kTick, [] { return false; })) {
+    while (!tick.wait_for(lock, stop, kTick, [&] { return stop.stop_requested(); })) {
         std::vector<std::shared_ptr<Ticket>> late;
         const Clock::time_point now = Clock::now();
         while (!due_.empty() && due_.begin()->first <= now) {
