@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "engine/platform/files.hpp"
@@ -20,6 +21,9 @@
 
 namespace tw::service {
 namespace {
+
+/// Larger blocks are taken from the system and given back to it as soon as they are freed.
+constexpr int kLargestHeapBlock = 1 << 20;
 
 constexpr std::uint16_t kDefaultPort = 7460;
 constexpr std::size_t kMinTokenLength = 16;
@@ -134,6 +138,9 @@ void ServeUntilStopped(const ServiceSettings& settings) {
 }
 
 int Main(int argc, char** argv) {
+    // A park or a page of rows is read, sent and dropped on whichever thread served it; held in the
+    // threads' own heaps after that, they would keep hundreds of megabytes that nothing uses.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     ServiceSettings settings{.port = kDefaultPort,
                              .operatorFolder = game_data::Path(cloud::kOperatorFolder),
                              .operatorToken = OperatorToken(),

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "engine/platform/date_time.hpp"
@@ -355,6 +356,36 @@ TEST_F(DamagedDatabaseTest, AServerRefusesToStartOnADamagedFileAndLeavesItAsItIs
     ASSERT_THAT(refused.Await(""), testing::HasSubstr("tarnwick-server: " + File() + " is damaged"));
     EXPECT_FALSE(refused.Finish());
     EXPECT_TRUE(files::Read(File()) == damaged);
+}
+
+TEST_F(DamagedDatabaseTest, AWrongKeyInTheIdentitiesIndexKeepsTheServerFromStarting) {
+    {
+        ServerProcess server("--data", folder.Path());
+        ASSERT_TRUE(CloudPlayer(server.address, kAnn).Put(cloud::table::kParkNew, ParkRow(kAnn, kNoon)).Ok());
+        server.Stop(SIGTERM);
+    }
+    // Ann's key in the index alone changes by a letter: every page still reads well.
+    std::int64_t page = 0;
+    {
+        sqlite3* file = nullptr;
+        sqlite3_stmt* root = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &file), SQLITE_OK);
+        sqlite3_prepare_v2(
+            file, "SELECT rootpage FROM sqlite_schema WHERE tbl_name = 'identities' AND type = 'index'", -1,
+            &root, nullptr);
+        ASSERT_EQ(sqlite3_step(root), SQLITE_ROW);
+        page = sqlite3_column_int64(root, 0);
+        sqlite3_finalize(root);
+        sqlite3_close(file);
+    }
+    const std::size_t pageBytes = 4096, start = (page - 1) * pageBytes;
+    const std::size_t key = files::Read(File()).find(cloud::ShortId(kAnn), start);
+    ASSERT_LT(key, start + pageBytes);
+    std::fstream(File(), std::ios::in | std::ios::out | std::ios::binary).seekp(key + 9) << 'z';
+
+    ChildProcess refused(ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0"}));
+    ASSERT_THAT(refused.Await(""), testing::HasSubstr("tarnwick-server: " + File() + " is damaged"));
+    EXPECT_FALSE(refused.Finish());
 }
 
 TEST_F(DamagedDatabaseTest, DamageFoundWhileServingStopsEveryLaterWrite) {

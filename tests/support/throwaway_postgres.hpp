@@ -1,6 +1,8 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -35,6 +37,22 @@ public:
                                                  folder_.Path(), "-h", "", "-c", fsync_},
                         SIGINT, user_);
         server_->Await("ready to accept connections");
+    }
+
+    /// Stops or goes on with the server and every process of it, as a machine that hangs would; its
+    /// connections stay open and answer nothing.
+    void Freeze(bool frozen) {
+        const pid_t server = server_->Id();
+        std::vector<pid_t> processes{server};
+        std::error_code gone;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc", gone)) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string id, name, state;
+            pid_t parent = 0;
+            // The name is in brackets and holds no space for PostgreSQL's processes.
+            if (stat >> id >> name >> state >> parent && parent == server) processes.push_back(std::stoi(id));
+        }
+        for (const pid_t process : processes) kill(process, frozen ? SIGSTOP : SIGCONT);
     }
 
     std::string Url() const { return "postgresql://tarnwick@/postgres?host=" + folder_.Path(); }

@@ -59,6 +59,7 @@ Api::Api(ServiceSettings settings)
     : settings_(std::move(settings)),
       boundsClock_(settings_.clockMs),
       reports_(settings_.report, settings_.clockMs),
+      readsNeverWait_(settings_.databaseUrl.empty()),
       storage_(OpenDatabase(settings_)),
       gate_(storage_, settings_.operatorToken, settings_.rates),
       tables_(storage_, boundsClock_, settings_.shares),
@@ -67,8 +68,13 @@ Api::Api(ServiceSettings settings)
 }
 
 Admission Api::Admit(const Request& head) noexcept {
+    return Judged([&] { return Screen(head); });
+}
+
+template <class Judge>
+Admission Api::Judged(Judge judge) noexcept {
     try {
-        return Screen(head);
+        return judge();
     } catch (const Refusal& refusal) {
         return {.refusal = Response{refusal.status, refusal.reason}};
     } catch (const std::exception& error) {
@@ -81,6 +87,7 @@ Response Api::Handle(const Request& request) noexcept {
     Request head = request;
     head.declaredBytes = request.body.size();
     Admission admission = Admit(head);
+    if (admission.consult) admission = admission.consult();
     return admission.refusal ? *admission.refusal : admission.serve(request);
 }
 
@@ -155,12 +162,27 @@ Admission Api::Screen(const Request& head) {
                         .contentType = kJson};
                 }};
     }
-    const Caller caller = gate_.Admit(head, nowMs);
     const bool isObject = path.size() > 1 && path[0] == "objects";
     const std::size_t bound = std::max(isObject ? Objects::MaxBytes(path[1]) : 0, kMaxRowBytes);
     Require(head.declaredBytes <= bound, Status::TooLarge, "The body is too large");
-    return {.maxBodyBytes = bound,
-            .serve = [this, caller](const Request& request) { return Serve(request, caller); }};
+    // SQLite's readers never wait for a writer, so a read by a player whom the server knows already is
+    // served at once; one that would claim an id is not.
+    if (readsNeverWait_ && head.method == "GET") {
+        if (const std::optional<Caller> caller = gate_.Known(head)) {
+            return {.maxBodyBytes = bound, .serve = [this, caller = *caller](const Request& request) {
+                        return Serve(request, caller);
+                    }};
+        }
+    }
+    // Who asks is known from the database, so it is judged on the threads that may wait for it.
+    return {.maxBodyBytes = bound, .consult = [this, head, bound] {
+                return Judged([&] {
+                    const Caller caller = gate_.Admit(head, settings_.clockMs());
+                    return Admission{.maxBodyBytes = bound, .serve = [this, caller](const Request& request) {
+                                         return Serve(request, caller);
+                                     }};
+                });
+            }};
 }
 
 Response Api::Serve(const Request& request, const Caller& caller) noexcept {

@@ -22,7 +22,8 @@ public:
     /// Opens the database and enters the featured parks. Throws std::runtime_error when it cannot.
     explicit Api(ServiceSettings settings);
 
-    /// Judges a request by its head: who asks, how often, and whether its body may be that long.
+    /// Judges a request by its head: how often its sender asks and whether its body may be that long, at
+    /// once; who asks, with the database, in its admission's `consult`.
     Admission Admit(const Request& head) noexcept;
     /// Admits and answers a request whose body is already in.
     Response Handle(const Request& request) noexcept;
@@ -41,6 +42,9 @@ public:
 private:
     void SeedFeaturedParks();
     Admission Screen(const Request& head);
+    /// What the judge throws, as a refusal.
+    template <class Judge>
+    Admission Judged(Judge judge) noexcept;
     Response Serve(const Request& request, const Caller& caller) noexcept;
     Response Route(const Request& request, const Caller& caller);
     Response RouteTables(const Request& request, const Caller& caller, std::int64_t nowMs);
@@ -51,6 +55,7 @@ private:
     /// The bounds' time, which a clock that is set back does not take back.
     ForwardClock boundsClock_;
     QuietReports reports_;
+    bool readsNeverWait_;  ///< As SQLite's readers, beside a writer of another process.
     Storage storage_;
     Gate gate_;
     Tables tables_;

@@ -49,6 +49,16 @@ Caller Gate::Admit(const Request& request, std::int64_t nowMs) {
     return caller;
 }
 
+std::optional<Caller> Gate::Known(const Request& request) {
+    const std::string proof = Prove(request.bearer);
+    if (SameProof(proof, operatorProof_)) return Caller{.isOperator = true};
+    const std::string userId = request.bearer.substr(0, request.bearer.find('.'));
+    if (!cloud::IsUserId(userId) || request.bearer.size() <= userId.size() + kMinSecretLength) return {};
+    const std::optional<std::string> held = storage_.ProofOf(cloud::ShortId(userId));
+    if (!held || !SameProof(*held, proof)) return {};
+    return Caller{.userId = userId};
+}
+
 std::optional<std::string> Gate::ProofOf(std::string_view userId) {
     if (!cloud::IsUserId(userId)) return std::nullopt;
     std::optional<std::string> held = storage_.ProofOf(cloud::ShortId(userId));

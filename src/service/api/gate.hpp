@@ -41,6 +41,10 @@ public:
     /// A credential is "USERID.SECRET" or the operator's token. The first one shown for an id claims it.
     Caller Admit(const Request& request, std::int64_t nowMs);
 
+    /// Who asks, when their id is claimed with their credential already; nothing otherwise. It claims
+    /// nothing and counts nothing.
+    std::optional<Caller> Known(const Request& request);
+
     /// What the player's id was claimed with: the hash of "USERID.SECRET", which is worth nothing as
     /// a credential. None for an id that is free or reserved. Claims nothing.
     std::optional<std::string> ProofOf(std::string_view userId);

@@ -2,6 +2,13 @@
 
 namespace tw::service {
 
+bool ShareFits(std::size_t held, std::size_t ofBlock, std::size_t bytes, std::size_t total,
+               std::size_t perBlock) {
+    constexpr std::size_t kShareOfFree = 4;
+    const std::size_t free = total > held ? total - held : 0;
+    return bytes <= free && ofBlock + bytes <= perBlock && ofBlock * kShareOfFree < free;
+}
+
 BodyBudget::Share& BodyBudget::Share::operator=(Share&& other) noexcept {
     if (this != &other) {
         Return();
@@ -20,7 +27,7 @@ void BodyBudget::Share::Return() {
 BodyBudget::Share BodyBudget::Take(const std::string& block, std::size_t bytes) {
     const std::scoped_lock lock(mutex_);
     std::size_t& ofBlock = heldByBlock_[block];
-    if (held_ + bytes > totalBytes_ || ofBlock + bytes > bytesPerBlock_) {
+    if (!ShareFits(held_, ofBlock, bytes, totalBytes_, bytesPerBlock_)) {
         if (ofBlock == 0) heldByBlock_.erase(block);
         return {};
     }

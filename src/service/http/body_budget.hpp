@@ -8,8 +8,14 @@
 
 namespace tw::service {
 
-/// Bounds the bytes of all request bodies held at once, and the share of one address block, so that
-/// no crowd of half-sent bodies can take the server's memory. Any thread may call it.
+/// Whether `bytes` more fit a budget of `total` of which `held` are taken, `ofBlock` of them by the
+/// block that asks. A block holds at most `perBlock`, and never more than a quarter of what is still
+/// free, so that a few greedy blocks always leave room for a new one.
+bool ShareFits(std::size_t held, std::size_t ofBlock, std::size_t bytes, std::size_t total,
+               std::size_t perBlock);
+
+/// Bounds the bytes of all request bodies held at once, and the share of one address block (see
+/// ShareFits), so that no crowd of half-sent bodies can take the server's memory. Any thread may call it.
 class BodyBudget {
 public:
     /// Bytes held from a take until it is destroyed.

@@ -1,5 +1,7 @@
 #include "service/http/http_server.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +15,10 @@
 #include <sys/socket.h>
 
 #include "service/http/address_block.hpp"
+#include "service/http/answer_shelf.hpp"
 #include "service/http/body_budget.hpp"
 #include "service/http/connection_watch.hpp"
+#include "service/http/work_pool.hpp"
 
 namespace tw::service {
 
@@ -25,6 +29,12 @@ namespace {
 /// Idle connections are closed sooner by the head's deadline; this catches a stalled answer.
 constexpr unsigned kIdleSeconds = 15;
 constexpr unsigned kMaxConnections = 4096;
+/// Pieces of work of one block that may wait for the database or run at once.
+constexpr unsigned kWorkPerBlock = 256;
+/// Smaller answers go out from memory in one piece; larger ones are read out as the sender takes them,
+/// which shows how far they have come.
+constexpr std::size_t kLeastCountedAnswer = 64 << 10;
+constexpr std::size_t kAnswerPiece = 32 << 10;
 
 }  // namespace
 
@@ -32,34 +42,61 @@ struct HttpServer::State {
     explicit State(Settings given)
         : settings(std::move(given)),
           watch(settings.behindProxy ? 0 : settings.connectionsPerBlock, kMaxConnections),
-          budget(settings.bodyBytesInFlight, settings.bodyBytesInFlightPerBlock) {}
+          budget(settings.bodyBytesInFlight, settings.bodyBytesInFlightPerBlock),
+          shelf(settings.answerBytesInFlight, settings.answerBytesInFlightPerBlock),
+          workers(std::max(settings.threads, 4u), kWorkPerBlock) {}
 
-    /// For a body or an answer of this many bytes.
-    Clock::time_point DeadlineFor(std::size_t bytes) const {
-        return Clock::now() + settings.bodyDeadline + std::chrono::seconds(bytes / settings.bytesPerSecond);
+    /// A body or an answer has a grace from its start, and then must keep the pace for what came since.
+    Clock::time_point DeadlineFor(Clock::time_point start, std::size_t bytes) const {
+        return start + settings.bodyDeadline + std::chrono::seconds(bytes / settings.bytesPerSecond);
     }
 
     Settings settings;
     ConnectionWatch watch;
     BodyBudget budget;
+    AnswerShelf shelf;
+    WorkPool workers;
 };
 
 namespace {
 
-/// A request while its body arrives.
-struct Exchange {
+/// What a request is waiting for.
+enum class Stage {
+    Head,        ///< Nothing yet: a request without a body is judged and served in one go, at its end.
+    Consulting,  ///< The database judges the head of a request with a body.
+    Receiving,   ///< The body arrives.
+    Serving,     ///< The database answers.
+};
+
+/// What the work pool's threads and the server's own share; the pool may hold it past the answer.
+struct Task {
     Request request;
     Admission admission;
     BodyBudget::Share share;
+    Response response;
+};
+
+/// A request while its body arrives.
+struct Exchange {
+    std::shared_ptr<Task> task = std::make_shared<Task>();
+    Stage stage = Stage::Head;
     bool refused = false;             ///< The answer went out with the head, and the body is not kept.
     std::optional<Response> refusal;  ///< For a request without a body, which keeps its connection.
+    bool closes = false;              ///< Nothing after this request on its connection can be trusted.
+    bool waits = false;               ///< It needs the database, so it is served by the work pool.
+    bool isSuspended = false;         ///< Until the work pool's answer comes, the next call is for it.
+    std::atomic<bool> finished = false;
+    Clock::time_point bodyStart;
 };
+
+ConnectionWatch::Watched* WatchedOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info ? static_cast<ConnectionWatch::Watched*>(info->socket_context) : nullptr;
+}
 
 /// Sets the connection's next deadline.
 void Expect(MHD_Connection* connection, Clock::time_point deadline) {
-    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-    if (info && info->socket_context)
-        static_cast<ConnectionWatch::Watched*>(info->socket_context)->Expect(deadline);
+    if (ConnectionWatch::Watched* watched = WatchedOf(connection)) watched->Expect(deadline);
 }
 
 std::string_view Header(MHD_Connection* connection, const char* name) {
@@ -106,26 +143,86 @@ Request ReadHead(MHD_Connection* connection, std::string_view url, const char* m
     return request;
 }
 
-/// Nothing when the length is left to the body itself, as in chunks.
-std::optional<std::size_t> DeclaredBytes(MHD_Connection* connection) {
-    if (!Header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty()) return std::nullopt;
-    const std::string_view declared = Header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+/// The body's length as the head gives it.
+struct Declared {
+    enum class Kind { Length, Unframed, Conflicting } kind = Kind::Length;
+    std::size_t bytes = 0;
+};
+
+/// A length left to the body itself, as in chunks, is unframed. Lengths that disagree, or that are no
+/// number, leave the end of the body in doubt, and with it where the next request begins.
+Declared DeclaredBytes(MHD_Connection* connection) {
+    if (!Header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty()) return {Declared::Kind::Unframed};
+    std::vector<std::string_view> lengths;
+    const auto keep = [](void* target, MHD_ValueKind, const char* name, const char* value) {
+        if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0)
+            static_cast<std::vector<std::string_view>*>(target)->emplace_back(value ? value : "");
+        return MHD_YES;
+    };
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, keep, &lengths);
+    if (lengths.empty()) return {};
+    const std::string_view declared = lengths.front();
+    const bool isNumber =
+        !declared.empty() && std::ranges::all_of(declared, [](char c) { return c >= '0' && c <= '9'; });
+    if (!isNumber || std::ranges::any_of(lengths, [&](std::string_view other) { return other != declared; }))
+        return {Declared::Kind::Conflicting};
     std::size_t bytes = 0;
     const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), bytes);
-    if (error == std::errc::result_out_of_range) return SIZE_MAX;
-    return bytes;
+    return {.bytes = error == std::errc::result_out_of_range ? SIZE_MAX : bytes};
 }
 
-MHD_Result Send(MHD_Connection* connection, Response response) {
-    auto* body = new std::string(std::move(response.body));
-    MHD_Response* reply = MHD_create_response_from_buffer_with_free_callback_cls(
-        body->size(), body->data(), [](void* sent) { delete static_cast<std::string*>(sent); }, body);
-    if (!reply) {
-        delete body;
-        return MHD_NO;
+/// An answer being read out, which keeps its connection to the pace of what has gone.
+struct Outgoing {
+    AnswerShelf::Held held;
+    const HttpServer::State* state;
+    ConnectionWatch::Watched* watched;
+    Clock::time_point start;
+};
+
+ssize_t ReadOut(void* context, std::uint64_t at, char* into, std::size_t room) {
+    auto& outgoing = *static_cast<Outgoing*>(context);
+    const std::string_view bytes = outgoing.held.Bytes();
+    if (at >= bytes.size()) return MHD_CONTENT_READER_END_OF_STREAM;
+    const std::size_t count = std::min(room, bytes.size() - at);
+    std::memcpy(into, bytes.data() + at, count);
+    if (outgoing.watched) outgoing.watched->Expect(outgoing.state->DeadlineFor(outgoing.start, at + count));
+    return static_cast<ssize_t>(count);
+}
+
+MHD_Response* Reply(const HttpServer::State& state, MHD_Connection* connection, AnswerShelf::Held held) {
+    const std::string_view bytes = held.Bytes();
+    if (bytes.size() < kLeastCountedAnswer) {
+        auto* kept = new AnswerShelf::Held(std::move(held));
+        MHD_Response* reply = MHD_create_response_from_buffer_with_free_callback_cls(
+            bytes.size(), const_cast<char*>(bytes.data()),
+            [](void* sent) { delete static_cast<AnswerShelf::Held*>(sent); }, kept);
+        if (!reply) delete kept;
+        return reply;
     }
+    auto* outgoing = new Outgoing{std::move(held), &state, WatchedOf(connection), Clock::now()};
+    MHD_Response* reply =
+        MHD_create_response_from_callback(bytes.size(), kAnswerPiece, ReadOut, outgoing,
+                                          [](void* sent) { delete static_cast<Outgoing*>(sent); });
+    if (!reply) delete outgoing;
+    return reply;
+}
+
+MHD_Result Send(HttpServer::State& state, MHD_Connection* connection, const Exchange& exchange,
+                Response response) {
+    AnswerShelf::Held held =
+        state.shelf.Shelve(AddressBlock(exchange.task->request.peer), std::move(response.body));
+    if (!held) {
+        response = {Status::Unavailable, "The server is busy; try again soon"};
+        held = state.shelf.Shelve(AddressBlock(exchange.task->request.peer), std::move(response.body));
+        if (!held) return MHD_NO;
+    }
+    const std::size_t bytes = held.Bytes().size();
+    Expect(connection, state.DeadlineFor(Clock::now(), bytes < kLeastCountedAnswer ? bytes : 0));
+    MHD_Response* reply = Reply(state, connection, std::move(held));
+    if (!reply) return MHD_NO;
     MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType);
     MHD_add_response_header(reply, "X-Content-Type-Options", "nosniff");
+    if (exchange.closes) MHD_add_response_header(reply, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(response.status), reply);
     MHD_destroy_response(reply);
     return queued;
@@ -134,66 +231,144 @@ MHD_Result Send(MHD_Connection* connection, Response response) {
 /// Answers from the head alone. Whatever of the body still comes is dropped, and not waited for long.
 MHD_Result Refuse(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange,
                   Response response) {
-    if (exchange.request.declaredBytes == 0) {
+    if (exchange.task->request.declaredBytes == 0) {
         // An answer queued this early would close the connection, with the requests that follow on it.
         exchange.refusal = std::move(response);
         return MHD_YES;
     }
     exchange.refused = true;
-    Expect(connection, state.DeadlineFor(0));
-    return Send(connection, std::move(response));
+    return Send(state, connection, exchange, std::move(response));
+}
+
+Response Late() {
+    return {Status::Unavailable, "The service cannot reach its data"};
+}
+
+/// Hands work to the pool and holds the connection until it is done, or its time is up.
+MHD_Result AwaitWork(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange, Stage stage,
+                     std::function<void()> work) {
+    exchange.stage = stage;
+    MHD_suspend_connection(connection);
+    const bool taken = state.workers.Submit(AddressBlock(exchange.task->request.peer),
+                                            Clock::now() + state.settings.databaseWait, std::move(work),
+                                            [connection, &exchange](bool finished) {
+                                                exchange.finished = finished;
+                                                exchange.isSuspended = true;
+                                                MHD_resume_connection(connection);
+                                            });
+    if (!taken) {
+        exchange.finished = false;
+        exchange.isSuspended = true;
+        MHD_resume_connection(connection);
+    }
+    return MHD_YES;
+}
+
+/// A request whose body is about to come: its declared length against the admission's bound and the
+/// bodies' budget.
+MHD_Result Receive(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange) {
+    Task& task = *exchange.task;
+    if (task.admission.refusal) return Refuse(state, connection, exchange, *task.admission.refusal);
+    const std::size_t declared = task.request.declaredBytes;
+    if (declared > task.admission.maxBodyBytes) {
+        return Refuse(state, connection, exchange, {Status::TooLarge, "The body is too large"});
+    }
+    exchange.stage = Stage::Receiving;
+    if (declared == 0) return MHD_YES;
+    task.share = state.budget.Take(AddressBlock(task.request.peer), declared);
+    if (!task.share) {
+        return Refuse(state, connection, exchange,
+                      {Status::Unavailable, "The server is busy; try again soon"});
+    }
+    task.request.body.reserve(declared);
+    exchange.bodyStart = Clock::now();
+    Expect(connection, state.DeadlineFor(exchange.bodyStart, 0));
+    return MHD_YES;
 }
 
 /// The credential, the route and the declared length are judged before the body is read.
 MHD_Result Begin(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange) {
-    Request& request = exchange.request;
-    const std::optional<std::size_t> declared = DeclaredBytes(connection);
-    if (!declared) {
+    Task& task = *exchange.task;
+    Request& request = task.request;
+    const Declared declared = DeclaredBytes(connection);
+    if (declared.kind == Declared::Kind::Conflicting) {
+        exchange.closes = true;
+        return Refuse(state, connection, exchange, {Status::BadRequest, "The body's length is in doubt"});
+    }
+    if (declared.kind == Declared::Kind::Unframed) {
         request.declaredBytes = SIZE_MAX;
         return Refuse(state, connection, exchange, {Status::LengthRequired, "A body needs a Content-Length"});
     }
-    request.declaredBytes = *declared;
-    exchange.admission = state.settings.admit(request);
-    if (exchange.admission.refusal) return Refuse(state, connection, exchange, *exchange.admission.refusal);
-    if (*declared > exchange.admission.maxBodyBytes) {
+    request.declaredBytes = declared.bytes;
+    task.admission = state.settings.admit(request);
+    if (task.admission.refusal) return Refuse(state, connection, exchange, *task.admission.refusal);
+    if (declared.bytes > task.admission.maxBodyBytes) {
         return Refuse(state, connection, exchange, {Status::TooLarge, "The body is too large"});
     }
-    if (*declared == 0) return MHD_YES;
-    exchange.share = state.budget.Take(AddressBlock(request.peer), *declared);
-    if (!exchange.share) {
-        return Refuse(state, connection, exchange,
-                      {Status::Unavailable, "The server is busy; try again soon"});
-    }
-    request.body.reserve(*declared);
-    Expect(connection, state.DeadlineFor(*declared));
-    return MHD_YES;
+    exchange.waits = static_cast<bool>(task.admission.consult);
+    // A request without a body is judged with its answer, at its end.
+    if (!exchange.waits || declared.bytes == 0) return Receive(state, connection, exchange);
+    return AwaitWork(state, connection, exchange, Stage::Consulting,
+                     [task = exchange.task] { task->admission = task->admission.consult(); });
 }
 
-/// Called once for a request's head, then for each piece of its body, then once more to answer.
+/// The request is in: it is answered here, or by the pool when it needs the database.
+MHD_Result Answer(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange) {
+    if (exchange.refused) return MHD_YES;
+    if (exchange.refusal) return Send(state, connection, exchange, std::move(*exchange.refusal));
+    Task& task = *exchange.task;
+    if (!exchange.waits) {
+        Response response = task.admission.serve(task.request);
+        task.request.body = std::string();
+        task.share = {};
+        return Send(state, connection, exchange, std::move(response));
+    }
+    Expect(connection, Clock::time_point::max());
+    const bool isJudged = exchange.stage == Stage::Receiving && task.request.declaredBytes > 0;
+    return AwaitWork(state, connection, exchange, Stage::Serving, [task = exchange.task, isJudged] {
+        if (!isJudged) task->admission = task->admission.consult();
+        const Admission& admission = task->admission;
+        task->response = admission.refusal ? *admission.refusal : admission.serve(task->request);
+        task->request.body = std::string();
+        task->share = {};
+    });
+}
+
+/// The pool's answer has come, or its time is up.
+MHD_Result Resume(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange) {
+    exchange.isSuspended = false;
+    if (exchange.stage == Stage::Serving) {
+        return Send(state, connection, exchange,
+                    exchange.finished ? std::move(exchange.task->response) : Late());
+    }
+    if (!exchange.finished) return Refuse(state, connection, exchange, Late());
+    return Receive(state, connection, exchange);
+}
+
+/// Called once for a request's head, then for each piece of its body, then once more to answer; and
+/// once more after each wait for the pool.
 MHD_Result Serve(void* context, MHD_Connection* connection, const char* url, const char* method, const char*,
                  const char* piece, std::size_t* pieceBytes, void** slot) {
     auto& state = *static_cast<HttpServer::State*>(context);
     auto* exchange = static_cast<Exchange*>(*slot);
     if (!exchange) {
-        *slot = exchange =
-            new Exchange{.request = ReadHead(connection, url, method, state.settings.behindProxy)};
+        *slot = exchange = new Exchange;
+        exchange->task->request = ReadHead(connection, url, method, state.settings.behindProxy);
         return Begin(state, connection, *exchange);
     }
+    if (exchange->isSuspended) return Resume(state, connection, *exchange);
     if (*pieceBytes > 0) {
-        std::string& body = exchange->request.body;
-        const std::size_t room = exchange->request.declaredBytes - body.size();
-        if (!exchange->refused) body.append(piece, std::min(*pieceBytes, room));
+        Request& request = exchange->task->request;
+        const std::size_t room = request.declaredBytes - request.body.size();
+        if (!exchange->refused) {
+            request.body.append(piece, std::min(*pieceBytes, room));
+            // What came counts, not what was declared: a body that stops moving loses its place.
+            Expect(connection, state.DeadlineFor(exchange->bodyStart, request.body.size()));
+        }
         *pieceBytes = 0;
         return MHD_YES;
     }
-    if (exchange->refused) return MHD_YES;
-    Expect(connection, Clock::time_point::max());
-    Response response =
-        exchange->refusal ? std::move(*exchange->refusal) : exchange->admission.serve(exchange->request);
-    exchange->request.body = std::string();
-    exchange->share = {};
-    Expect(connection, state.DeadlineFor(response.body.size()));
-    return Send(connection, std::move(response));
+    return Answer(state, connection, *exchange);
 }
 
 /// The next request on the connection has the head's deadline, counted from now.
@@ -238,7 +413,7 @@ HttpServer::HttpServer(Settings settings) : state_(std::make_unique<State>(std::
     }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> address(found, freeaddrinfo);
 
-    const unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC |
+    const unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME |
                            (address->ai_family == AF_INET6 ? MHD_USE_DUAL_STACK : MHD_NO_FLAG);
     const unsigned perAddress = given.behindProxy ? 0 : given.connectionsPerAddress;
     const bool boundByBlock = !given.behindProxy && given.connectionsPerBlock > 0;
@@ -260,6 +435,8 @@ HttpServer::HttpServer(Settings settings) : state_(std::make_unique<State>(std::
 }
 
 HttpServer::~HttpServer() {
+    // Every connection that waits for the pool is answered, as none may be held when the daemon stops.
+    state_->workers.Stop();
     MHD_stop_daemon(daemon_);
 }
 

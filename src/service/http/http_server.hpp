@@ -27,13 +27,22 @@ public:
         /// Bodies held at once, together and from one address block.
         std::size_t bodyBytesInFlight = 96 << 20;
         std::size_t bodyBytesInFlightPerBlock = 24 << 20;
+        /// Answers held while they are sent, together and for one address block; answers of the same bytes
+        /// share one copy. A block's share holds the longest page of rows.
+        std::size_t answerBytesInFlight = 128 << 20;
+        std::size_t answerBytesInFlightPerBlock = 64 << 20;
+        /// How long a request waits for the database, before it is answered with 503.
+        std::chrono::milliseconds databaseWait{1'500};
         /// From the connection, or from the end of the last answer, until the head is in.
         std::chrono::milliseconds headDeadline{10'000};
-        /// A body, or an answer, has this long plus a second for each `bytesPerSecond` that it carries:
-        /// 64 kbit/s, which the slowest home upload or throttled phone line still keeps up.
+        /// A body, or an answer, has this long from its start, plus a second for each `bytesPerSecond` of it
+        /// that has come or gone since: 64 kbit/s, which the slowest home upload or throttled phone line
+        /// still keeps up. Bytes that never come push no deadline back.
         std::chrono::milliseconds bodyDeadline{10'000};
         std::size_t bytesPerSecond = 8 << 10;
-        /// Called on any of the threads with the head of a request. It must not throw.
+        /// Called on any of the threads with the head of a request; it must neither throw nor wait. What
+        /// needs the database it leaves to its admission's `consult`, which the server runs on threads of its
+        /// own, `threads` of them, at least four.
         std::function<Admission(const Request&)> admit;
     };
 

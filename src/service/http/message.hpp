@@ -44,6 +44,10 @@ struct Response {
 struct Admission {
     std::optional<Response> refusal;  ///< Answered at once, and the body is never read.
     std::size_t maxBodyBytes = 0;
+    /// Set when the rest of the judgement needs the database: it gives the admission that counts, then
+    /// serves the request, both on threads that may wait. It must not throw. Without it, `serve` answers
+    /// at once, on the thread that reads the request, and must not wait for anything.
+    std::function<Admission()> consult;
     /// Answers the whole request. It must not throw.
     std::function<Response(const Request&)> serve;
 };

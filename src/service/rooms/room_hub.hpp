@@ -51,7 +51,7 @@ private:
         Room* room = nullptr;
         int number = 0;
         Farewell banished = Farewell::None;  ///< Set by a request that ends the connection.
-        bool claiming = false;            ///< Its new room is being weighed against other processes' rooms.
+        bool claiming = false;  ///< Its new room is being weighed against other processes' rooms.
         std::int64_t inLobbySinceMs = 0;
         std::vector<std::string> places;  ///< What its lobbies list, where the rooms are shared.
     };

@@ -39,13 +39,16 @@ public:
         return true;
     }
 
-    /// Reads every page of the file. Empty when all is well, else SQLite's first complaint.
+    /// Reads every page of the file, and holds the identities' index against their table, since a wrong
+    /// key there would let a stranger claim a player's id and no page check finds it. Empty when all is
+    /// well, else SQLite's first complaint.
     std::string FirstFault() {
-        sqlite3_stmt* check = Prepared("PRAGMA quick_check(1)");
-        const std::vector<std::string> verdict = Collect(check);
-        return verdict.size() == 1 && verdict[0] == "ok" ? std::string()
-               : verdict.empty()                         ? "no verdict"
-                                                         : verdict[0];
+        std::string fault = Verdict(Prepared("PRAGMA quick_check(1)"));
+        const bool hasIdentities =
+            !Collect(Prepared("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'identities'"))
+                 .empty();
+        if (fault.empty() && hasIdentities) fault = Verdict(Prepared("PRAGMA integrity_check(identities)"));
+        return fault;
     }
 
     sqlite3_stmt* Prepared(const char* sql) {
@@ -85,6 +88,13 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    std::string Verdict(sqlite3_stmt* check) {
+        const std::vector<std::string> verdict = Collect(check);
+        return verdict.size() == 1 && verdict[0] == "ok" ? std::string()
+               : verdict.empty()                         ? "no verdict"
+                                                         : verdict[0];
+    }
 
     void Check(int outcome) const {
         if (outcome == SQLITE_OK) return;

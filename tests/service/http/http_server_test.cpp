@@ -73,6 +73,9 @@ TEST_F(HttpGuardTest, AHeadIsJudgedBeforeItsBodyIsRead) {
         {413, Head("PUT", "/objects/tw-img-face/f_" + kAnn + ".jpg", CredentialOf(kAnn), 2 << 20)},
         {413, Head("POST", "/functions/getUtcTime", "", 1 << 20)},
         {411, Head("PUT", "/tables/ParkNew", CredentialOf(kAnn), 0, "Transfer-Encoding: chunked\r\n")},
+        // No rate can pay for it, and it is no less too large.
+        {413,
+         Head("PUT", "/tables/ParkNew", CredentialOf(kAnn), 0, "Content-Length: 18446744073709551615\r\n")},
     };
     for (const Case& attempt : cases) {
         RawConnection stranger(port);
@@ -80,6 +83,17 @@ TEST_F(HttpGuardTest, AHeadIsJudgedBeforeItsBodyIsRead) {
         EXPECT_EQ(stranger.Status(5s), attempt.status) << attempt.head;
         EXPECT_TRUE(stranger.HungUp(5s)) << "It waits for the body of " << attempt.head;
     }
+}
+
+TEST_F(HttpGuardTest, LengthsThatDisagreeAreRefusedAndNothingAfterThemIsServed) {
+    // The first length would make the rest a second request.
+    RawConnection stranger(port);
+    stranger.Send("POST /functions/getUtcTime HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 40\r\n\r\n" +
+                  Head("POST", "/functions/getUtcTime", "", 0));
+    std::string answers;
+    for (std::string more; !(more = stranger.Some(2s)).empty();) answers += more;
+    EXPECT_EQ(AnswersIn(answers), 1) << answers;
+    EXPECT_THAT(answers, testing::StartsWith("HTTP/1.1 400"));
 }
 
 TEST_F(HttpGuardTest, BodiesInFlightAreBoundedAndABlockHasOnlyItsShare) {
@@ -144,6 +158,59 @@ TEST_F(HttpGuardTest, SendersWhoLeaveMidBodyGiveTheirShareBack) {
         EXPECT_EQ(over.Status(5s), 503);
         std::this_thread::sleep_for(200ms);  // They leave with the connections' end.
     }
+}
+
+TEST_F(HttpGuardTest, BodiesThatStopMovingAreCutAndFourBlocksLeaveRoomForAnotherWrite) {
+    // Twelve uploads from four blocks declare a park each, then send a byte now and then.
+    std::list<RawConnection> stalled;
+    for (int i = 0; i < 12; ++i) {
+        const std::string player = std::string(10, static_cast<char>('a' + i)) + std::string(22, '3');
+        stalled.emplace_back(port, Address(30 + i % 4, 1 + i));
+        stalled.back().Send(
+            Head("PUT", "/objects/tw-json-park/pj_" + player + ".json", CredentialOf(player), kParkBytes) +
+            "{");
+    }
+    std::this_thread::sleep_for(500ms);
+    std::erase_if(stalled, [](RawConnection& upload) { return upload.Status(0ms) != 0; });
+    EXPECT_GE(stalled.size(), 4u);
+
+    RawConnection honest(port, Address(40, 1));
+    honest.Send(Head("PUT", "/objects/tw-json-park/pj_" + kBob + ".json", CredentialOf(kBob), kParkBytes) +
+                ParkOf(kParkBytes));
+    EXPECT_EQ(honest.Status(10s), 204) << "Four blocks took the whole budget";
+
+    const auto start = std::chrono::steady_clock::now();
+    while (!stalled.empty() && std::chrono::steady_clock::now() - start < 30s) {
+        std::this_thread::sleep_for(2s);
+        std::erase_if(stalled, [](RawConnection& upload) { return !upload.Send("x") || upload.HungUp(0ms); });
+    }
+    EXPECT_EQ(stalled.size(), 0u) << "A byte now and then keeps a park's share for many minutes";
+}
+
+TEST_F(HttpGuardTest, UnreadAnswersShareOneCopyAndLeaveRoomForAnHonestRead) {
+    const std::string park = "/objects/tw-json-park/pj_" + kBob + ".json";
+    RawConnection owner(port);
+    owner.Send(Head("PUT", park, CredentialOf(kBob), kParkBytes) + ParkOf(kParkBytes));
+    ASSERT_EQ(owner.Status(10s), 204);
+
+    std::list<RawConnection> idle;
+    for (int i = 0; i < 256; ++i) {
+        idle.emplace_back(port, Address(7, 1 + i % 64));
+        idle.back().Send(Head("GET", park, CredentialOf(kAnn), 0));
+    }
+    int answered = 0;
+    for (RawConnection& reader : idle) answered += reader.Status(5s) == 200;
+    EXPECT_EQ(answered, 256);
+    std::this_thread::sleep_for(1s);
+    // Two thousand megabytes when each holds its own copy.
+    EXPECT_LT(ResidentBytes(server.Id()), std::size_t{200} << 20);
+
+    RawConnection honest(port, Address(8, 1));
+    honest.Send(Head("GET", park, CredentialOf(kBob), 0));
+    std::string answer;
+    for (std::string more; answer.size() < kParkBytes && !(more = honest.Some(5s)).empty();) answer += more;
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_GT(answer.size(), kParkBytes);
 }
 
 TEST_F(HttpGuardTest, TricklingHeadsAndBodiesAreCutAndKeepNoOtherBlockOut) {
