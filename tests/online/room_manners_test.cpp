@@ -174,8 +174,10 @@ TEST_F(RoomManners, APlayerLooksForAnOpenBattleOfItsClassGroupAndRidesThePark) {
     EXPECT_EQ(DB::instance().NumParkBattle, 3);
 
     // Class S, of the group SA. A name that tells no park is no room to ride in, and the player makes one.
+    // The open room behind it is of the park just ridden, which a new room never takes, so the server
+    // does not seat the maker there as it would a second maker of the same park.
     const std::string made =
-        enterBattle("1,1,1,1,1,1,1,1,1,1", {{"battle_SA_d", true}, {"battle_SA_p2_e", true}});
+        enterBattle("1,1,1,1,1,1,1,1,1,1", {{"battle_SA_d", true}, {"battle_SA_p3_e", true}});
     EXPECT_THAT(made, testing::MatchesRegex("battle_SA_p[0-3]_[a-z0-9]{10}"));
 }
 

@@ -1,6 +1,7 @@
 #include "state/db.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -81,14 +82,16 @@ TEST_F(GameState, TheParkListLastsHalfAnHour) {
 TEST_F(GameState, OnlyVisitsSinceTheLastLoginAreCredited) {
     Vorlix::Write("NUM_VISITOR", 5);
     db().DateLastLogin = utcNow;
-    for (const auto& [ex, date] : {std::pair{3, utcNow.AddHours(1).ToNumber()},
-                                   {4, utcNow.ToNumber()},
-                                   {100, utcNow.AddSeconds(-1).ToNumber()},
-                                   {100, 99999999999999999}}) {
-        db().Visitors.emplace_back("id", "name", "", "", ex, date, false);
+    // Each row of a stay carries only what it added, so a visitor who wrote two counts once.
+    for (const auto& [visitor, ex, date] : {std::tuple{"ann", 3, utcNow.AddHours(1).ToNumber()},
+                                            {"bob", 4, utcNow.ToNumber()},
+                                            {"ann", 2, utcNow.AddHours(2).ToNumber()},
+                                            {"cat", 100, utcNow.AddSeconds(-1).ToNumber()},
+                                            {"dan", 100, 99999999999999999}}) {
+        db().Visitors.emplace_back(visitor, "name", "", "", ex, date, false);
     }
     db().GetVisitor();
-    EXPECT_EQ(db().CurrentEx, 7);
+    EXPECT_EQ(db().CurrentEx, 9);
     EXPECT_EQ(Vorlix::ReadInt("NUM_VISITOR", 0), 7);
 }
 
