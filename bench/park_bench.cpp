@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include "full_park.hpp"
+#include "skater/skater.hpp"
 #include "support/bot_tally.hpp"
+#include "ui/ui_controller.hpp"
 
 namespace tw {
 namespace {
@@ -38,6 +43,33 @@ void TenSkatersInAFullPark(benchmark::State& state) {
     state.counters["skaters"] = DB::instance().Skaters.size();
 }
 BENCHMARK(TenSkatersInAFullPark)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// Finding the menu's stand among 200 objects, from one place after another: the whole menu opens in
+/// a frame, so it should take well under 50 ms.
+void MenuStandInAFullPark(benchmark::State& state) {
+    Driver game({.isOffline = true});
+    DB::instance().RemoveBots();
+    Visit(game, FilledPark(game, 1));
+    game.Frame();
+    UIController& menu = *game.CurrentScene().FindComponent<UIController>();
+    Skater& me = game.OwnSkater();
+    Random random(3);
+    menu.StandInSight();
+    double slowest = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        me.Warp({random.Range(-100.0f, 100.0f), 0, random.Range(-100.0f, 100.0f)});
+        me.Object().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        menu.StandInSight();
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["slowestMs"] = slowest;
+}
+BENCHMARK(MenuStandInAFullPark)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 /// From one park of 200 objects to another, with the two frames that follow. It should take under
 /// 50 ms, and the heap should not grow.

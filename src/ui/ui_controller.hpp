@@ -9,6 +9,7 @@ namespace tw {
 class AdReward;
 class Button;
 class CameraController;
+class DrawnSight;
 class Connect;
 class MissionManager;
 class ParkEditor;
@@ -97,9 +98,9 @@ public:
     /// Stands the skater where the menu and every look-editor page see all of it: turned if that is
     /// enough, or else on open, flat ground a few steps away.
     void StandInSight();
-    /// How many lines from those views to the skater's box, were it standing there, something cuts;
-    /// counting stops at `enough`.
-    int HiddenSightlines(Vec3 feet, float yaw, int enough);
+    /// How many lines from those views to a grid over the skater's box, `spacing` metres apart, were it
+    /// standing there, something cuts: what stops a skater, or what is drawn; counting stops at `enough`.
+    int HiddenSightlines(const DrawnSight& drawn, Vec3 feet, float yaw, float spacing, int enough);
     /// Neither skating, nor in a replay, nor in the trick draw.
     bool IsMenu() const;
     bool IsMenuToSkater() const { return IsMenu(); }

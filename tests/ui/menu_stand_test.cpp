@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "bots/mission_player.hpp"
+#include "content/amusement/site.hpp"
 #include "drive/driver.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/drawable.hpp"
+#include "engine/render/drawn_sight.hpp"
+#include "engine/render/stage.hpp"
 #include "engine/scene/scene.hpp"
 #include "replay/camera_controller.hpp"
 #include "skater/skater.hpp"
@@ -17,13 +22,19 @@ namespace tw {
 namespace {
 
 /// What cuts the lines from the camera to the corners and the middle of the skater's box, from board
-/// to head, in every view of the menu and the look editor; empty when the skater is in sight in all.
+/// to head, in every view of the menu and the look editor, of what stops a skater and of what is drawn
+/// in a frame; empty when the skater is in sight in all.
 std::vector<std::string> WhatHidesTheSkater(Driver& game) {
     Scene& scene = game.CurrentScene();
     CameraController& views = *scene.FindComponent<UIController>()->cameraController;
     const SceneObject& body = game.OwnSkater().Object();
     const SceneObject& eye = Camera::Main(scene)->Object();
     Physics& physics = scene.Get<Physics>();
+    DrawList frame;
+    frame.view.layers = ~MaskOf(Layer::Preview);
+    scene.Get<Stage>().Collect(frame,
+                               [](const Drawable& each) { return !each.Object().FindInParents<Skater>(); });
+    const DrawnSight drawn(frame, body.Position(), 10);
 
     std::vector<std::string> hidden;
     const auto look = [&](const char* view) {
@@ -39,9 +50,9 @@ std::vector<std::string> WhatHidesTheSkater(Driver& game) {
                 const Vec3 point = body.Position() + kUp * height + across * aside;
                 const RayHit hit = physics.SightLine(eye.Position(), point - eye.Position(),
                                                      glm::distance(eye.Position(), point));
-                if (hit) {
-                    hidden.push_back(
-                        fmt::format("{}: {} hides the skater at {:.2f}", view, hit.object->name, height));
+                if (hit || drawn.IsCut(eye.Position(), point)) {
+                    hidden.push_back(fmt::format("{}: {} hides the skater at {:.2f}", view,
+                                                 hit ? hit.object->name : "what is drawn", height));
                     return;
                 }
             }
@@ -131,6 +142,12 @@ TEST(MenuStand, TheAmusementParkAndAnotherPlayersParkShowTheWholeSkater) {
     {
         ParkVisit visit;
         ExpectInSightAllRound(visit.game);
+        // Off the cart by the menu: out of the cart, which no skater meets but which is drawn round it all
+        // the same.
+        visit.game.Run(
+            fmt::format("tap BtnBack\n wait 0.5\n place {} 0 {} 0 0\n wait 3\n tap BtnMenu\n wait 1",
+                        amusement::kKartSite.x, amusement::kKartSite.z));
+        EXPECT_EQ(WhatHidesTheSkater(visit.game), Hidden{}) << "off the cart";
     }
     for (int featured = 0; featured < 3; ++featured) {
         SCOPED_TRACE(featured);

@@ -34,9 +34,14 @@ std::vector<Camera*> Stage::RunningCameras() const {
 }
 
 void Stage::Collect(DrawList& list) {
+    Collect(list, [](const Drawable&) { return true; });
+}
+
+void Stage::Collect(DrawList& list, const std::function<bool(const Drawable&)>& isWanted) {
     for (const Handle<Drawable>& handle : drawables_) {
         Drawable* drawable = handle.Get();
-        if (drawable && drawable->IsRunning() && (list.view.layers & MaskOf(drawable->Object().layer))) {
+        if (drawable && drawable->IsRunning() && (list.view.layers & MaskOf(drawable->Object().layer)) &&
+            isWanted(*drawable)) {
             drawable->Collect(list);
         }
     }

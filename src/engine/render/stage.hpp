@@ -30,6 +30,8 @@ public:
 
     /// Has the running drawables on the list's layers add themselves to it.
     void Collect(DrawList& list);
+    /// The same, of those drawables alone for which `isWanted` says yes.
+    void Collect(DrawList& list, const std::function<bool(const Drawable&)>& isWanted);
 
     void OnFrameEnd() override;
 
