@@ -2,6 +2,7 @@
 
 #include "drive/driver.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/digest.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
 #include "fuzz/packets.hpp"
@@ -115,6 +116,9 @@ void PreferenceFile(std::string_view text) {
 }
 
 void RoomPeer(std::string_view packets) {
+    // The cipher library cleans up at exit after whatever was made before its first use, so it is used
+    // first: the server's threads, which draw challenges, then end while it still frees their state.
+    static const std::string cipherFirst = digest::Sha256Hex("");
     static const TempDir folder;
     static const service::Service server(
         {.dataFolder = folder.Path(), .rooms = {.timeout = kNoTimeout, .rates = rooms::Rates::Unbounded()}});

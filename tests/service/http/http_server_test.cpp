@@ -188,6 +188,9 @@ TEST_F(HttpGuardTest, BodiesThatStopMovingAreCutAndFourBlocksLeaveRoomForAnother
 }
 
 TEST_F(HttpGuardTest, UnreadAnswersShareOneCopyAndLeaveRoomForAnHonestRead) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer keeps freed memory and slows every copy, so the figures say nothing";
+#endif
     const std::string park = "/objects/tw-json-park/pj_" + kBob + ".json";
     RawConnection owner(port);
     owner.Send(Head("PUT", park, CredentialOf(kBob), kParkBytes) + ParkOf(kParkBytes));
