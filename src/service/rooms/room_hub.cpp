@@ -205,7 +205,7 @@ void RoomHub::Take(Client& client, Hello& hello) {
     }
     // The answer comes in a later round, so that the identities never hold up the rooms.
     const std::uint64_t ticket = ++lastTicket_;
-    if (!proofs_.Ask(ticket, hello.userId, client.nonce, std::move(hello.answer))) {
+    if (!proofs_.Ask(ticket, client.block, hello.userId, client.nonce, std::move(hello.answer))) {
         client.banished = Farewell::TooManySilent;
         return;
     }
