@@ -222,6 +222,7 @@ TEST_F(RoomsTest, WhileTheIdentitiesAreAwayOnlyThePlayersProvenLastAndLatelyGetI
     // A stranger who proves a crowd of free ids from one block pushes out only its own.
     restart(kPatience);
     ASSERT_TRUE(entersAs("ann", "127.0.7.1"));
+    ASSERT_TRUE(entersAs("ann", "127.0.9.1"));  // Her phone went from one network to another.
     for (const char* userId : {"free1", "free2", "free3"}) ASSERT_TRUE(entersAs(userId, "127.0.8.1"));
     away->store(true);
     EXPECT_TRUE(entersAs("ann", "127.0.7.1"));
