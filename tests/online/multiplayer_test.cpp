@@ -424,6 +424,25 @@ TEST_F(MultiplayerAcrossServers, AGameSentToAServerRestartedOnItsAddressMakesIts
         "expect errors 0");
 }
 
+/// One server on PostgreSQL.
+class MultiplayerOnPostgres : protected SharedDatabase, public Multiplayer {
+protected:
+    MultiplayerOnPostgres() : Multiplayer(postgres.Url()) {}
+};
+
+TEST_F(MultiplayerOnPostgres, PlayersWhoRodeLatelyMeetInAParkWhileTheDatabaseIsAway) {
+    const TempDir ann, bob;
+    const auto meet = [&] {
+        GameProcess first(server.address, ann.Path()), second(server.address, bob.Path());
+        first.Do(kMeet);
+        second.Do(std::string(kMeet) + "until skaters.length 2 60\nexpect errors 0");
+        first.Do("until skaters.length 2 60\nexpect errors 0");
+    };
+    meet();
+    postgres.Stop();
+    meet();
+}
+
 TEST_F(MultiplayerAcrossServers, AGameIsNeverSentToAServerOfAnotherProtocol) {
     // A process of the next release lists a room of the park, at an address that would refuse this
     // game's hello, and has claimed the park for it.

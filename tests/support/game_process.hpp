@@ -15,6 +15,10 @@ class GameProcess : public ChildProcess {
 public:
     explicit GameProcess(const std::string& server)
         : ChildProcess({BuiltProgram("tarnwick-drive"), "--realtime", "--server", server, "-"}) {}
+    /// The same player each time it is started on the same folder.
+    GameProcess(const std::string& server, const std::string& dataFolder)
+        : ChildProcess({BuiltProgram("tarnwick-drive"), "--realtime", "--data", dataFolder, "--server",
+                        server, "-"}) {}
 
     /// One that runs as fast as it can, and only while it has commands: for players who take turns.
     static GameProcess Unpaced(const std::string& server) {

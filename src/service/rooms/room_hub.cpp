@@ -165,17 +165,23 @@ void RoomHub::EndCrowdedLobbies() {
     for (const auto& [peer, client] : clients_) {
         if (client.gameVersion && !client.room && !client.claiming) lobbies[client.block].push_back(&client);
     }
+    const std::int64_t after = settings_.crowdedAfter.count();
+    std::erase_if(crowdedMs_, [&](const auto& ended) { return nowMs_ - ended.second >= after; });
     std::vector<PeerId> crowded;
     for (auto& [block, waiting] : lobbies) {
         if (std::ssize(waiting) <= settings_.lobbySharePerBlock) continue;
         std::ranges::sort(waiting, {}, &Client::inLobbySinceMs);
+        // Idlers who were ended would otherwise come straight back and wait as long again.
+        const bool lately = crowdedMs_.contains(block);
         const auto beyond = std::ssize(waiting) - settings_.lobbySharePerBlock;
         for (const Client* client : std::span(waiting).first(static_cast<std::size_t>(beyond))) {
-            if (nowMs_ - client->inLobbySinceMs >= settings_.crowdedAfter.count())
-                crowded.push_back(client->peer);
+            if (lately || nowMs_ - client->inLobbySinceMs >= after) crowded.push_back(client->peer);
         }
     }
-    for (const PeerId peer : crowded) Banish(peer, Farewell::Crowded);
+    for (const PeerId peer : crowded) {
+        crowdedMs_[clients_.at(peer).block] = nowMs_;
+        Banish(peer, Farewell::Crowded);
+    }
 }
 
 bool RoomHub::Admit(service::RateLimiter& limiter, const Client& client) {
@@ -205,7 +211,7 @@ void RoomHub::Take(Client& client, Hello& hello) {
     }
     // The answer comes in a later round, so that the identities never hold up the rooms.
     const std::uint64_t ticket = ++lastTicket_;
-    if (!proofs_.Ask(ticket, hello.userId, client.nonce, std::move(hello.answer))) {
+    if (!proofs_.Ask(ticket, client.block, hello.userId, client.nonce, std::move(hello.answer))) {
         client.banished = Farewell::TooManySilent;
         return;
     }

@@ -135,6 +135,9 @@ private:
     std::map<AddressBlock, int> silentByBlock_;
     std::map<AddressBlock, int> byBlock_;  ///< Every client.
     std::int64_t crowdsCheckedMs_ = 0;
+    /// When each block last had players ended as beyond its share of the lobby: until `crowdedAfter`
+    /// has passed, those who come back beyond it are ended without waiting again.
+    std::map<AddressBlock, std::int64_t> crowdedMs_;
     SecureRandom random_;
     ProofDesk proofs_{settings_.identities,
                       {.maxWaiting = settings_.maxProving,

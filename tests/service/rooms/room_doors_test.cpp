@@ -195,13 +195,14 @@ TEST_F(RoomsTest, WhileTheIdentitiesAreAwayOnlyThePlayersProvenLastAndLatelyGetI
                  .maxKnownPlayers = 2,
                  .knownFor = knownFor});
     };
-    const auto enters = [&](const std::string& userId, const std::string& secret) {
-        Bare bare("127.0.0.1", server->Port());
+    const auto enters = [&](const std::string& userId, const std::string& secret,
+                            const std::string& from = "127.0.0.1") {
+        Bare bare(from, server->Port());
         bare.SayHello(userId, secret);
         return !bare.LobbyOrEnding().has_value();
     };
-    const auto entersAs = [&](const std::string& userId) {
-        return enters(userId, CredentialOf(userId).secret);
+    const auto entersAs = [&](const std::string& userId, const std::string& from = "127.0.0.1") {
+        return enters(userId, CredentialOf(userId).secret, from);
     };
 
     restart(kPatience);
@@ -217,6 +218,16 @@ TEST_F(RoomsTest, WhileTheIdentitiesAreAwayOnlyThePlayersProvenLastAndLatelyGetI
     away->store(true);
     std::this_thread::sleep_for(5ms);
     EXPECT_FALSE(entersAs("ann")) << "a player is known for a while only";
+
+    // A stranger who proves a crowd of free ids from one block pushes out only its own.
+    restart(kPatience);
+    ASSERT_TRUE(entersAs("ann", "127.0.7.1"));
+    ASSERT_TRUE(entersAs("ann", "127.0.9.1"));  // Her phone went from one network to another.
+    for (const char* userId : {"free1", "free2", "free3"}) ASSERT_TRUE(entersAs(userId, "127.0.8.1"));
+    away->store(true);
+    EXPECT_TRUE(entersAs("ann", "127.0.7.1"));
+    EXPECT_TRUE(entersAs("free3", "127.0.8.1"));
+    EXPECT_FALSE(entersAs("free2", "127.0.8.1"));
 }
 
 TEST_F(RoomsTest, AConnectionThatNeverSaysHelloGivesItsSlotUp) {

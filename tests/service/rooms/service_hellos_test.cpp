@@ -4,6 +4,7 @@
 #include "service/service.hpp"
 #include "support/room_player.hpp"
 #include "support/server_process.hpp"
+#include "support/tcp_passage.hpp"
 #include "support/temp_dir.hpp"
 #include "support/throwaway_postgres.hpp"
 
@@ -114,7 +115,12 @@ TEST(RoomsOfTheService, BehindAProxyTheRoomsReachedDirectlyCountEachBlockByItsel
     ChildProcess server(ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0", "--behind-proxy",
                                        "--rooms-listen", fmt::format("127.0.0.1:{}", roomsPort)}));
     const std::string address = server.Await("Listening on ");
-    const CloudPlayer claimsAnn(address, kAnn);
+    // The proxy holds the public TCP port whose number the rooms listen on over UDP: the game finds
+    // both at the one address it is given.
+    const test::TcpPassage proxy(
+        roomsPort, static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+    Device ann(RoomsOfPlayer(fmt::format("127.0.0.1:{}", roomsPort), kAnn));
+    ASSERT_THAT(Enter(ann), ElementsAre("lobby", "list"));
 
     // One block keeps as many connections silent as it may, and guesses too.
     std::deque<Bare> silent;
@@ -133,6 +139,8 @@ TEST(RoomsOfTheService, BehindAProxyTheRoomsReachedDirectlyCountEachBlockByItsel
         player.SayHello(kAnn, kAnn + kAnn);
         player.AwaitLobby();
     }
+    ann.client.Poll(100ms);
+    EXPECT_EQ(ann.client.State(), ClientState::InLobby);
 }
 
 }  // namespace

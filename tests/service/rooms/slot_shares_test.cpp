@@ -97,6 +97,37 @@ TEST_F(RoomsTest, AFewBlocksHoldPartOfTheFreeSlotsAndTheirIdlersBeyondAShareMake
     EXPECT_EQ(server->PlayerCount(), 3 * kLobbyShare + 1 + 5);
 }
 
+TEST_F(RoomsTest, IdlersWhoComeBackToACrowdedBlockAreEndedWithoutWaitingAgain) {
+    constexpr auto kCrowdedAfter = 5s;
+    Restart({.timeout = kPatience,
+             .helloDeadline = kPatience,
+             .lobbySharePerBlock = 2,
+             .crowdedAfter = kCrowdedAfter,
+             .rates = {.hellos = {}}});
+    const auto idle = [&](int block, int first, int count) {
+        std::deque<Bare> idlers;
+        for (int host = first; host < first + count; ++host) {
+            Bare& bare = idlers.emplace_back(fmt::format("127.0.{}.{}", block, host), server->Port());
+            const Credential credential = CredentialOf(fmt::format("idler{}x{}", block, host));
+            bare.SayHello(credential.userId, credential.secret);
+            bare.AwaitLobby();
+        }
+        return idlers;
+    };
+    std::deque<Bare> crowd = idle(30, 1, 4);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(crowd[i].Ending(), Farewell::Crowded);
+
+    // The block comes straight back, more of it than before, as a neighbouring block's idlers arrive.
+    const auto back = std::chrono::steady_clock::now();
+    std::deque<Bare> again = idle(30, 11, 4);
+    std::deque<Bare> neighbours = idle(31, 1, 3);
+    for (const int i : {2, 3}) EXPECT_EQ(crowd[i].Ending(), Farewell::Crowded);
+    for (const int i : {0, 1}) EXPECT_EQ(again[i].Ending(), Farewell::Crowded);
+    EXPECT_LT(std::chrono::steady_clock::now() - back, kCrowdedAfter);
+    for (const int i : {2, 3}) EXPECT_FALSE(again[i].Ended());
+    for (Bare& bare : neighbours) EXPECT_FALSE(bare.Ended());
+}
+
 TEST_F(RoomsTest, TwoThousandPlayersWhoArriveAtOnceAreAllSeated) {
     constexpr int kBlocks = 125;
     constexpr int kPerBlock = 16;
