@@ -40,13 +40,17 @@ RoomDirectoryTable::RoomDirectoryTable(std::unique_ptr<Database> database) : dat
     database_->Define(kSchema);
 }
 
-void RoomDirectoryTable::Renew(std::string_view process, std::string_view address, int protocol,
+bool RoomDirectoryTable::Renew(std::string_view process, std::string_view address, int protocol,
                                std::string_view players) {
-    database_->Run(
-        R"(INSERT INTO room_servers VALUES ($1, $2, $3::bigint, clock_timestamp(), $4)
-           ON CONFLICT (process) DO UPDATE SET address = excluded.address, protocol = excluded.protocol,
-               renewed = excluded.renewed, players = excluded.players)",
-        {process, address, std::int64_t{protocol}, Database::Bytes{players}});
+    return !database_
+                ->Run(R"(WITH renewed AS (
+                             UPDATE room_servers SET address = $2, protocol = $3::bigint,
+                                 renewed = clock_timestamp(), players = $4
+                             WHERE process = $1 RETURNING process)
+                         INSERT INTO room_servers SELECT $1, $2, $3::bigint, clock_timestamp(), $4
+                         WHERE NOT EXISTS (SELECT 1 FROM renewed) RETURNING process)",
+                      {process, address, std::int64_t{protocol}, Database::Bytes{players}})
+                .empty();
 }
 
 void RoomDirectoryTable::TakeOver(std::string_view process, std::string_view address) {
