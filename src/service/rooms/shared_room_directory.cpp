@@ -179,7 +179,15 @@ void SharedRoomDirectory::Write(const ProcessRecord& own) {
 
 void SharedRoomDirectory::Renew(const ProcessRecord& own) {
     if (!tookOver_) tookOver_ = Try([&] { table_->TakeOver(process_, address_); });
-    Try([&] { table_->Renew(process_, address_, kProtocolVersion, EncodePlayers(own.playersOnline)); });
+    bool lost = false;
+    Try([&] {
+        lost = table_->Renew(process_, address_, kProtocolVersion, EncodePlayers(own.playersOnline));
+    });
+    // Its rooms' rows went with it, and are written again in full.
+    if (lost) {
+        written_.clear();
+        Write(own);
+    }
     std::map<std::string, int> players;
     const bool read = Try([&] {
         for (const std::string& bytes :

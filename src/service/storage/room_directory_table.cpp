@@ -40,13 +40,17 @@ RoomDirectoryTable::RoomDirectoryTable(std::unique_ptr<Database> database) : dat
     database_->Define(kSchema);
 }
 
-void RoomDirectoryTable::Renew(std::string_view process, std::string_view address, int protocol,
+bool RoomDirectoryTable::Renew(std::string_view process, std::string_view address, int protocol,
                                std::string_view players) {
-    database_->Run(
-        R"(INSERT INTO room_servers VALUES ($1, $2, $3::bigint, clock_timestamp(), $4)
-           ON CONFLICT (process) DO UPDATE SET address = excluded.address, protocol = excluded.protocol,
-               renewed = excluded.renewed, players = excluded.players)",
-        {process, address, std::int64_t{protocol}, Database::Bytes{players}});
+    return !database_
+                ->Run(R"(WITH renewed AS (
+                             UPDATE room_servers SET address = $2, protocol = $3::bigint,
+                                 renewed = clock_timestamp(), players = $4
+                             WHERE process = $1 RETURNING process)
+                         INSERT INTO room_servers SELECT $1, $2, $3::bigint, clock_timestamp(), $4
+                         WHERE NOT EXISTS (SELECT 1 FROM renewed) RETURNING process)",
+                      {process, address, std::int64_t{protocol}, Database::Bytes{players}})
+                .empty();
 }
 
 void RoomDirectoryTable::TakeOver(std::string_view process, std::string_view address) {
@@ -110,25 +114,28 @@ std::vector<RoomDirectoryTable::Found> RoomDirectoryTable::Look(std::string_view
     }
     if (joined.empty()) return {};
     // The oldest room with a free place, and only when there is none the oldest open one: each a walk
-    // along the key that stops at the first that will do.
+    // along the key that stops at the first that will do. The live processes are read once, and only
+    // filter that walk: joined to it, they would have the database read and sort all of a busy place's
+    // rooms for each place.
     const std::vector<std::string> cells = database_->Run(
-        R"(SELECT unnest(ARRAY[r.name, r.players::text, r.max_players::text, r.open::text, r.created::text,
-                               r.address])
+        R"(WITH live AS MATERIALIZED (
+               SELECT process, address FROM room_servers
+               WHERE process <> $4 AND renewed > clock_timestamp() - $5::bigint * interval '1 millisecond')
+           SELECT unnest(ARRAY[r.name, r.players::text, r.max_players::text, r.open::text, r.created::text,
+                               (SELECT address FROM live WHERE live.process = r.process)])
            FROM unnest(string_to_array($3, E'\n')) AS p(place)
            CROSS JOIN LATERAL (
                SELECT * FROM (
-                   (SELECT l.name, l.players, l.max_players, l.open, l.created, s.address
-                    FROM room_listings AS l JOIN room_servers AS s ON s.process = l.process
+                   (SELECT l.name, l.players, l.max_players, l.open, l.created, l.process
+                    FROM room_listings AS l
                     WHERE l.game_version = $1 AND l.protocol = $2::bigint AND l.place = p.place
-                      AND l.open AND l.players < l.max_players AND l.process <> $4
-                      AND s.renewed > clock_timestamp() - $5::bigint * interval '1 millisecond'
+                      AND l.open AND l.players < l.max_players AND l.process IN (SELECT process FROM live)
                     ORDER BY l.created LIMIT 1)
                    UNION ALL
-                   (SELECT l.name, l.players, l.max_players, l.open, l.created, s.address
-                    FROM room_listings AS l JOIN room_servers AS s ON s.process = l.process
+                   (SELECT l.name, l.players, l.max_players, l.open, l.created, l.process
+                    FROM room_listings AS l
                     WHERE l.game_version = $1 AND l.protocol = $2::bigint AND l.place = p.place
-                      AND l.open AND l.process <> $4
-                      AND s.renewed > clock_timestamp() - $5::bigint * interval '1 millisecond'
+                      AND l.open AND l.process IN (SELECT process FROM live)
                     ORDER BY l.created LIMIT 1)) AS either
                LIMIT 1) AS r)",
         {gameVersion, std::int64_t{protocol}, joined, process, liveMs});

@@ -23,7 +23,9 @@ public:
     explicit RoomDirectoryTable(std::unique_ptr<Database> database);
 
     /// A process's own row. `players` is its count of players by game version, as it encodes it.
-    void Renew(std::string_view process, std::string_view address, int protocol, std::string_view players);
+    /// Returns whether the row was missing: new, or lost with its rooms' rows (to a crash of the
+    /// database, or to the others' sweep while the process was cut off from it).
+    bool Renew(std::string_view process, std::string_view address, int protocol, std::string_view players);
     /// Before a process first renews: whatever served on its address before it is gone.
     void TakeOver(std::string_view process, std::string_view address);
     /// The `players` of the other processes that were renewed within the last `liveMs`.

@@ -186,6 +186,31 @@ TEST_F(DirectoryTest, AServerThatStopsLeavesTheOthersListsAtOnce) {
     EXPECT_EQ(after.client.PlayersOnline(), 1);
 }
 
+TEST_F(DirectoryTest, ARoomWhoseRowsTheDatabaseLostIsListedAgain) {
+    Device& maker = InLobby(server->Port());
+    maker.client.CreateRoom("free_owner_1");
+    AwaitAnswer(maker);
+    Sees(other->Port(), "free_owner_1").client.Disconnect();
+
+    // As a crash of the database empties its unlogged tables, or as the others sweep a process that
+    // was cut off from it for a minute. The room itself does not change.
+    const auto database = service::OpenPostgres(postgres.Url());
+    database->Run("DELETE FROM room_listings", {});
+    database->Run("DELETE FROM room_servers", {});
+    Device& seeker = Add(other->Port());
+    seeker.client.LookFor({"free_owner_"});
+    bool listed = false;
+    for (const auto end = std::chrono::steady_clock::now() + 10 * kQuick.live;
+         !listed && std::chrono::steady_clock::now() < end;) {
+        seeker.client.Connect("1.95");
+        AwaitAnswer(seeker);
+        listed = Lists(seeker.client.RoomList(), "free_owner_1");
+        seeker.client.Disconnect();
+        AwaitAnswer(seeker);
+    }
+    EXPECT_TRUE(listed);
+}
+
 TEST_F(DirectoryTest, ALobbyListsForEachPlaceTheRoomAGamePicksHoweverManyThereAre) {
     // Another process with twenty thousand rooms, the youngest being the ones that are looked for.
     service::RoomDirectoryTable table(service::OpenPostgres(postgres.Url()));
