@@ -114,9 +114,9 @@ BookEntry RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
             if (!last || last->Text("Owner") != owner) {
                 // The entering visit was lost on its way: the stay begins where the server sees it, and
                 // pays for entering. The EX that the game counted before that is not paid.
-                const std::int64_t paid = paysEntering ? kEntryEx : 0;
-                keepsNothing = !paysEntering;
-                if (paysEntering) kept = Row(visit).Set("Ex", paid);
+                const std::int64_t paid = paysEntering ? std::min(ex, kEntryEx) : 0;
+                keepsNothing = paid <= 0;
+                if (!keepsNothing) kept = Row(visit).Set("Ex", paid);
                 return Row{{"Owner", owner}, {"Ex", ex}, {"Paid", paid}, {"StayAt", nowMs}, {"Unseen", 1}};
             }
             const std::int64_t rodeMs = nowMs - last->Number("StayAt") + kEntryWayMs;
