@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -21,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPlayers = 8;
 constexpr int kListedParks = 48;
 constexpr std::size_t kPictureBytes = 30'000;
+constexpr int kIterations = 2000;
 
 enum Engine { kSqlite, kPostgres };
 
@@ -48,6 +50,44 @@ struct Stage {
 
 std::optional<Stage> stage;
 
+/// The visitor who makes a player's n-th visit: each visit is the first of a stay of its own, as a game's
+/// entering visit is, and so is kept.
+std::string Visitor(int player, int n) {
+    return fmt::format("v{:02}{:06}{:a<23}", player, n, "");
+}
+
+/// The owner of the park where a player's visitors ride: a park of the player's own, for the rows to have
+/// keys of their own.
+std::string OwnerFor(int player, char park) {
+    return fmt::format("{:a<31}{}", player, park);
+}
+
+/// Every visitor has ridden before, somewhere else, as a game's player has, so that what is measured is a
+/// visitor's next stay and not their first; stays that begin at once pay nothing, so the next waits.
+void MeetVisitors() {
+    {
+        std::vector<std::jthread> players;
+        for (int player = 0; player < kPlayers; ++player) {
+            players.emplace_back([player] {
+                cloud::HttpClient http({});
+                for (int n = 0; n < kIterations; ++n) {
+                    const std::string id = Visitor(player, n);
+                    http.Send({.method = "PUT",
+                               .url = "http://" + stage->server->address + "/tables/TarnwickVisit",
+                               .bearer = id + "." + id,
+                               .body = EncodeRow(VisitRow(OwnerFor(player, 'y'), id, Stamp(n)))},
+                              [](const cloud::HttpAnswer& answer) {
+                                  if (!answer.Ok()) throw std::runtime_error(answer.error);
+                              });
+                    http.Wait(std::chrono::seconds(10));
+                    http.Poll();
+                }
+            });
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(11));
+}
+
 /// Answers are received but not decoded, so that it is the server that is measured.
 void Measure(benchmark::State& state,
              const std::function<cloud::HttpRequest(const std::string& id, int n)>& make) {
@@ -57,7 +97,7 @@ void Measure(benchmark::State& state,
     for (auto _ : state) {
         cloud::HttpRequest request = make(id, static_cast<int>(latenciesMs.size()));
         request.url = "http://" + stage->server->address + request.url;
-        request.bearer = id + "." + id;
+        if (request.bearer.empty()) request.bearer = id + "." + id;
         const Clock::time_point start = Clock::now();
         http.Send(std::move(request), [&](const cloud::HttpAnswer& answer) {
             if (!answer.Ok()) throw std::runtime_error(answer.error);
@@ -81,13 +121,15 @@ void ServiceServesPictures(benchmark::State& state) {
             [](auto&, int) { return cloud::HttpRequest{.url = "/objects/tw-img-park/p_" + kAnn + ".jpg"}; });
 }
 
-/// Each player rides in a park of its own, for the rows to have keys of their own.
+/// Each visit begins a stay, as a game writes it on entering a park, and is kept.
 void ServiceRecordsVisits(benchmark::State& state) {
-    Measure(state, [](const std::string& id, int n) {
-        const std::string owner = id.substr(0, id.size() - 1) + "z";
+    const int player = state.thread_index();
+    Measure(state, [player](const std::string&, int n) {
+        const std::string owner = OwnerFor(player, 'z'), visitor = Visitor(player, n);
         return cloud::HttpRequest{.method = "PUT",
                                   .url = "/tables/TarnwickVisit",
-                                  .body = EncodeRow(VisitRow(owner, id, Stamp(n)))};
+                                  .bearer = visitor + "." + visitor,
+                                  .body = EncodeRow(VisitRow(owner, visitor, Stamp(n)))};
     });
 }
 
@@ -96,7 +138,7 @@ void OnBothEngines(benchmark::internal::Benchmark* run) {
         ->Arg(kSqlite)
         ->Arg(kPostgres)
         ->Threads(kPlayers)
-        ->Iterations(2000)
+        ->Iterations(kIterations)
         ->UseRealTime();
     run->Setup([](const benchmark::State& state) { stage.emplace(state.range(0)); });
     run->Teardown([](const benchmark::State&) { stage.reset(); });
@@ -104,7 +146,10 @@ void OnBothEngines(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(ServiceListsParks)->Apply(OnBothEngines);
 BENCHMARK(ServiceServesPictures)->Apply(OnBothEngines);
-BENCHMARK(ServiceRecordsVisits)->Apply(OnBothEngines);
+BENCHMARK(ServiceRecordsVisits)->Apply(OnBothEngines)->Setup([](const benchmark::State& state) {
+    stage.emplace(state.range(0));
+    MeetVisitors();
+});
 
 }  // namespace
 }  // namespace tw

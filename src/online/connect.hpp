@@ -121,6 +121,8 @@ public:
     void SendVideoView(const CloudVideo& v, bool isg);
 
 private:
+    /// Writes the visit that begins a stay, and again a little later if it fails.
+    void SaveEntering(const CloudVisit& entering, int attempt);
     Routine checkUtcTimeCoroutine();
     void userRegistrationCoroutine();
     void setGameInfoConst();

@@ -17,6 +17,10 @@ namespace tw {
 namespace {
 
 constexpr int kHighestSharedLevel = 11;
+// The server counts a stay from when it receives the entering visit, and allows it 10 s on its way: one
+// that fails at once, as when the line drops or the server is busy, is written again within them.
+constexpr int kEnteringAttempts = 3;
+constexpr float kSecondsBetweenEnterings = 2;
 constexpr int kOrderOfCopiedPick = 1000;
 
 // In characters: the service refuses a row whose texts are much longer.
@@ -64,7 +68,20 @@ void Connect::Visit(int ex) {
                             .VisitorParkOpen = db.IsParkOpen ? "True" : "False",
                             .Ex = ex};
     // The server holds a stay's EX against the time since it saw the stay begin.
-    SaveVisit();
+    SaveEntering(*visitCache, 1);
+}
+
+void Connect::SaveEntering(const CloudVisit& entering, int attempt) {
+    if (DB::instance().IsIgnorePark() || entering.VisitorName.empty()) return;
+    savedVisitEx = entering.Ex;
+    const auto again = [this, entering, attempt] {
+        // Only while nothing later of the stay was written, which the server would then count from.
+        const bool isSameStay =
+            visitCache && visitCache->OwnerName == entering.OwnerName && savedVisitEx == entering.Ex;
+        if (isSameStay && attempt < kEnteringAttempts) SaveEntering(entering, attempt + 1);
+    };
+    connectTables->saveVisit(entering,
+                             [this, again] { CallLater("Entering", kSecondsBetweenEnterings, again); });
 }
 
 void Connect::SaveVisit() {

@@ -68,9 +68,9 @@ void ConnectTables::saveError(const CloudErrorReport& e) {
     Put(cloud::table::kError, Expiring(ToRow(e), cloud::kYearSeconds));
 }
 
-void ConnectTables::saveVisit(CloudVisit v) {
+void ConnectTables::saveVisit(CloudVisit v, Callback actFailed) {
     v.VisitDate = NowStamp();
-    Put(cloud::table::kVisit, Expiring(ToRow(v), cloud::kQuarterSeconds));
+    Put(cloud::table::kVisit, Expiring(ToRow(v), cloud::kQuarterSeconds), {}, std::move(actFailed));
 }
 
 void ConnectTables::releaseVideo(CloudVideo v, Callback actSuccess, Callback actFailed) {

@@ -41,7 +41,7 @@ public:
     // Rows that are stamped with the time of the write. Without an action, a failure goes unnoticed.
 
     void saveError(const CloudErrorReport& e);
-    void saveVisit(CloudVisit v);
+    void saveVisit(CloudVisit v, Callback actFailed = {});
     void releaseVideo(CloudVideo v, Callback actSuccess, Callback actFailed);
     void viewVideo(CloudVideoView v);
     void SaveCompensation(int numX, int p);

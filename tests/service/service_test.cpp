@@ -250,11 +250,11 @@ TEST_F(ServiceTest, AStayPaysWhatRidingEarnsSinceTheServerSawItBeginAndEachExOnc
         int ex, status;
     };
     const Step steps[] = {
-        // A stay that the server never saw begin.
-        {0, kAnn, 2'147'483'647, 403},
-        {0, kAnn, 12'001, 403},
-        {0, kAnn, 11, 403},
-        {0, kAnn, 1, 204},  // Bob enters Ann's park.
+        // A stay that the server never saw begin pays for entering, and no more, however much it claims.
+        {0, kAnn, 2'147'483'647, 204},
+        {0, kAnn, 12'001, 204},
+        {0, kAnn, 11, 204},
+        {0, kAnn, 1, 204},  // Bob enters Ann's park: so soon after, it pays nothing more.
         // Each later visit of the stay carries all its EX; the first award comes 72 s after entering.
         {61, kAnn, 11, 403},
         {1, kAnn, 11, 204},
@@ -262,10 +262,10 @@ TEST_F(ServiceTest, AStayPaysWhatRidingEarnsSinceTheServerSawItBeginAndEachExOnc
         {0, kAnn, 12, 403},
         {80, kAnn, 21, 204},
         {-1, kAnn, 21, 204},  // The server's restart changes nothing.
-        // Another park, entered since, ends the stay.
-        {0, kStar, 11, 403},
+        // Another park, entered since, ends the stay; going back to Ann's pays only as entering.
+        {0, kStar, 11, 204},
         {5, kStar, 1, 204},
-        {0, kAnn, 31, 403},
+        {0, kAnn, 31, 204},
         {5, kAnn, 1, 204},  // Back at once: entering so soon pays nothing.
         {62, kAnn, 11, 204},
         // However long a stay is kept open, it pays no more than riding all that time.
@@ -289,13 +289,36 @@ TEST_F(ServiceTest, SixtyFreshIdsPayNoMoreThanSixtyVisitorsEntering) {
     for (int id = 0; id < 60; ++id) {
         const std::string visitor = fmt::format("fresh{:02}{:a<25}", id, "");
         CloudPlayer fresh(service->Address(), visitor);
-        EXPECT_EQ(fresh.Put(kVisit, VisitRow(kAnn, visitor, ++stamp, 12'001)).status, 403);
+        EXPECT_EQ(fresh.Put(kVisit, VisitRow(kAnn, visitor, ++stamp, 12'001)).status, 204);
         EXPECT_EQ(fresh.Put(kVisit, VisitRow(kAnn, visitor, ++stamp, 1)).status, 204);
         EXPECT_EQ(fresh.Put(kVisit, VisitRow(kAnn, visitor, ++stamp, 11)).status, 403);
     }
     std::int64_t paid = 0;
     for (const Row& visit : ann->Read({kVisit, kAnn}).rows) paid += visit.Number("Ex");
     EXPECT_EQ(paid, 60);
+}
+
+TEST_F(ServiceTest, AStayWhoseEnteringVisitWasLostIsPaidWhatTheServerSawOfIt) {
+    const auto put = [&](int secondsLater, int ex) {
+        nowMs += secondsLater * 1000LL;
+        const std::int64_t stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
+        return bob->Put(kVisit, VisitRow(kAnn, kBob, stamp, ex)).status;
+    };
+    // Bob's game entered Ann's park, and that write never arrived. It writes the stay when paused, then
+    // when it quits, each time with all the stay's EX.
+    EXPECT_EQ(put(80, 11), 204);
+    EXPECT_EQ(put(0, 11), 204) << "The same row again";
+    EXPECT_EQ(put(80, 21), 204);
+    EXPECT_EQ(put(0, 21), 204);
+    Start();
+    EXPECT_EQ(put(80, 31), 204) << "A restart changes nothing";
+    EXPECT_EQ(put(80, 41), 204);
+    std::vector<std::int64_t> credited;
+    for (const Row& visit : ann->Read({kVisit, kAnn}).rows) credited.push_back(visit.Number("Ex"));
+    // Entering, then what riding earned since the server first saw the stay: the first 10 EX are lost.
+    EXPECT_THAT(credited, testing::ElementsAre(10, 10, 10, 1));
+    EXPECT_EQ(put(1, 10'000), 204) << "However much the game claims, it waits for the time";
+    EXPECT_EQ(ann->Read({kVisit, kAnn}).rows.size(), 4U);
 }
 
 TEST_F(ServiceTest, AClockSetBackRefusesNoHonestRow) {

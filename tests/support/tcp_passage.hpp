@@ -3,7 +3,10 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <mutex>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -15,8 +18,12 @@ namespace tw::test {
 
 /// Passes TCP connections on a loopback port straight to a server's: beside a UdpRelay on the same
 /// port number, games reach the service's HTTP side unharmed while their rooms go over the bad line.
+/// It can also drop a few connections on the way, as a bad line does.
 class TcpPassage {
 public:
+    /// On a port of the system's choosing.
+    explicit TcpPassage(std::uint16_t serverPort) : TcpPassage(0, serverPort) {}
+
     TcpPassage(std::uint16_t port, std::uint16_t serverPort) : serverPort_(serverPort) {
         listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const int yes = 1;
@@ -32,6 +39,21 @@ public:
     ~TcpPassage() {
         thread_ = {};
         close(listener_);
+    }
+
+    std::uint16_t Port() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
+
+    /// Cuts the next `times` connections whose client sends `text`, as it comes, before it reaches the
+    /// server.
+    void Cut(std::string text, int times) {
+        const std::scoped_lock lock(cutMutex_);
+        cutText_ = std::move(text);
+        cutsLeft_ = times;
     }
 
 private:
@@ -54,7 +76,7 @@ private:
                 continue;
             }
             pipes.emplace_back(
-                [client, server](const std::stop_token& pipeStop) { Pump(pipeStop, client, server); });
+                [this, client, server](const std::stop_token& pipeStop) { Pump(pipeStop, client, server); });
         }
     }
 
@@ -68,7 +90,14 @@ private:
         return true;
     }
 
-    static void Pump(const std::stop_token& stop, int a, int b) {
+    bool Cuts(std::string_view sent) {
+        const std::scoped_lock lock(cutMutex_);
+        if (cutsLeft_ == 0 || sent.find(cutText_) == std::string_view::npos) return false;
+        --cutsLeft_;
+        return true;
+    }
+
+    void Pump(const std::stop_token& stop, int a, int b) {
         char buffer[16384];
         for (bool open = true; open && !stop.stop_requested();) {
             pollfd ends[] = {{a, POLLIN, 0}, {b, POLLIN, 0}};
@@ -76,7 +105,9 @@ private:
             for (int i = 0; i < 2 && open; ++i) {
                 if (!(ends[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
                 const auto count = read(ends[i].fd, buffer, sizeof buffer);
-                open = count > 0 && SendAll(ends[1 - i].fd, buffer, static_cast<std::size_t>(count));
+                const bool isCut = count > 0 && i == 0 && Cuts({buffer, static_cast<std::size_t>(count)});
+                open =
+                    count > 0 && !isCut && SendAll(ends[1 - i].fd, buffer, static_cast<std::size_t>(count));
             }
         }
         close(a);
@@ -84,6 +115,9 @@ private:
     }
 
     std::uint16_t serverPort_;
+    std::mutex cutMutex_;
+    std::string cutText_;
+    int cutsLeft_ = 0;
     int listener_ = -1;
     std::jthread thread_;
 };

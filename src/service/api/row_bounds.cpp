@@ -1,5 +1,6 @@
 #include "service/api/row_bounds.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -89,9 +90,10 @@ bool RowBounds::Count(const BookEntry& entry, Seconds now) {
     return storage_.SwapRow(entry.row, *entry.held, entry.renews);
 }
 
-// A visitor's book holds their stay: the park's owner, when the server saw the stay begin, and the stay's
-// EX so far. The game writes a stay's rows each with all its EX; each is kept with only what it adds, so
-// that the owner, who adds up the rows, is paid each EX once, however the rows and the owner's logins fall.
+// A visitor's book holds their stay: the park's owner, when the server saw the stay begin, how much of the
+// game's count of the stay's EX has been paid, and what that paid. The game writes a stay's rows each with
+// all its EX; each is kept with only what it adds, so that the owner, who adds up the rows, is paid each EX
+// once, however the rows and the owner's logins fall.
 BookEntry RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
     const std::string owner = visit.Text("OwnerName"), visitor = visit.Text("VisitorName");
     Require(owner != visitor, Status::Forbidden, "A player does not visit their own park");
@@ -102,22 +104,40 @@ BookEntry RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
         storage_, kVisitsBook, visitor, cloud::kQuarterSeconds, nowMs, [&](const std::optional<Row>& last) {
             kept.reset();
             keepsNothing = false;
+            // A stay that begins here pays for entering, unless it follows the last at once.
+            const bool paysEntering = !last || nowMs - last->Number("StayAt") >= kLeastMsBetweenEntries;
             if (ex == kEntryEx) {
-                // A stay begins here. One that follows the last at once pays nothing for entering.
-                keepsNothing = last && nowMs - last->Number("StayAt") < kLeastMsBetweenEntries;
-                return Row{{"Owner", owner}, {"Ex", ex}, {"StayAt", nowMs}};
+                keepsNothing = !paysEntering;
+                return Row{{"Owner", owner}, {"Ex", ex}, {"Paid", ex}, {"StayAt", nowMs}};
             }
             // A visitor rides in one park at a time, so only the stay that began last goes on.
-            const bool goesOn = last && last->Text("Owner") == owner;
-            const std::int64_t rodeMs = goesOn ? nowMs - last->Number("StayAt") + kEntryWayMs : 0;
-            Require(goesOn && ex <= kEntryEx + kMostExPerAward * AwardsAfterEntering(rodeMs),
-                    Status::Forbidden, "More EX than riding earns in the time");
-            const std::int64_t paid = last->Number("Ex");
-            // A write that a later one of the same stay overtook.
-            keepsNothing = ex <= paid;
+            if (!last || last->Text("Owner") != owner) {
+                // The entering visit was lost on its way: the stay begins where the server sees it, and
+                // pays for entering. The EX that the game counted before that is not paid.
+                const std::int64_t paid = paysEntering ? std::min(ex, kEntryEx) : 0;
+                keepsNothing = paid <= 0;
+                if (!keepsNothing) kept = Row(visit).Set("Ex", paid);
+                return Row{{"Owner", owner}, {"Ex", ex}, {"Paid", paid}, {"StayAt", nowMs}, {"Unseen", 1}};
+            }
+            const std::int64_t rodeMs = nowMs - last->Number("StayAt") + kEntryWayMs;
+            const std::int64_t most = kEntryEx + kMostExPerAward * AwardsAfterEntering(rodeMs);
+            const bool unseen = last->Number("Unseen") == 1;
+            Require(unseen || ex <= most, Status::Forbidden, "More EX than riding earns in the time");
+            const std::int64_t counted = last->Number("Ex");
+            // Books written before they kept what was paid paid all they counted.
+            const std::int64_t paidBefore = last->Find("Paid") ? last->Number("Paid") : counted;
+            // A stay that began unseen is paid what riding earns after the server saw it.
+            const std::int64_t adds = std::min(ex - counted, most - paidBefore);
+            // A write that a later one of the same stay overtook, or that riding has not earned yet.
+            keepsNothing = adds <= 0;
             if (keepsNothing) return *last;
-            kept = Row(visit).Set("Ex", ex - paid);
-            return Row{{"Owner", owner}, {"Ex", ex}, {"StayAt", last->Number("StayAt")}};
+            kept = Row(visit).Set("Ex", adds);
+            Row next{{"Owner", owner},
+                     {"Ex", counted + adds},
+                     {"Paid", paidBefore + adds},
+                     {"StayAt", last->Number("StayAt")}};
+            if (unseen) next.Set("Unseen", 1);
+            return next;
         });
     entry.keptInstead = std::move(kept);
     entry.keepsNothing = keepsNothing;
