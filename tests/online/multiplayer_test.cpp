@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -229,9 +230,18 @@ TEST_F(Multiplayer, AStrangerWhoClaimsAnotherPlayersIdIsShownAsItself) {
 
 TEST_F(Multiplayer, ThreeBattleOverABadLineAndAgreeOnTheTotals) {
     const int port = std::stoi(server.address.substr(server.address.rfind(':') + 1));
-    const test::UdpRelay relay(port, {.delay = 100ms, .loss = 0.05});
-    const test::TcpPassage passage(relay.Port(), static_cast<std::uint16_t>(port));
-    Start(3, fmt::format("127.0.0.1:{}", relay.Port()));
+    // The relay's port number may be someone else's for TCP; then the relay takes another.
+    std::optional<test::UdpRelay> relay;
+    std::optional<test::TcpPassage> passage;
+    for (int tries = 0; !passage && tries < 20; ++tries) {
+        relay.emplace(port, test::LineQuality{.delay = 100ms, .loss = 0.05});
+        try {
+            passage.emplace(relay->Port(), static_cast<std::uint16_t>(port));
+        } catch (const std::runtime_error&) {
+        }
+    }
+    ASSERT_TRUE(passage) << "No port number was free for both the relay and the passage";
+    Start(3, fmt::format("127.0.0.1:{}", relay->Port()));
     EnterBattle();
 
     const Names listed = NamesIn(games[0].Do("until camera BATTLEPAUSE 600"));
@@ -249,7 +259,7 @@ TEST_F(Multiplayer, ThreeBattleOverABadLineAndAgreeOnTheTotals) {
         EXPECT_THAT(NamesIn(game.Do()), testing::UnorderedElementsAreArray(listed));
 
     FinishBattle(10);
-    EXPECT_GT(relay.DatagramsLost(), 0);
+    EXPECT_GT(relay->DatagramsLost(), 0);
 }
 
 TEST_F(MultiplayerWithLosses, ABattleOutlivesThreeMasters) {
