@@ -14,7 +14,7 @@ cmake --build --preset "$preset"
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
 run_tests() {
-    ASAN_OPTIONS="log_path=$reports/report" UBSAN_OPTIONS="log_path=$reports/report" \
+    ASAN_OPTIONS="${leaks:-}log_path=$reports/report" UBSAN_OPTIONS="log_path=$reports/report" \
         ctest --preset "$preset" --parallel "$(nproc)" --no-tests=error "$@"
 }
 
@@ -35,10 +35,11 @@ status=0
 run_tests "$@" || status=$?
 if [ $status -ne 0 ] && only_the_tracer_crashed; then
     cat "$reports"/* >&2
-    echo "LeakSanitizer itself crashed; the tests that failed with it run once more." >&2
+    echo "LeakSanitizer itself crashed, so the tests that failed with it run once more without the leak" >&2
+    echo "check; everything else is checked as before." >&2
     rm -f "$reports"/*
     status=0
-    run_tests --rerun-failed "$@" || status=$?
+    leaks=detect_leaks=0: run_tests --rerun-failed "$@" || status=$?
 fi
 if grep -rs '' "$reports" --no-filename; then
     echo "A sanitizer reported the above." >&2
