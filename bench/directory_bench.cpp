@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fmt/core.h>
 
+#include "bench_credentials.hpp"
 #include "net/rooms/room_client.hpp"
 #include "net/rooms/room_proof.hpp"
 #include "processor_time.hpp"
@@ -128,10 +129,6 @@ double TableBytes(service::Database& database) {
     return std::stod(size.at(0));
 }
 
-Credential CredentialOf(const std::string& userId) {
-    return {userId, userId + userId};
-}
-
 /// A game that enters the lobby and then joins or makes a room.
 class Game : public RoomListener {
 public:
@@ -183,11 +180,7 @@ int Seconds() {
 
 void RoomsDirectoryOfFiftyProcesses(benchmark::State& state) {
     const ThrowawayPostgres postgres(/*waitsForDisk=*/true);
-    const ServerSettings settings{.identities =
-                                      [](std::string_view userId) {
-                                          const std::string id(userId);
-                                          return std::optional(KeyOf(id, id + id));
-                                      },
+    const ServerSettings settings{.identities = KeyOfBenchPlayer,
                                   .maxPlayersPerAddress = 1000,
                                   .maxSilentPerBlock = 1000,
                                   .shareOfFree = 0,

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "bench_credentials.hpp"
 #include "net/rooms/room_client.hpp"
 #include "net/rooms/room_proof.hpp"
 #include "processor_time.hpp"
@@ -40,11 +41,6 @@ struct Tally {
 /// Unique in its first ten characters, as a player's id must be.
 std::string RiderId(const std::string& roomPrefix, int seat) {
     return fmt::format("{:x<32}", fmt::format("r{}{:06d}", roomPrefix, seat));
-}
-
-/// The secret with which a CloudPlayer claims its id.
-Credential CredentialOf(const std::string& userId) {
-    return {userId, userId + userId};
 }
 
 class Rider : public RoomListener {
@@ -118,11 +114,7 @@ void ServeFor(RoomServer& server, Clock::duration duration) {
 
 void RoomsServeTwoHundredFullRooms(benchmark::State& state) {
     RoomServer server("127.0.0.1", 0,
-                      {.identities =
-                           [](std::string_view userId) {
-                               const std::string id(userId);
-                               return std::optional(KeyOf(id, id + id));
-                           },
+                      {.identities = KeyOfBenchPlayer,
                        .maxPlayersPerAddress = kRooms * kPlayersPerRoom,
                        .maxSilentPerBlock = kRooms * kPlayersPerRoom,
                        .shareOfFree = 0,
