@@ -1,4 +1,5 @@
 #include "engine/platform/device.hpp"
+#include "net/cloud/riding_award.hpp"
 #include "online/connect.hpp"
 #include "skater/skater.hpp"
 #include "skater/skater_score.hpp"
@@ -11,9 +12,7 @@
 namespace tw {
 namespace {
 
-constexpr int kStepsBetweenChecks = 50;
-constexpr double kSecondsPerCount = 9;
-constexpr int kCountsPerAward = 10;
+using namespace cloud::award;
 
 /// Only the whole seconds within the minute are compared, so a count comes after just over 8 s.
 bool IsCountDue(DateTime lastCount, DateTime now) {

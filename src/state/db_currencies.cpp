@@ -3,6 +3,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/log.hpp"
+#include "net/cloud/riding_award.hpp"
 #include "online/connect.hpp"
 #include "state/db.hpp"
 #include "state/numbers.hpp"
@@ -11,10 +12,7 @@
 namespace tw {
 namespace {
 
-constexpr float kMostScoreAwarded = 10000;
-constexpr float kScorePerEx = 2000;
-constexpr int kMostTricksAwarded = 20;
-constexpr int kTricksPerEx = 4;
+using namespace cloud::award;
 
 constexpr std::size_t kFewestJibPairs = 16;
 

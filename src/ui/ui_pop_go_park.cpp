@@ -3,6 +3,7 @@
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/picture.hpp"
+#include "net/cloud/riding_award.hpp"
 #include "online/connect.hpp"
 #include "park/park_editor.hpp"
 #include "skater/skater_edit.hpp"
@@ -16,7 +17,6 @@ namespace tw {
 namespace {
 
 constexpr int kOwnPark = 0, kOtherPark = 1;
-constexpr int kExForComing = 1;
 constexpr float kParkLabelIndent = 50;
 
 }  // namespace
@@ -112,7 +112,7 @@ void UIPopGoPark::Visit(const std::string& owner) {
     uiController->EndStay();
     db.CurrentParkOwnerName = owner;
     connect.ClearVisitCache();
-    connect.Visit(kExForComing);
+    connect.Visit(cloud::award::kExForEntering);
     uiController->dialog->RemoveDialogLoading();
     RunAction(ActChangePark);
     uiController->GoOtherPark(kOtherPark, false);
