@@ -5,6 +5,7 @@
 #include <string>
 
 #include "service/api/day_shares.hpp"
+#include "service/api/forward_clock.hpp"
 #include "service/api/gate.hpp"
 #include "service/rooms/room_server_settings.hpp"
 
@@ -32,8 +33,9 @@ struct ServiceSettings {
     std::string roomsHost;
     std::uint16_t roomsPort = 0;  ///< 0 lets the system choose, when `roomsHost` is set.
 
-    // Both are called on the service's threads, so neither may touch the game or its log.
+    // Each is called on the service's threads, so none may touch the game or its log.
     std::function<std::int64_t()> clockMs = SystemClockMs;  ///< Milliseconds since 1970.
+    std::function<std::int64_t()> steadyMs = ForwardClock::SteadyMs;  ///< Of a clock that nobody sets.
     std::function<void(const std::string&)> report = ReportToStandardError;
 };
 
