@@ -10,10 +10,8 @@
 #include "online/connect_local.hpp"
 #include "online/connect_tables.hpp"
 #include "online/connect_time.hpp"
-#include "online/visitor_info.hpp"
 #include "state/db.hpp"
 #include "state/saved_field.hpp"
-#include "store/vorlix.hpp"
 #include "ui/ui_controller.hpp"
 #include "ui/ui_main_menu.hpp"
 
@@ -53,23 +51,6 @@ DateTime StoredLoginDate() {
     if (const auto date = saved::Date("lastUtc", saved::Form::Plain)) return *date;
     // Any earlier guess could credit the same visits twice. It must lie before this login to be replaced.
     return DB::instance().GetUtcTime(true).AddSeconds(-1);
-}
-
-/// Pays the visits since the mark, and moves the mark just past the newest of them, and no further: a
-/// visit that this login could not read, or has not read yet, is paid at the next.
-void PayVisits() {
-    DB& db = DB::instance();
-    std::optional<DateTime> newest;
-    for (const VisitorInfo& visit : db.Visitors) {
-        const auto time = DateTime::Parse(visit.VisitTime);
-        if (time && *time >= db.DateLastLogin && (!newest || *time > *newest)) newest = time;
-    }
-    db.GetVisitor();
-    // The mark keeps whole seconds, as the visits' times do, and the newest must not pay twice.
-    if (newest) db.DateLastLogin = newest->AddSeconds(1);
-    // Kept even when nothing was paid: a mark that was only guessed must not be guessed anew, later,
-    // past the visits that come in the meantime.
-    Vorlix::WriteEnc("LAST_LOGIN_DATE", db.DateLastLogin.ToText());
 }
 
 }  // namespace
@@ -139,7 +120,8 @@ void Connect::LogInStoredPlayer() {
 }
 
 void Connect::FinishLoginWithVisits() {
-    PayVisits();
+    // What was paid is kept with its mark; what has not come yet is paid at the next login.
+    connectTables->StopReadingVisits();
     connectLocal->CountLogin();
     if (_uic && DB::instance().VisitAddVisitor > 0) _uic->uiMainMenu->SetInfoVisit();
     FinishLogin();

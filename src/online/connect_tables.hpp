@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,11 @@ public:
 
     /// Fills DB.Viewers with the views and Goods since the last reading; after a failure it is empty.
     void getVideoView(Callback actFinished);
-    /// Fills DB.Visitors.
+    /// Pays the player every visit since those paid before, a page at a time, and fills DB.Visitors with the
+    /// latest stays. What it could not read, and what it read after StopReadingVisits, is paid next time.
     void getVisit(Callback actFinished);
+    /// Ends the reading that getVisit began, without its action: what was paid stays paid.
+    void StopReadingVisits();
 
     /// Credits the operator's gift, if one is waiting.
     void getCompensation();
@@ -73,6 +77,7 @@ public:
 private:
     struct ParkSearch;
     struct VideoSearch;
+    struct VisitReading;
     using Rows = std::vector<cloud::Row>;
 
     void Put(std::string_view table, const cloud::Row& row, Callback actSuccess = {},
@@ -85,6 +90,11 @@ private:
     void ReadParksOfDay(ParkSearch search);
     void ReadVideosOfDay(VideoSearch search);
 
+    void ReadVisitsOn();
+    void TakeVisits(const Rows& rows);
+    bool PayVisitsInOrder(const Rows& rows);
+    void EndVisitReading();
+
     void TakeGiftRows(const Rows& rows);
     void CreditGift(const CloudCompensation& gift);
     void restoreMyPark(int xnum, const std::string& suid);
@@ -93,6 +103,7 @@ private:
     void TellOfNetworkFailure();
 
     std::vector<CloudParkPick> featured_;
+    std::shared_ptr<VisitReading> visits_;
 };
 
 }  // namespace tw

@@ -1,4 +1,4 @@
-// ConnectTables: what others have left for the player, which is visits and the operator's gifts.
+// ConnectTables: what the operator has left for the player.
 
 #include <algorithm>
 
@@ -22,8 +22,6 @@
 
 namespace tw {
 namespace {
-
-constexpr int kVisitsPerLogin = 100;
 
 /// In a gift table this full, a player without a gift does not add a row.
 constexpr std::size_t kCrowdedGiftRows = 100;
@@ -79,20 +77,6 @@ bool ReplaceOwnPark(const std::string& json) {
 }
 
 }  // namespace
-
-void ConnectTables::getVisit(Callback actFinished) {
-    const auto take = [actFinished](const Rows& rows) {
-        std::vector<VisitorInfo>& visitors = DB::instance().Visitors;
-        for (const CloudVisit& visit : ReadRecords<CloudVisit>(rows)) {
-            visitors.emplace_back(visit.VisitorName, visit.VisitorDisplayName, visit.VisitorWear,
-                                  visit.VisitorTrick, visit.Ex, visit.VisitDate,
-                                  visit.VisitorParkOpen == "True");
-        }
-        std::ranges::stable_sort(visitors, std::greater(), &VisitorInfo::VisitTimeLong);
-        RunAction(actFinished);
-    };
-    Read({cloud::table::kVisit, DB::instance().UserID, kVisitsPerLogin}, take, actFinished);
-}
 
 void ConnectTables::getCompensation() {
     _uic->dialog->PutDialogLoading("");

@@ -241,7 +241,7 @@ public:
     bool IsParkOpen = false;  ///< The own park is published.
     std::vector<CloudParkNew> ListParkInfoNew;
     std::vector<CloudParkPick> ListParkInfoPick;
-    std::vector<VisitorInfo> Visitors;
+    std::vector<VisitorInfo> Visitors;  ///< One a stay, the latest first.
     int CurrentVisitor = 0;
     int VisitAddEx = 0;  ///< Credited at this login, like VisitAddVisitor.
     int VisitAddVisitor = 0;
@@ -255,8 +255,9 @@ public:
     void SetParkMove(int num);
     int GetParkMove() const;
     bool IsIgnorePark() const;
-    /// Credits the visits since the previous login.
-    void GetVisitor();
+    /// Credits what a login has read of the visits since the last: it reads them a page at a time, and
+    /// credits each page as it comes, adding to what it credited before.
+    void GetVisitor(int ex, int visitors);
 
     // --- Videos
 

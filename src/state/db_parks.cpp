@@ -1,5 +1,3 @@
-#include <set>
-
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "state/db.hpp"
@@ -49,22 +47,13 @@ bool DB::IsIgnorePark() const {
     return text::Contains(StrIgnoreVisit, CurrentParkOwnerName);
 }
 
-void DB::GetVisitor() {
-    VisitAddEx = 0;
-    VisitAddVisitor = 0;
-    // The server keeps each row of a stay with only what it added, so the rows add up to what was earned.
-    // A visitor who paused the game wrote several; each visitor since the last login counts once.
-    std::set<std::string> visitors;
-    for (const VisitorInfo& visit : Visitors) {
-        const auto time = DateTime::Parse(visit.VisitTime);
-        if (!time || *time < DateLastLogin) continue;
-        AddSaturating(VisitAddEx, visit.Ex);
-        if (visitors.insert(visit.VisitorName).second) ++VisitAddVisitor;
-    }
-    if (VisitAddEx > 0) AddSaturating(CurrentEx, VisitAddEx);
-    if (VisitAddVisitor > 0) {
+void DB::GetVisitor(int ex, int visitors) {
+    AddSaturating(VisitAddEx, ex);
+    AddSaturating(VisitAddVisitor, visitors);
+    if (ex > 0) AddSaturating(CurrentEx, ex);
+    if (visitors > 0) {
         CurrentVisitor = saved::Int("NUM_VISITOR", saved::Form::Plain).value_or(0);
-        AddSaturating(CurrentVisitor, VisitAddVisitor);
+        AddSaturating(CurrentVisitor, visitors);
         Vorlix::Write("NUM_VISITOR", CurrentVisitor);
     }
 }

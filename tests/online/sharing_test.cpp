@@ -145,7 +145,9 @@ TEST_F(SharingTest, APublishedParkIsFoundAndVisitedAndPaysItsOwnerOnce) {
         EXPECT_EQ(a.db.VisitAddEx, credited);
         EXPECT_EQ(a.db.VisitAddVisitor, visitors);
         EXPECT_EQ(a.db.CurrentEx, 11);
-        EXPECT_EQ(a.db.Visitors.at(0).Ex, 10);
+        // The stay's two rows are one visit in the list.
+        ASSERT_THAT(a.db.Visitors, SizeIs(1));
+        EXPECT_EQ(a.db.Visitors[0].Ex, 11);
     }
 }
 

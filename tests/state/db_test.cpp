@@ -1,7 +1,6 @@
 #include "state/db.hpp"
 
 #include <algorithm>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -79,20 +78,15 @@ TEST_F(GameState, TheParkListLastsHalfAnHour) {
     EXPECT_TRUE(db().IsTimeUpdateParkList());
 }
 
-TEST_F(GameState, OnlyVisitsSinceTheLastLoginAreCredited) {
+TEST_F(GameState, EachPageOfVisitsAddsToWhatTheLoginCredited) {
     Vorlix::Write("NUM_VISITOR", 5);
-    db().DateLastLogin = utcNow;
-    // Each row of a stay carries only what it added, so a visitor who wrote two counts once.
-    for (const auto& [visitor, ex, date] : {std::tuple{"ann", 3, utcNow.AddHours(1).ToNumber()},
-                                            {"bob", 4, utcNow.ToNumber()},
-                                            {"ann", 2, utcNow.AddHours(2).ToNumber()},
-                                            {"cat", 100, utcNow.AddSeconds(-1).ToNumber()},
-                                            {"dan", 100, 99999999999999999}}) {
-        db().Visitors.emplace_back(visitor, "name", "", "", ex, date, false);
-    }
-    db().GetVisitor();
+    db().GetVisitor(7, 2);
+    db().GetVisitor(0, 0);
+    db().GetVisitor(2, 1);
     EXPECT_EQ(db().CurrentEx, 9);
-    EXPECT_EQ(Vorlix::ReadInt("NUM_VISITOR", 0), 7);
+    EXPECT_EQ(db().VisitAddEx, 9);
+    EXPECT_EQ(db().VisitAddVisitor, 3);
+    EXPECT_EQ(Vorlix::ReadInt("NUM_VISITOR", 0), 8);
 }
 
 TEST_F(GameState, RecentPlacesWeighMostInTheClass) {

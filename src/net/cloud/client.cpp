@@ -59,6 +59,7 @@ void Client::UpdateRow(std::string_view table, const Row& changes, Done done) {
 void Client::Read(const Query& query, PageDone done) {
     std::string parameters = fmt::format("?limit={}", query.limit);
     if (query.after) parameters += fmt::format("&after={}", *query.after);
+    if (query.isOldestFirst) parameters += "&order=oldest";
     Send({.method = "GET", .path = {"tables", query.table, query.hashKey}, .parameters = parameters},
          AsPage(std::move(done)));
 }

@@ -13,12 +13,14 @@
 
 namespace tw::cloud {
 
-/// A page of one table's rows that share a hash key, the largest range key first.
+/// A page of one table's rows that share a hash key, the largest range key first, or the smallest.
 struct Query {
     std::string_view table;
     std::string hashKey;
     int limit = 100;
     std::optional<std::int64_t> after;  ///< Only rows whose range key is greater.
+    /// The page nearest `after` instead: read on from its last row, one pages through all that follow.
+    bool isOldestFirst = false;
 };
 
 struct Page {

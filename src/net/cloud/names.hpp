@@ -31,6 +31,10 @@ inline constexpr std::string_view kJsonVideo = "tw-json-video";
 /// The attribute that says when a row is deleted, in seconds since 1970.
 inline constexpr std::string_view kExpiryAttribute = "EpochTimeTTL";
 
+/// The attribute of a visit row that the service sets to name the stay that the row is a part of: the
+/// time stamp of when it saw the stay begin. Rows kept before it did so have none.
+inline constexpr std::string_view kStayAttribute = "StayDate";
+
 inline constexpr int kSecondsPerDay = 86'400;
 inline constexpr int kWeekSeconds = 7 * kSecondsPerDay;
 inline constexpr int kQuarterSeconds = 90 * kSecondsPerDay;

@@ -30,7 +30,7 @@ const TableSchema kTables[] = {
      .readers = Readers::HashKeyOwner, .lifetimeSeconds = kQuarterSeconds,
      .attributes = {{"OwnerName", FullName}, {"VisitDate", Stamp}, {"VisitorName", FullName},
                     {"VisitorDisplayName", Label}, {"VisitorWear", Wear}, {"VisitorTrick", Trick},
-                    {"VisitorParkOpen", Name}, {"Ex", Count}}},
+                    {"VisitorParkOpen", Name}, {"Ex", Count}, {kStayAttribute, Stamp}}},
     {.name = table::kVideo, .hashKey = "DayDiv", .rangeKey = "ReleaseDate", .author = "UserName",
      .lifetimeSeconds = kWeekSeconds,
      .attributes = {{"DayDiv", Day}, {"ReleaseDate", Stamp}, {"MakeDate", Label}, {"UserName", ShortName},

@@ -57,7 +57,7 @@ void RequireMethod(const Request& request, std::string_view method) {
 
 Api::Api(ServiceSettings settings)
     : settings_(std::move(settings)),
-      boundsClock_(settings_.clockMs),
+      boundsClock_(settings_.clockMs, settings_.steadyMs),
       reports_(settings_.report, settings_.clockMs),
       readsNeverWait_(settings_.databaseUrl.empty()),
       storage_(OpenDatabase(settings_)),
@@ -214,7 +214,11 @@ Response Api::RouteTables(const Request& request, const Caller& caller, std::int
         const std::int64_t limit = NumberParameter(request, "limit", Tables::kMaxPageRows);
         Require(limit > 0 && limit <= Tables::kMaxPageRows, Status::BadRequest, "The limit is out of range");
         const RowKey after{table, request.path[2], NumberParameter(request, "after", -1)};
-        return Page(tables_.Query(caller, after, static_cast<int>(limit), now));
+        const auto order = request.parameters.find("order");
+        const bool isOldestFirst = order != request.parameters.end();
+        Require(!isOldestFirst || order->second == "oldest", Status::BadRequest, "No such order");
+        return Page(tables_.Query(caller, after, static_cast<int>(limit), now,
+                                  isOldestFirst ? Order::OldestFirst : Order::NewestFirst));
     }
     if (request.method == "GET") return Page(tables_.Scan(caller, table, now));
     if (request.method == "PATCH") {

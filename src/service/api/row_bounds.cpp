@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/date_time.hpp"
 #include "net/cloud/names.hpp"
+#include "net/cloud/riding_award.hpp"
 #include "service/http/message.hpp"
 
 namespace tw::service {
@@ -13,16 +15,13 @@ namespace {
 
 using cloud::Row;
 
-// What riding can earn. An award turns the tricks of the interval into at most 5 EX for the score and
-// 5 for their number; it falls due at the tenth count of the award clock, and counts are more than 8 s apart.
-constexpr std::int64_t kMostExPerAward = 10;
-// Ten counts after the last award, so ten gaps of 8 s.
-constexpr std::int64_t kLeastMsBetweenAwards = 80'000;
-// Entering a park restarts the count but not its clock, so the first award there comes nine gaps later.
-constexpr std::int64_t kLeastMsToFirstAward = 72'000;
-// A visit is held with 1 EX as the player enters the park, and written at once, so that the server sees
-// when the stay began.
-constexpr std::int64_t kEntryEx = 1;
+// What riding can earn, as the game awards it.
+constexpr std::int64_t kMostExPerAward = cloud::award::kMostExPerAward;
+constexpr std::int64_t kLeastMsBetweenAwards = cloud::award::kLeastMsBetweenAwards;
+constexpr std::int64_t kLeastMsToFirstAward = cloud::award::kLeastMsToFirstAward;
+// A visit is held with this much EX as the player enters the park, and written at once, so that the server
+// sees when the stay began.
+constexpr std::int64_t kEntryEx = cloud::award::kExForEntering;
 // The entering visit may take this much longer on its way than a later one.
 constexpr std::int64_t kEntryWayMs = 10'000;
 // Going from one park into the next takes the park's loading, and more than this.
@@ -68,6 +67,12 @@ BookEntry Next(Storage& storage, std::string_view book, const std::string& playe
         .row = {key, player, expires, cloud::EncodeRow(entry)}, .held = std::move(held), .renews = renews};
 }
 
+/// The row as it is kept, named by its stay: the owner's list shows a stay's rows as one visit.
+Row InStay(const Row& visit, std::int64_t stayAtMs) {
+    return Row(visit).Set(cloud::kStayAttribute,
+                          DateTime::FromUnixMilliseconds(static_cast<double>(stayAtMs)).ToNumber());
+}
+
 /// Awards that can have fallen due so long after entering a park.
 std::int64_t AwardsAfterEntering(std::int64_t ms) {
     return ms < kLeastMsToFirstAward ? 0 : 1 + (ms - kLeastMsToFirstAward) / kLeastMsBetweenAwards;
@@ -108,6 +113,7 @@ BookEntry RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
             const bool paysEntering = !last || nowMs - last->Number("StayAt") >= kLeastMsBetweenEntries;
             if (ex == kEntryEx) {
                 keepsNothing = !paysEntering;
+                if (!keepsNothing) kept = InStay(visit, nowMs);
                 return Row{{"Owner", owner}, {"Ex", ex}, {"Paid", ex}, {"StayAt", nowMs}};
             }
             // A visitor rides in one park at a time, so only the stay that began last goes on.
@@ -116,7 +122,7 @@ BookEntry RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
                 // pays for entering. The EX that the game counted before that is not paid.
                 const std::int64_t paid = paysEntering ? std::min(ex, kEntryEx) : 0;
                 keepsNothing = paid <= 0;
-                if (!keepsNothing) kept = Row(visit).Set("Ex", paid);
+                if (!keepsNothing) kept = InStay(visit, nowMs).Set("Ex", paid);
                 return Row{{"Owner", owner}, {"Ex", ex}, {"Paid", paid}, {"StayAt", nowMs}, {"Unseen", 1}};
             }
             const std::int64_t rodeMs = nowMs - last->Number("StayAt") + kEntryWayMs;
@@ -131,7 +137,7 @@ BookEntry RowBounds::AdmitVisit(const Row& visit, std::int64_t nowMs) {
             // A write that a later one of the same stay overtook, or that riding has not earned yet.
             keepsNothing = adds <= 0;
             if (keepsNothing) return *last;
-            kept = Row(visit).Set("Ex", adds);
+            kept = InStay(visit, last->Number("StayAt")).Set("Ex", adds);
             Row next{{"Owner", owner},
                      {"Ex", counted + adds},
                      {"Paid", paidBefore + adds},

@@ -117,12 +117,13 @@ void Tables::Update(const Caller& caller, std::string_view table, const Row& cha
     storage_.PutRow(ToStored(schema, row, now), Replace::Any, now);
 }
 
-std::vector<std::string> Tables::Query(const Caller& caller, const RowKey& after, int limit, Seconds now) {
+std::vector<std::string> Tables::Query(const Caller& caller, const RowKey& after, int limit, Seconds now,
+                                       Order order) {
     const Readers readers = SchemaOf(after.table).readers;
     Require(caller.isOperator || readers == Readers::Everyone ||
                 (readers == Readers::HashKeyOwner && caller.Is(after.hash)),
             Status::Forbidden, "These rows are not yours to read");
-    return storage_.RowsAfter(after, limit, now);
+    return storage_.RowsAfter(after, limit, now, order);
 }
 
 std::vector<std::string> Tables::Scan(const Caller& caller, std::string_view table, Seconds now) {

@@ -28,8 +28,10 @@ public:
     /// Only featured parks are updated: their owners keep them current, the operator decides which exist.
     void Update(const Caller& caller, std::string_view table, const cloud::Row& changes, Seconds now);
 
-    /// The encoded rows of one hash key whose range key is greater than `after.range`, greatest first.
-    std::vector<std::string> Query(const Caller& caller, const RowKey& after, int limit, Seconds now);
+    /// The encoded rows of one hash key whose range key is greater than `after.range`: the greatest first,
+    /// or the ones nearest it, smallest first.
+    std::vector<std::string> Query(const Caller& caller, const RowKey& after, int limit, Seconds now,
+                                   Order order = Order::NewestFirst);
 
     /// The encoded rows that the caller may read.
     std::vector<std::string> Scan(const Caller& caller, std::string_view table, Seconds now);

@@ -72,7 +72,15 @@ std::optional<std::string> Storage::GetRow(const RowKey& key, Seconds now) {
         {key.table, key.hash, key.range, now}));
 }
 
-std::vector<std::string> Storage::RowsAfter(const RowKey& key, int limit, Seconds now) {
+std::vector<std::string> Storage::RowsAfter(const RowKey& key, int limit, Seconds now, Order order) {
+    // Two statements rather than one put together, so that each is prepared once.
+    if (order == Order::OldestFirst) {
+        return database_->Run(
+            R"(SELECT body FROM table_rows
+               WHERE table_name = $1 AND hash_key = $2 AND range_key > $3 AND expires >= $4
+               ORDER BY range_key LIMIT $5)",
+            {key.table, key.hash, key.range, now, limit});
+    }
     return database_->Run(
         R"(SELECT body FROM table_rows
            WHERE table_name = $1 AND hash_key = $2 AND range_key > $3 AND expires >= $4

@@ -44,6 +44,9 @@ struct ObjectUse {
 /// Which row with the same key a new row may take the place of. An expired one always gives way.
 enum class Replace { None, SameAuthor, Any };
 
+/// By range key.
+enum class Order { NewestFirst, OldestFirst };
+
 /// Everything that the service keeps, in either engine. Each call is one committed statement, so
 /// any number of threads and processes can share it.
 class Storage {
@@ -60,8 +63,10 @@ public:
     /// stays as it was unless `renews`, which costs more.
     bool SwapRow(const StoredRow& row, std::string_view expected, bool renews);
     std::optional<std::string> GetRow(const RowKey& key, Seconds now);
-    /// The bodies of the rows with this table and hash key and a greater range key, greatest first.
-    std::vector<std::string> RowsAfter(const RowKey& key, int limit, Seconds now);
+    /// The bodies of the rows with this table and hash key and a greater range key: the greatest `limit`
+    /// of them, greatest first, or the smallest, smallest first.
+    std::vector<std::string> RowsAfter(const RowKey& key, int limit, Seconds now,
+                                       Order order = Order::NewestFirst);
     std::vector<std::string> ScanRows(std::string_view table, int limit, Seconds now);
     void DeleteExpiredRows(Seconds now);
 
