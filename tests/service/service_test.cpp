@@ -336,6 +336,24 @@ TEST_F(ServiceTest, AClockSetBackRefusesNoHonestRow) {
         << "The time set back counts as none";
 }
 
+TEST_F(ServiceTest, AStayOverWhichTheClockIsSetBackIsPaidForTheTimeThatReallyPassed) {
+    std::atomic<std::int64_t> steadyMs = 0;
+    settings.steadyMs = [&] { return steadyMs.load(); };
+    Start();
+    const auto putAfter = [&](std::int64_t ms, int ex) {
+        nowMs += ms;
+        steadyMs += ms;
+        const auto stamp = DateTime::FromUnixMilliseconds(static_cast<double>(nowMs)).ToNumber();
+        return bob->Put(kVisit, VisitRow(kAnn, kBob, stamp, ex)).status;
+    };
+    ASSERT_EQ(putAfter(0, 1), 204);
+    // Between the server's readings of it, the clock goes back two hours; 65 s have passed since entering.
+    nowMs -= 2 * 3'600'000LL;
+    EXPECT_EQ(putAfter(65'000, 11), 204);
+    EXPECT_EQ(putAfter(80'000, 22), 403) << "No more than riding earns";
+    EXPECT_EQ(putAfter(0, 21), 204);
+}
+
 TEST_F(ServiceTest, AViewerGivesOneGoodToEachPublishedVideoAndNoneToTheirOwn) {
     for (const int release : {4, 5}) {
         const std::string id = ann10 + "_" + std::to_string(release);
