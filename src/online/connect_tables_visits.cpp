@@ -31,6 +31,11 @@ constexpr int kRowsPerPage = 500;
 constexpr int kMostPagesPerLogin = 20;
 constexpr std::size_t kStaysListed = 100;
 
+/// The service dates no player's row ahead of its own time, and this game's clock may lag it or be the
+/// device's own. A row dated further ahead, as the operator may write one, waits for its time rather than
+/// take the mark past every row that comes until then.
+constexpr double kMostSecondsAhead = 86'400;
+
 /// The time stamp of the last row paid: each row is paid once, and a row of the same second that comes
 /// later is paid too.
 constexpr std::string_view kPaidToKey = "VISITS_PAID_TO";
@@ -133,17 +138,17 @@ void ConnectTables::TakeVisits(const Rows& rows) {
 }
 
 /// Pays the rows after the mark, oldest first, and moves the mark past them, as far as one that is dated
-/// ahead of now: such a row, and what follows it, is paid when its time has come. False at such a row.
+/// too far ahead: such a row, and what follows it, is paid when its time has come. False at such a row.
 bool ConnectTables::PayVisitsInOrder(const Rows& rows) {
     VisitReading& reading = *visits_;
     DB& db = DB::instance();
-    const std::int64_t now = db.GetUtcTime(false).ToNumber();
+    const std::int64_t latest = db.GetUtcTime(false).AddSeconds(kMostSecondsAhead).ToNumber();
     int ex = 0, visitors = 0;
     bool isAllDue = true;
     for (const cloud::Row& row : rows) {
         const std::int64_t stamp = StampOf(row);
         if (stamp <= reading.paidTo) continue;
-        if (stamp > now) {
+        if (stamp > latest) {
             isAllDue = false;
             break;
         }
