@@ -32,8 +32,10 @@ void OwnersLoginWithAThousandVisits(benchmark::State& state) {
         const std::string visitor = fmt::format("v{:04}{:a<27}", n, "");
         CloudPlayer guest(server.address, visitor);
         const auto stamp = DateTime::FromUnixMilliseconds(static_cast<double>(firstMs + n)).ToNumber();
-        const CloudPlayer::Answer answer = guest.Put(cloud::table::kVisit, VisitRow(db.UserID, visitor, stamp));
-        if (!answer.Ok()) return state.SkipWithError(("A visit was refused: " + answer.body + answer.error).c_str());
+        const CloudPlayer::Answer answer =
+            guest.Put(cloud::table::kVisit, VisitRow(db.UserID, visitor, stamp));
+        if (!answer.Ok())
+            return state.SkipWithError(("A visit was refused: " + answer.body + answer.error).c_str());
     }
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();

@@ -103,8 +103,9 @@ void ConnectTables::getVisit(Callback actFinished) {
         if (reading->isOver) return;
         TakeVisits(newest);
         const bool reachesMark =
-            std::ssize(newest) < kNewestRows ||
-            std::ranges::any_of(newest, [&](const cloud::Row& row) { return StampOf(row) <= reading->paidTo; });
+            std::ssize(newest) < kNewestRows || std::ranges::any_of(newest, [&](const cloud::Row& row) {
+                return StampOf(row) <= reading->paidTo;
+            });
         if (!reachesMark) return ReadVisitsOn();
         PayVisitsInOrder({newest.rbegin(), newest.rend()});
         EndVisitReading();

@@ -35,7 +35,8 @@ struct ServiceSettings {
 
     // Each is called on the service's threads, so none may touch the game or its log.
     std::function<std::int64_t()> clockMs = SystemClockMs;  ///< Milliseconds since 1970.
-    std::function<std::int64_t()> steadyMs = ForwardClock::SteadyMs;  ///< Of a clock that nobody sets.
+    /// Milliseconds of a clock that nobody sets.
+    std::function<std::int64_t()> steadyMs = ForwardClock::SteadyMs;
     std::function<void(const std::string&)> report = ReportToStandardError;
 };
 

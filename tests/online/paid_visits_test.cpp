@@ -70,7 +70,8 @@ protected:
         stayOwners[v] = park;
         totals[v] = isEntering ? 1 : totals[v] + kExPerAward;
         const std::int64_t stamp = StampAt(nowMs - kVisitors + v);
-        EXPECT_TRUE(visitors[v].Put(cloud::table::kVisit, VisitRow(park, VisitorId(v), stamp, totals[v])).Ok())
+        EXPECT_TRUE(
+            visitors[v].Put(cloud::table::kVisit, VisitRow(park, VisitorId(v), stamp, totals[v])).Ok())
             << totals[v];
         if (park != owner) return 0;
         stamps.push_back(stamp);
@@ -121,8 +122,10 @@ TEST_F(PaidVisits, EveryRowSinceTheMarkIsPaidOnce) {
         EXPECT_EQ(paid.visitors, std::min(count, kVisitors)) << "Each visitor counts once a login";
         // A row in the second of the last one paid, which came after the login had read.
         const std::int64_t last = stamps.back();
-        ASSERT_TRUE(visitors[0].Put(cloud::table::kVisit,
-                                    VisitRow(owner, VisitorId(0), last + 1, totals[0] += kExPerAward)).Ok());
+        ASSERT_TRUE(
+            visitors[0]
+                .Put(cloud::table::kVisit, VisitRow(owner, VisitorId(0), last + 1, totals[0] += kExPerAward))
+                .Ok());
         EXPECT_EQ(LogIn().ex, kExPerAward);
         EXPECT_EQ(LogIn().ex, 0) << "Nothing is paid twice";
     }

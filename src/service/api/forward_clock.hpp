@@ -8,9 +8,9 @@
 
 namespace tw::service {
 
-/// The time that the bounds go by: the system clock's forward movements, and across a step back, the time that
-/// a steady clock saw pass. When the system's clock is set back, this one goes on from where it was by the
-/// time that really passed, so that nobody who rode or edited meanwhile is told that too little time has
+/// The time that the bounds go by: the system clock's forward movements, and across a step back, the time
+/// that a steady clock saw pass. When the system's clock is set back, this one goes on from where it was by
+/// the time that really passed, so that nobody who rode or edited meanwhile is told that too little time has
 /// passed.
 class ForwardClock {
 public:
