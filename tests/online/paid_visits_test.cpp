@@ -14,6 +14,7 @@
 #include "engine/platform/game_data.hpp"
 #include "net/cloud/featured_parks.hpp"
 #include "online/connect.hpp"
+#include "service/api/api.hpp"
 #include "service/service.hpp"
 #include "state/db.hpp"
 #include "support/cloud_player.hpp"
@@ -96,10 +97,12 @@ protected:
 
     TempDir folder;
     std::atomic<std::int64_t> nowMs = DateTime::FromNumber(kNoon)->UnixMilliseconds();
-    service::Service service{{.dataFolder = folder.Path("service"),
-                              .operatorFolder = game_data::Path(cloud::kOperatorFolder),
-                              .rates = service::Rates::Unbounded(),
-                              .clockMs = [this] { return nowMs.load(); }}};
+    service::ServiceSettings settings{.dataFolder = folder.Path("service"),
+                                      .operatorFolder = game_data::Path(cloud::kOperatorFolder),
+                                      .operatorToken = "token",
+                                      .rates = service::Rates::Unbounded(),
+                                      .clockMs = [this] { return nowMs.load(); }};
+    service::Service service{settings};
     test::TcpPassage passage{PortOf(service.Address())};
     const std::string port = std::to_string(passage.Port());
     std::deque<CloudPlayer> visitors;
@@ -164,6 +167,21 @@ TEST_F(PaidVisits, AStayOfManyRowsIsOneVisitInTheList) {
     ASSERT_THAT(paid.listed, SizeIs(2));
     EXPECT_EQ(paid.listed[0].Ex, 1 + kExPerAward) << "The latest stay first";
     EXPECT_EQ(paid.listed[1].Ex, 1 + 29 * kExPerAward);
+}
+
+TEST_F(PaidVisits, AVisitDatedFarAheadWaitsForItsTimeAndHoldsUpNoOther) {
+    // Only the operator can write one: the server dates a player's row no later than its own time.
+    const std::int64_t nextYear = StampAt(nowMs + 365LL * 86'400'000);
+    const service::Response written =
+        service::Api(settings).Handle({.method = "PUT",
+                                       .path = {"tables", std::string(cloud::table::kVisit)},
+                                       .bearer = settings.operatorToken,
+                                       .body = cloud::EncodeRow(VisitRow(owner, kBob, nextYear, 500))});
+    ASSERT_EQ(written.status, service::Status::Done);
+    for (const int count : {3, 2}) {
+        const int added = WriteRows(count);
+        EXPECT_EQ(LogIn().ex, added);
+    }
 }
 
 }  // namespace
