@@ -25,10 +25,11 @@ namespace {
 
 /// The newest rows, which the visitor list shows, are read first.
 constexpr int kNewestRows = 100;
-/// Then the rows since the mark, so many to a page, and no more pages in one login than this: what is left
-/// is paid at the next.
+/// Then the rows since the mark, so many to a page, and no more pages in one login than this, nor a page
+/// begun after so long: the player waits for them, and what is left is paid at the next login.
 constexpr int kRowsPerPage = 500;
 constexpr int kMostPagesPerLogin = 20;
+constexpr float kMostSecondsReading = 4;
 constexpr std::size_t kStaysListed = 100;
 
 /// The service dates no player's row ahead of its own time, and this game's clock may lag it or be the
@@ -87,6 +88,7 @@ struct ConnectTables::VisitReading {
     std::int64_t paidTo = 0;
     int pages = 0;
     bool isOver = false;
+    bool isLate = false;
     std::set<std::string> visitors;  ///< Counted once in a login.
     std::set<std::int64_t> listedStamps;
     std::vector<VisitorInfo> listed;
@@ -99,6 +101,7 @@ void ConnectTables::getVisit(Callback actFinished) {
     visits_ = std::make_shared<VisitReading>();
     visits_->actFinished = std::move(actFinished);
     visits_->paidTo = StoredPaidTo();
+    CallLater("lateForVisits", kMostSecondsReading, [reading = visits_] { reading->isLate = true; });
     const auto take = [this, reading = visits_](const Rows& newest) {
         if (reading->isOver) return;
         TakeVisits(newest);
@@ -119,7 +122,9 @@ void ConnectTables::ReadVisitsOn() {
         TakeVisits(page);
         const bool isAllDue = PayVisitsInOrder(page);
         const bool isFull = std::ssize(page) == kRowsPerPage;
-        if (isAllDue && isFull && ++reading->pages < kMostPagesPerLogin) return ReadVisitsOn();
+        if (isAllDue && isFull && !reading->isLate && ++reading->pages < kMostPagesPerLogin) {
+            return ReadVisitsOn();
+        }
         EndVisitReading();
     };
     Read({.table = cloud::table::kVisit,
