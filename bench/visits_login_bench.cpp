@@ -1,10 +1,14 @@
 // A park's owner logs in after a thousand visit rows came in, against a real tarnwick-server on loopback.
 
+#include <chrono>
+#include <thread>
+
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include "drive/driver.hpp"
 #include "engine/platform/date_time.hpp"
+#include "net/cloud/names.hpp"
 #include "online/connect.hpp"
 #include "online/connect_tables.hpp"
 #include "state/db.hpp"
@@ -37,9 +41,14 @@ void OwnersLoginWithAThousandVisits(benchmark::State& state) {
         if (!answer.Ok())
             return state.SkipWithError(("A visit was refused: " + answer.body + answer.error).c_str());
     }
+    // The rows settle first, so that each run pays them all by the mark, as a login long after them does.
+    const DateTime settled = DateTime::SystemUtcNow().AddMilliseconds(cloud::kVisitSettleMs + 1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(cloud::kVisitSettleMs + 1000));
+    while (db.GetUtcTime(false) < settled) owner.Frame();  // The game's clock goes by its frames.
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         Vorlix::RemoveField("VISITS_PAID_TO");
+        Vorlix::RemoveField("VISITS_PAID_PAST");
         db.DateLastLogin = mark;
         const int ex = db.CurrentEx;
         state.ResumeTiming();
@@ -47,7 +56,10 @@ void OwnersLoginWithAThousandVisits(benchmark::State& state) {
         bool isDone = false;
         db.connect->connectTables->getVisit([&] { isDone = true; });
         while (!isDone) owner.Frame();
-        if (db.CurrentEx - ex != kRowsSinceTheMark) state.SkipWithError("Not every visit was paid");
+        if (db.CurrentEx - ex != kRowsSinceTheMark) {
+            state.SkipWithError(
+                fmt::format("{} visits of {} were paid", db.CurrentEx - ex, kRowsSinceTheMark).c_str());
+        }
     }
 }
 BENCHMARK(OwnersLoginWithAThousandVisits)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -93,6 +93,8 @@ private:
     void ReadVisitsOn();
     void TakeVisits(const Rows& rows);
     bool PayVisitsInOrder(const Rows& rows);
+    void PayLatestVisits();
+    void Pay(const cloud::Row& row, int& ex, int& visitors);
     void EndVisitReading();
 
     void TakeGiftRows(const Rows& rows);

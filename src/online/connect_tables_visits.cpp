@@ -1,24 +1,24 @@
 // ConnectTables: the visits of the player's park, each paid to the player once.
 //
 // The service keeps a stay as several rows, each with the EX that it added. A login reads the newest rows,
-// which the visitor list shows; when they do not reach back to the last row paid, it reads on from that
-// row, oldest first, a page at a time. Each page is paid as it comes, together with the mark of the last
-// row that it paid, so that a login that is cut short has paid a part and the next pays the rest.
+// which the visitor list shows, and then every settled row since the last one paid, oldest first, a page
+// at a time: a row that has settled is one before which no other can still come. Each page is paid as it
+// comes, together with the mark of the last row that it paid, so that a login that is cut short has paid a
+// part and the next pays the rest. When all the settled rows are paid, the newest that have not settled
+// are paid too, and kept by their stamps, so that the mark passes them later without paying them again.
 
 #include <algorithm>
 #include <optional>
 #include <set>
 
-#include "engine/platform/text.hpp"
 #include "net/cloud/client.hpp"
 #include "net/cloud/names.hpp"
 #include "online/cloud_rows.hpp"
 #include "online/connect_tables.hpp"
 #include "online/visitor_info.hpp"
+#include "online/visits_paid.hpp"
 #include "state/db.hpp"
 #include "state/numbers.hpp"
-#include "state/saved_field.hpp"
-#include "store/vorlix.hpp"
 
 namespace tw {
 namespace {
@@ -32,43 +32,17 @@ constexpr int kMostPagesPerLogin = 20;
 constexpr float kMostSecondsReading = 4;
 constexpr std::size_t kStaysListed = 100;
 
-/// The service dates no player's row ahead of its own time, and this game's clock may lag it or be the
-/// device's own. A row dated further ahead, as the operator may write one, waits for its time rather than
-/// take the mark past every row that comes until then.
-constexpr double kMostSecondsAhead = 86'400;
-
-/// The time stamp of the last row paid: each row is paid once, and a row of the same second that comes
-/// later is paid too.
-constexpr std::string_view kPaidToKey = "VISITS_PAID_TO";
+/// The mark moves only over settled rows. The service gives no other oldest first; one that does not know
+/// that order gives the newest first, and this game's own clock, which is the service's as the login read
+/// it, holds those to the same.
+constexpr double kSecondsToSettle = static_cast<double>(cloud::kVisitSettleMs) / 1000;
+/// So many rows, at most, are paid before they have settled: those of the last moments. None dated ahead
+/// of the present is, as only the operator can write one, and it waits for its time.
+constexpr std::size_t kMostPaidPast = 200;
+constexpr double kSecondsAheadPaid = static_cast<double>(cloud::kMostVisitLagMs) / 1000;
 
 std::int64_t StampOf(const cloud::Row& row) {
     return row.Number("VisitDate");
-}
-
-/// A save that kept only the second of the last login has every row from that second on unpaid.
-std::int64_t StoredPaidTo() {
-    const std::int64_t fromLogin = DB::instance().DateLastLogin.ToNumber() - 1;
-    std::int64_t paidTo = fromLogin;
-    saved::Load(kPaidToKey, [&](const std::string& text) {
-        const std::optional<std::int64_t> stamp = text::ParseInt64(text);
-        if (!stamp || *stamp <= 0) return false;
-        // A later login, while the park was not published, credited nothing and moved the mark on.
-        paidTo = std::max(*stamp, fromLogin);
-        return true;
-    });
-    return paidTo;
-}
-
-/// Kept with the EX that was paid up to it, in the same write.
-void StorePaidTo(std::int64_t paidTo) {
-    DB& db = DB::instance();
-    Vorlix::WriteEnc(kPaidToKey, std::to_string(paidTo));
-    // Down to the second, which lies before the mark: the date is read by itself when the mark is not.
-    if (const auto moment = DateTime::FromNumber(paidTo); moment && db.DateLastLogin < *moment) {
-        db.DateLastLogin = *moment;
-    }
-    Vorlix::WriteEnc("LAST_LOGIN_DATE", db.DateLastLogin.ToText());
-    Vorlix::WriteEnc("EX", db.CurrentEx);
 }
 
 std::optional<VisitorInfo> AsVisit(const cloud::Row& row) {
@@ -85,7 +59,8 @@ std::optional<VisitorInfo> AsVisit(const cloud::Row& row) {
 
 struct ConnectTables::VisitReading {
     Callback actFinished;
-    std::int64_t paidTo = 0;
+    VisitsPaid paid;
+    Rows newest;
     int pages = 0;
     bool isOver = false;
     bool isLate = false;
@@ -100,37 +75,40 @@ void ConnectTables::getVisit(Callback actFinished) {
     db.VisitAddVisitor = 0;
     visits_ = std::make_shared<VisitReading>();
     visits_->actFinished = std::move(actFinished);
-    visits_->paidTo = StoredPaidTo();
+    visits_->paid = StoredVisitsPaid();
     CallLater("lateForVisits", kMostSecondsReading, [reading = visits_] { reading->isLate = true; });
+    // The newest are for the list; what is paid is read oldest first, settled rows only.
     const auto take = [this, reading = visits_](const Rows& newest) {
         if (reading->isOver) return;
         TakeVisits(newest);
-        const bool reachesMark =
-            std::ssize(newest) < kNewestRows || std::ranges::any_of(newest, [&](const cloud::Row& row) {
-                return StampOf(row) <= reading->paidTo;
-            });
-        if (!reachesMark) return ReadVisitsOn();
-        PayVisitsInOrder({newest.rbegin(), newest.rend()});
-        EndVisitReading();
+        reading->newest = newest;
+        ReadVisitsOn();
     };
     Read({cloud::table::kVisit, db.UserID, kNewestRows}, take, [this] { EndVisitReading(); });
 }
 
 void ConnectTables::ReadVisitsOn() {
-    const auto take = [this, reading = visits_](const Rows& page) {
+    const auto take = [this, reading = visits_](Rows page) {
         if (reading->isOver) return;
         TakeVisits(page);
-        const bool isAllDue = PayVisitsInOrder(page);
         const bool isFull = std::ssize(page) == kRowsPerPage;
-        if (isAllDue && isFull && !reading->isLate && ++reading->pages < kMostPagesPerLogin) {
-            return ReadVisitsOn();
+        // A service that gives the newest first left the rows between the mark and its page unread; a page
+        // that is not full holds every row since the mark.
+        const bool isInOrder = std::ranges::is_sorted(page, {}, StampOf);
+        if (!isInOrder && isFull) return EndVisitReading();
+        std::ranges::stable_sort(page, {}, StampOf);
+        const bool isAllDue = PayVisitsInOrder(page);
+        if (isAllDue && isFull) {
+            if (!reading->isLate && ++reading->pages < kMostPagesPerLogin) return ReadVisitsOn();
+        } else {
+            PayLatestVisits();  // Every settled row has been paid.
         }
         EndVisitReading();
     };
     Read({.table = cloud::table::kVisit,
           .hashKey = DB::instance().UserID,
           .limit = kRowsPerPage,
-          .after = visits_->paidTo,
+          .after = visits_->paid.paidTo,
           .isOldestFirst = true},
          take, [this] { EndVisitReading(); });
 }
@@ -143,37 +121,58 @@ void ConnectTables::TakeVisits(const Rows& rows) {
     }
 }
 
-/// Pays the rows after the mark, oldest first, and moves the mark past them, as far as one that is dated
-/// too far ahead: such a row, and what follows it, is paid when its time has come. False at such a row.
+/// Pays the rows after the mark, oldest first, and moves the mark past them, as far as one that has not
+/// settled: such a row, and what follows it, is paid at a later login. False at such a row.
 bool ConnectTables::PayVisitsInOrder(const Rows& rows) {
     VisitReading& reading = *visits_;
-    DB& db = DB::instance();
-    const std::int64_t latest = db.GetUtcTime(false).AddSeconds(kMostSecondsAhead).ToNumber();
+    const std::int64_t latest = DB::instance().GetUtcTime(false).AddSeconds(-kSecondsToSettle).ToNumber();
     int ex = 0, visitors = 0;
     bool isAllDue = true;
     for (const cloud::Row& row : rows) {
         const std::int64_t stamp = StampOf(row);
-        if (stamp <= reading.paidTo) continue;
+        if (stamp <= reading.paid.paidTo) continue;
         if (stamp > latest) {
             isAllDue = false;
             break;
         }
-        // A row that cannot be read is passed over, and not read again.
-        reading.paidTo = stamp;
-        const std::optional<VisitorInfo> visit = AsVisit(row);
-        if (!visit) continue;
-        AddSaturating(ex, visit->Ex);
-        if (reading.visitors.insert(visit->VisitorName).second) ++visitors;
+        const bool isPaid = reading.paid.IsPaid(stamp);
+        reading.paid.PaidThrough(stamp);
+        if (!isPaid) Pay(row, ex, visitors);
     }
-    db.GetVisitor(ex, visitors);
-    StorePaidTo(reading.paidTo);
+    DB::instance().GetVisitor(ex, visitors);
+    StoreVisitsPaid(reading.paid);
     return isAllDue;
+}
+
+/// Pays the newest rows that have not settled yet, and keeps which they were, so that they are not paid
+/// again when the mark passes them.
+void ConnectTables::PayLatestVisits() {
+    VisitReading& reading = *visits_;
+    const std::int64_t latest = DB::instance().GetUtcTime(false).AddSeconds(kSecondsAheadPaid).ToNumber();
+    int ex = 0, visitors = 0;
+    for (const cloud::Row& row : reading.newest) {
+        const std::int64_t stamp = StampOf(row);
+        if (reading.paid.IsPaid(stamp) || stamp > latest) continue;
+        if (reading.paid.paidPast.size() >= kMostPaidPast) break;
+        reading.paid.paidPast.insert(stamp);
+        Pay(row, ex, visitors);
+    }
+    DB::instance().GetVisitor(ex, visitors);
+    StoreVisitsPaid(reading.paid);
+}
+
+/// A row that cannot be read is passed over, and not read again.
+void ConnectTables::Pay(const cloud::Row& row, int& ex, int& visitors) {
+    const std::optional<VisitorInfo> visit = AsVisit(row);
+    if (!visit) return;
+    AddSaturating(ex, visit->Ex);
+    if (visits_->visitors.insert(visit->VisitorName).second) ++visitors;
 }
 
 void ConnectTables::StopReadingVisits() {
     if (!visits_ || visits_->isOver) return;
     visits_->isOver = true;
-    StorePaidTo(visits_->paidTo);
+    StoreVisitsPaid(visits_->paid);
     DB::instance().Visitors = StaysOf(std::move(visits_->listed), kStaysListed);
 }
 

@@ -26,7 +26,7 @@ constexpr Contents kContents[] = {
     {"ミッション", "missions", {"MISSION_RECORD"}},
     {"ビデオ", "videos", {"Video", "VT", "SLOT"}},
     {"プレイヤー", "player", {"U", "D", "DISPLAY_NAME", "LOGIN_COUNT", "LAST_LOGIN_DATE"}},
-    {"訪問者", "visitors", {"NUM_VISITOR", "VISITS_PAID_TO"}},
+    {"訪問者", "visitors", {"NUM_VISITOR", "VISITS_PAID_TO", "VISITS_PAID_PAST"}},
     {"ギフト", "gifts", {"RECEIVED_GIFTS"}},
     {"設定", "settings", {}},
 };

@@ -84,9 +84,9 @@ protected:
         return DateTime::FromUnixMilliseconds(static_cast<double>(ms)).ToNumber();
     }
 
-    /// A run of Ann's game, an hour after everything before.
-    Run LogIn() {
-        nowMs += 3'600'000;
+    /// A run of Ann's game, an hour after everything before unless said otherwise.
+    Run LogIn(std::int64_t afterMs = 3'600'000) {
+        nowMs += afterMs;
         Driver game({.dataFolder = folder.Path("ann"), .seed = 1, .server = "127.0.0.1:" + port});
         DB& db = DB::instance();
         EXPECT_TRUE(db.connect->isSuccessLogin);
@@ -167,6 +167,38 @@ TEST_F(PaidVisits, AStayOfManyRowsIsOneVisitInTheList) {
     ASSERT_THAT(paid.listed, SizeIs(2));
     EXPECT_EQ(paid.listed[0].Ex, 1 + kExPerAward) << "The latest stay first";
     EXPECT_EQ(paid.listed[1].Ex, 1 + 29 * kExPerAward);
+}
+
+TEST_F(PaidVisits, ARowDatedBeforeOneThatTheLoginReadButKeptAfterItIsPaidOnce) {
+    WriteRows(7);
+    LogIn();
+    const int added = WriteRows(kVisitors);
+    // Ann logs in a second after the last row; then a row of Bob's comes, dated by his game a few seconds
+    // before the last, as a row on its way while she read.
+    const Run first = LogIn(1000);
+    nowMs += 2000;
+    ASSERT_TRUE(visitors[0]
+                    .Put(cloud::table::kVisit,
+                         VisitRow(owner, VisitorId(0), StampAt(nowMs - 8000), totals[0] += kExPerAward))
+                    .Ok());
+    EXPECT_EQ(first.ex, added) << "The rows of the last moments are paid at once";
+    EXPECT_EQ(LogIn().ex, kExPerAward);
+    EXPECT_EQ(LogIn().ex, 0) << "Nothing is paid twice";
+}
+
+TEST_F(PaidVisits, AServerThatGivesOnlyTheNewestFirstLosesNoRowAndPaysNoneTwice) {
+    WriteRows(7);
+    LogIn();
+    passage.Strip("&order=oldest");
+    // Fewer rows than its page, which then holds all since the mark, are paid; a full page is not, as the
+    // rows between the mark and it are not read, until the server reads the oldest first.
+    int added = WriteRows(101);
+    EXPECT_EQ(LogIn().ex, added);
+    added = WriteRows(1000);
+    EXPECT_EQ(LogIn().ex, 0);
+    passage.Strip("");
+    EXPECT_EQ(LogIn().ex, added);
+    EXPECT_EQ(LogIn().ex, 0);
 }
 
 TEST_F(PaidVisits, AVisitDatedFarAheadWaitsForItsTimeAndHoldsUpNoOther) {

@@ -219,6 +219,37 @@ TEST_F(ServiceTest, ARowFromTheFutureIsKeptUnderThePresentTime) {
     EXPECT_THAT(stamps, testing::ElementsAre(kNoon + 1, kNoon));
 }
 
+TEST_F(ServiceTest, AVisitIsDatedLittleBeforeItIsKeptAndReadOldestFirstOnlyOnceSettled) {
+    const auto stamp = [](std::int64_t ms) {
+        return DateTime::FromUnixMilliseconds(static_cast<double>(ms)).ToNumber();
+    };
+    const std::int64_t bobs = stamp(nowMs - 9'999);
+    ASSERT_TRUE(bob->Put(kVisit, VisitRow(kAnn, kBob, bobs)).Ok());
+    ASSERT_TRUE(CloudPlayer(service->Address(), kCarl)
+                    .Put(kVisit, VisitRow(kAnn, kCarl, stamp(nowMs - 10'001)))
+                    .Ok());
+    const auto read = [&](bool isOldestFirst) {
+        std::vector<std::int64_t> stamps;
+        for (const Row& visit :
+             ann->Read({.table = kVisit, .hashKey = kAnn, .after = -1, .isOldestFirst = isOldestFirst})
+                 .rows) {
+            stamps.push_back(visit.Number("VisitDate"));
+        }
+        return stamps;
+    };
+    // Carl's, dated long before, is dated as it is put, which is a moment after the request came.
+    const std::vector<std::int64_t> newest = read(false);
+    ASSERT_THAT(newest, testing::ElementsAre(testing::Ge(kNoon), bobs));
+    EXPECT_LT(newest[0], kNoon + 1000);
+    EXPECT_THAT(read(true), IsEmpty()) << "A row dated before either may yet come";
+    nowMs += 29'999;
+    EXPECT_THAT(read(true), testing::ElementsAre(bobs));
+    nowMs += 1000;
+    EXPECT_THAT(read(true), testing::ElementsAre(bobs, newest[0]));
+    EXPECT_THAT(ann->Read({.table = kVisit, .hashKey = kAnn, .after = bobs, .isOldestFirst = true}).rows,
+                SizeIs(1));
+}
+
 TEST_F(ServiceTest, AWaitingGiftComesFirstAndCannotBeWoundBack) {
     ASSERT_TRUE(ann->Put(kCompensation, Gift(ann10, 0, -1)).Ok());
     OperatorPuts(kCompensation, Gift(ann10, 50, 0));

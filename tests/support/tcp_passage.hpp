@@ -56,6 +56,13 @@ public:
         cutsLeft_ = times;
     }
 
+    /// Takes `text` out of what clients send, so that the server never sees it. Each request must come in
+    /// one piece for that, as a short one does.
+    void Strip(std::string text) {
+        const std::scoped_lock lock(cutMutex_);
+        stripText_ = std::move(text);
+    }
+
 private:
     static sockaddr_in Loopback(std::uint16_t port) {
         return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -97,6 +104,14 @@ private:
         return true;
     }
 
+    void StripFrom(std::string& sent) {
+        const std::scoped_lock lock(cutMutex_);
+        if (stripText_.empty()) return;
+        for (auto at = sent.find(stripText_); at != std::string::npos; at = sent.find(stripText_, at)) {
+            sent.erase(at, stripText_.size());
+        }
+    }
+
     void Pump(const std::stop_token& stop, int a, int b) {
         char buffer[16384];
         for (bool open = true; open && !stop.stop_requested();) {
@@ -105,9 +120,10 @@ private:
             for (int i = 0; i < 2 && open; ++i) {
                 if (!(ends[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
                 const auto count = read(ends[i].fd, buffer, sizeof buffer);
-                const bool isCut = count > 0 && i == 0 && Cuts({buffer, static_cast<std::size_t>(count)});
-                open =
-                    count > 0 && !isCut && SendAll(ends[1 - i].fd, buffer, static_cast<std::size_t>(count));
+                std::string sent(buffer, count > 0 ? static_cast<std::size_t>(count) : 0);
+                const bool isCut = count > 0 && i == 0 && Cuts(sent);
+                if (i == 0) StripFrom(sent);
+                open = count > 0 && !isCut && SendAll(ends[1 - i].fd, sent.data(), sent.size());
             }
         }
         close(a);
@@ -116,7 +132,7 @@ private:
 
     std::uint16_t serverPort_;
     std::mutex cutMutex_;
-    std::string cutText_;
+    std::string cutText_, stripText_;
     int cutsLeft_ = 0;
     int listener_ = -1;
     std::jthread thread_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,14 @@ inline constexpr std::string_view kExpiryAttribute = "EpochTimeTTL";
 /// The attribute of a visit row that the service sets to name the stay that the row is a part of: the
 /// time stamp of when it saw the stay begin. Rows kept before it did so have none.
 inline constexpr std::string_view kStayAttribute = "StayDate";
+
+/// A visit row is dated by its writer's game. The service keeps one dated this much or more before its own
+/// time, as it puts the row, under its own time instead, so that no row comes in long after its date.
+inline constexpr std::int64_t kMostVisitLagMs = 10'000;
+/// A visit row dated this long ago is settled: every row dated before it has been kept or refused, however
+/// the service's processes differ in their time by a little, so an owner who has read up to it has read all
+/// before it. The service reads visits oldest first only up to here.
+inline constexpr std::int64_t kVisitSettleMs = 30'000;
 
 inline constexpr int kSecondsPerDay = 86'400;
 inline constexpr int kWeekSeconds = 7 * kSecondsPerDay;

@@ -1,8 +1,10 @@
 #include "service/api/tables.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/platform/date_time.hpp"
+#include "net/cloud/names.hpp"
 #include "net/cloud/table_schema.hpp"
 #include "service/api/day_shares.hpp"
 #include "service/http/message.hpp"
@@ -56,6 +58,13 @@ bool IsDatedAhead(const TableSchema& schema, const Row& row, std::int64_t nowMs)
     return row.Number(schema.rangeKey) > StampOf(nowMs);
 }
 
+/// An owner who has read the visits up to a time is not paid for one dated before it that comes after: a
+/// visit may be dated only a little before it is put.
+bool IsDatedLongBefore(const TableSchema& schema, const Row& row, std::int64_t putMs) {
+    return schema.name == cloud::table::kVisit &&
+           row.Number(schema.rangeKey) < StampOf(putMs - cloud::kMostVisitLagMs);
+}
+
 std::int64_t ProgressOf(const std::string& encodedGift) {
     return cloud::DecodeRow(encodedGift).value().Number("Progress");
 }
@@ -67,9 +76,16 @@ Seconds Tables::Put(const Caller& caller, std::string_view table, const Row& row
     const TableSchema& schema = SchemaOf(table);
     CheckForm(schema, row);
     if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
+    const auto begun = std::chrono::steady_clock::now();
     const auto put = [&](const Row& kept) {
+        // The time as the row is put, after whatever it waited for since the request came.
+        const std::int64_t putMs = nowMs + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - begun)
+                                               .count();
         if (!caller.isOperator && IsDatedAhead(schema, kept, nowMs)) {
             PutDatedNow(schema, kept, nowMs);
+        } else if (!caller.isOperator && IsDatedLongBefore(schema, kept, putMs)) {
+            PutDatedNow(schema, kept, putMs);
         } else {
             const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
             Require(storage_.PutRow(ToStored(schema, kept, now), replace, now), Status::Conflict, kKeyTaken);
@@ -117,13 +133,18 @@ void Tables::Update(const Caller& caller, std::string_view table, const Row& cha
     storage_.PutRow(ToStored(schema, row, now), Replace::Any, now);
 }
 
-std::vector<std::string> Tables::Query(const Caller& caller, const RowKey& after, int limit, Seconds now,
-                                       Order order) {
+std::vector<std::string> Tables::Query(const Caller& caller, const RowKey& after, int limit,
+                                       std::int64_t nowMs, Order order) {
     const Readers readers = SchemaOf(after.table).readers;
     Require(caller.isOperator || readers == Readers::Everyone ||
                 (readers == Readers::HashKeyOwner && caller.Is(after.hash)),
             Status::Forbidden, "These rows are not yours to read");
-    return storage_.RowsAfter(after, limit, now, order);
+    // Oldest first, a reader pages on from the last row that it read, so it is given only settled visits.
+    const std::optional<std::int64_t> through =
+        order == Order::OldestFirst && after.table == cloud::table::kVisit
+            ? std::optional(StampOf(nowMs - cloud::kVisitSettleMs))
+            : std::nullopt;
+    return storage_.RowsAfter(after, limit, nowMs / 1000, order, through);
 }
 
 std::vector<std::string> Tables::Scan(const Caller& caller, std::string_view table, Seconds now) {

@@ -21,16 +21,16 @@ public:
     Tables(Storage& storage, ForwardClock& clock, const DayShares& shares = {})
         : storage_(storage), bounds_(storage, clock), shares_(shares) {}
 
-    /// A player's row that is dated in the future is kept under the present time, and takes from the day's
-    /// shares of its writer and their address block. Returns when the row ends.
+    /// A player's row that is dated in the future, or a visit dated long before, is kept under the present
+    /// time. It takes from the day's shares of its writer and their address block. Returns when it ends.
     Seconds Put(const Caller& caller, std::string_view table, const cloud::Row& row, std::int64_t nowMs);
 
     /// Only featured parks are updated: their owners keep them current, the operator decides which exist.
     void Update(const Caller& caller, std::string_view table, const cloud::Row& changes, Seconds now);
 
     /// The encoded rows of one hash key whose range key is greater than `after.range`: the greatest first,
-    /// or the ones nearest it, smallest first.
-    std::vector<std::string> Query(const Caller& caller, const RowKey& after, int limit, Seconds now,
+    /// or the ones nearest it, smallest first, which of visits are only the settled ones.
+    std::vector<std::string> Query(const Caller& caller, const RowKey& after, int limit, std::int64_t nowMs,
                                    Order order = Order::NewestFirst);
 
     /// The encoded rows that the caller may read.

@@ -72,14 +72,16 @@ std::optional<std::string> Storage::GetRow(const RowKey& key, Seconds now) {
         {key.table, key.hash, key.range, now}));
 }
 
-std::vector<std::string> Storage::RowsAfter(const RowKey& key, int limit, Seconds now, Order order) {
+std::vector<std::string> Storage::RowsAfter(const RowKey& key, int limit, Seconds now, Order order,
+                                            std::optional<std::int64_t> through) {
     // Two statements rather than one put together, so that each is prepared once.
     if (order == Order::OldestFirst) {
         return database_->Run(
             R"(SELECT body FROM table_rows
-               WHERE table_name = $1 AND hash_key = $2 AND range_key > $3 AND expires >= $4
-               ORDER BY range_key LIMIT $5)",
-            {key.table, key.hash, key.range, now, limit});
+               WHERE table_name = $1 AND hash_key = $2 AND range_key > $3 AND range_key <= $4 AND expires >= $5
+               ORDER BY range_key LIMIT $6)",
+            {key.table, key.hash, key.range, through.value_or(std::numeric_limits<std::int64_t>::max()), now,
+             limit});
     }
     return database_->Run(
         R"(SELECT body FROM table_rows

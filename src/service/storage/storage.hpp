@@ -64,9 +64,10 @@ public:
     bool SwapRow(const StoredRow& row, std::string_view expected, bool renews);
     std::optional<std::string> GetRow(const RowKey& key, Seconds now);
     /// The bodies of the rows with this table and hash key and a greater range key: the greatest `limit`
-    /// of them, greatest first, or the smallest, smallest first.
+    /// of them, greatest first, or the smallest, smallest first and no greater than `through`.
     std::vector<std::string> RowsAfter(const RowKey& key, int limit, Seconds now,
-                                       Order order = Order::NewestFirst);
+                                       Order order = Order::NewestFirst,
+                                       std::optional<std::int64_t> through = std::nullopt);
     std::vector<std::string> ScanRows(std::string_view table, int limit, Seconds now);
     void DeleteExpiredRows(Seconds now);
 
