@@ -64,6 +64,8 @@ TEST_P(StorageTest, RowsAreOrderedReplacedByRightAndExpire) {
     storage.PutRow({{"U", "h", 1}, "ann", kNever, "elsewhere"}, Replace::None, 0);
     EXPECT_THAT(storage.RowsAfter({"T", "h", -1}, 2, 0), ElementsAre(std::to_string(kNoon), "10"));
     EXPECT_THAT(storage.RowsAfter({"T", "h", 10}, 9, 100), ElementsAre(std::to_string(kNoon)));
+    EXPECT_THAT(storage.RowsAfter({"T", "h", 8}, 2, 0, Order::OldestFirst), ElementsAre("9", "10"));
+    EXPECT_THAT(storage.RowsAfter({"T", "h", 9}, 9, 0, Order::OldestFirst, kNoon - 1), ElementsAre("10"));
 
     EXPECT_FALSE(put(9, "ann", "x", Replace::None));
     EXPECT_FALSE(put(9, "bob", "x", Replace::SameAuthor));
