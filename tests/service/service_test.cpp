@@ -250,6 +250,31 @@ TEST_F(ServiceTest, AVisitIsDatedLittleBeforeItIsKeptAndReadOldestFirstOnlyOnceS
                 SizeIs(1));
 }
 
+TEST_F(ServiceTest, AClockSetBackDatesNoVisitBeforeTheOnesKeptAlready) {
+    std::atomic<std::int64_t> steadyMs = 0;
+    settings.steadyMs = [&] { return steadyMs.load(); };
+    Start();
+    const auto stamp = [](std::int64_t ms) {
+        return DateTime::FromUnixMilliseconds(static_cast<double>(ms)).ToNumber();
+    };
+    const std::int64_t bobsMs = nowMs;
+    ASSERT_TRUE(bob->Put(kVisit, VisitRow(kAnn, kBob, stamp(bobsMs))).Ok());
+    // An owner who had read up to Bob's visit would never be paid for one dated before it. Carl's game
+    // took the time before the clock went back two hours, Dan's after.
+    nowMs -= 2 * 3'600'000LL - 20'000;
+    steadyMs += 20'000;
+    ASSERT_TRUE(CloudPlayer(service->Address(), kCarl)
+                    .Put(kVisit, VisitRow(kAnn, kCarl, stamp(bobsMs + 20'000)))
+                    .Ok());
+    nowMs += 20'000;
+    steadyMs += 20'000;
+    const std::string dan = "dandandan0dddddddddddddddddddddd";
+    ASSERT_TRUE(CloudPlayer(service->Address(), dan).Put(kVisit, VisitRow(kAnn, dan, stamp(nowMs))).Ok());
+    std::vector<std::int64_t> stamps;
+    for (const Row& visit : ann->Read({kVisit, kAnn}).rows) stamps.push_back(visit.Number("VisitDate"));
+    EXPECT_THAT(stamps, testing::ElementsAre(stamp(bobsMs + 40'000), stamp(bobsMs + 20'000), stamp(bobsMs)));
+}
+
 TEST_F(ServiceTest, AWaitingGiftComesFirstAndCannotBeWoundBack) {
     ASSERT_TRUE(ann->Put(kCompensation, Gift(ann10, 0, -1)).Ok());
     OperatorPuts(kCompensation, Gift(ann10, 50, 0));
@@ -316,7 +341,7 @@ TEST_F(ServiceTest, AStayPaysWhatRidingEarnsSinceTheServerSawItBeginAndEachExOnc
 }
 
 TEST_F(ServiceTest, SixtyFreshIdsPayNoMoreThanSixtyVisitorsEntering) {
-    std::int64_t stamp = kNoon - 10'000'000;  // An hour ago.
+    std::int64_t stamp = kNoon - 4'045'000;  // 11:59:55, five seconds ago.
     for (int id = 0; id < 60; ++id) {
         const std::string visitor = fmt::format("fresh{:02}{:a<25}", id, "");
         CloudPlayer fresh(service->Address(), visitor);

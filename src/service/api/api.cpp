@@ -217,7 +217,7 @@ Response Api::RouteTables(const Request& request, const Caller& caller, std::int
         const auto order = request.parameters.find("order");
         const bool isOldestFirst = order != request.parameters.end();
         Require(!isOldestFirst || order->second == "oldest", Status::BadRequest, "No such order");
-        return Page(tables_.Query(caller, after, static_cast<int>(limit), nowMs,
+        return Page(tables_.Query(caller, after, static_cast<int>(limit), now,
                                   isOldestFirst ? Order::OldestFirst : Order::NewestFirst));
     }
     if (request.method == "GET") return Page(tables_.Scan(caller, table, now));

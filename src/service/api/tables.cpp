@@ -1,7 +1,6 @@
 #include "service/api/tables.hpp"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/platform/date_time.hpp"
 #include "net/cloud/names.hpp"
@@ -76,16 +75,13 @@ Seconds Tables::Put(const Caller& caller, std::string_view table, const Row& row
     const TableSchema& schema = SchemaOf(table);
     CheckForm(schema, row);
     if (!caller.isOperator) CheckPlayersRow(caller, schema, row, now);
-    const auto begun = std::chrono::steady_clock::now();
     const auto put = [&](const Row& kept) {
-        // The time as the row is put, after whatever it waited for since the request came.
-        const std::int64_t putMs = nowMs + std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               std::chrono::steady_clock::now() - begun)
-                                               .count();
-        if (!caller.isOperator && IsDatedAhead(schema, kept, nowMs)) {
-            PutDatedNow(schema, kept, nowMs);
-        } else if (!caller.isOperator && IsDatedLongBefore(schema, kept, putMs)) {
-            PutDatedNow(schema, kept, putMs);
+        // Dated by the time that the bounds go by, read as the row is put, after whatever it waited for: it
+        // never goes back, so neither does the date of a row that comes later, whatever the system's clock.
+        const std::int64_t putMs = clock_.Ms();
+        if (!caller.isOperator &&
+            (IsDatedAhead(schema, kept, putMs) || IsDatedLongBefore(schema, kept, putMs))) {
+            PutDatedNow(schema, kept, putMs, now);
         } else {
             const Replace replace = caller.isOperator ? Replace::Any : Replace::SameAuthor;
             Require(storage_.PutRow(ToStored(schema, kept, now), replace, now), Status::Conflict, kKeyTaken);
@@ -109,10 +105,9 @@ Seconds Tables::Put(const Caller& caller, std::string_view table, const Row& row
     throw Refusal{Status::Conflict, "Too many writes at once"};
 }
 
-void Tables::PutDatedNow(const TableSchema& schema, Row row, std::int64_t nowMs) {
-    const Seconds now = nowMs / 1000;
+void Tables::PutDatedNow(const TableSchema& schema, Row row, std::int64_t datedMs, Seconds now) {
     for (int attempt = 0; attempt < kRedatingAttempts; ++attempt) {
-        row.Set(schema.rangeKey, StampOf(nowMs + attempt));
+        row.Set(schema.rangeKey, StampOf(datedMs + attempt));
         if (storage_.PutRow(ToStored(schema, row, now), Replace::None, now)) return;
     }
     throw Refusal{Status::Conflict, kKeyTaken};
@@ -133,8 +128,8 @@ void Tables::Update(const Caller& caller, std::string_view table, const Row& cha
     storage_.PutRow(ToStored(schema, row, now), Replace::Any, now);
 }
 
-std::vector<std::string> Tables::Query(const Caller& caller, const RowKey& after, int limit,
-                                       std::int64_t nowMs, Order order) {
+std::vector<std::string> Tables::Query(const Caller& caller, const RowKey& after, int limit, Seconds now,
+                                       Order order) {
     const Readers readers = SchemaOf(after.table).readers;
     Require(caller.isOperator || readers == Readers::Everyone ||
                 (readers == Readers::HashKeyOwner && caller.Is(after.hash)),
@@ -142,9 +137,9 @@ std::vector<std::string> Tables::Query(const Caller& caller, const RowKey& after
     // Oldest first, a reader pages on from the last row that it read, so it is given only settled visits.
     const std::optional<std::int64_t> through =
         order == Order::OldestFirst && after.table == cloud::table::kVisit
-            ? std::optional(StampOf(nowMs - cloud::kVisitSettleMs))
+            ? std::optional(StampOf(clock_.Ms() - cloud::kVisitSettleMs))
             : std::nullopt;
-    return storage_.RowsAfter(after, limit, nowMs / 1000, order, through);
+    return storage_.RowsAfter(after, limit, now, order, through);
 }
 
 std::vector<std::string> Tables::Scan(const Caller& caller, std::string_view table, Seconds now) {

@@ -19,7 +19,7 @@ public:
     static constexpr int kMaxPageRows = 1000;
 
     Tables(Storage& storage, ForwardClock& clock, const DayShares& shares = {})
-        : storage_(storage), bounds_(storage, clock), shares_(shares) {}
+        : storage_(storage), clock_(clock), bounds_(storage, clock), shares_(shares) {}
 
     /// A player's row that is dated in the future, or a visit dated long before, is kept under the present
     /// time. It takes from the day's shares of its writer and their address block. Returns when it ends.
@@ -30,7 +30,7 @@ public:
 
     /// The encoded rows of one hash key whose range key is greater than `after.range`: the greatest first,
     /// or the ones nearest it, smallest first, which of visits are only the settled ones.
-    std::vector<std::string> Query(const Caller& caller, const RowKey& after, int limit, std::int64_t nowMs,
+    std::vector<std::string> Query(const Caller& caller, const RowKey& after, int limit, Seconds now,
                                    Order order = Order::NewestFirst);
 
     /// The encoded rows that the caller may read.
@@ -41,13 +41,14 @@ public:
 
 private:
     /// Not refused, because a device with a fast clock means no harm. It takes the first free millisecond.
-    void PutDatedNow(const cloud::TableSchema& schema, cloud::Row row, std::int64_t nowMs);
+    void PutDatedNow(const cloud::TableSchema& schema, cloud::Row row, std::int64_t datedMs, Seconds now);
     void CheckPlayersRow(const Caller& caller, const cloud::TableSchema& schema, const cloud::Row& row,
                          Seconds now);
     void CheckPlayersGiftRow(const cloud::Row& row, Seconds now);
     std::vector<std::string> GiftsOf(const Caller& caller, Seconds now);
 
     Storage& storage_;
+    ForwardClock& clock_;  ///< What rows are dated by, where the service dates them.
     RowBounds bounds_;
     DayShares shares_;
 };
