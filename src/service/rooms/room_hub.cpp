@@ -163,7 +163,7 @@ void RoomHub::EndCrowdedLobbies() {
     crowdsCheckedMs_ = nowMs_;
     std::map<AddressBlock, std::vector<const Client*>> lobbies;
     for (const auto& [peer, client] : clients_) {
-        if (client.gameVersion && !client.room && !client.claiming) lobbies[client.block].push_back(&client);
+        if (client.gameVersion && !client.room && !client.awaiting) lobbies[client.block].push_back(&client);
     }
     const std::int64_t after = settings_.crowdedAfter.count();
     std::erase_if(crowdedMs_, [&](const auto& ended) { return nowMs_ - ended.second >= after; });
@@ -227,11 +227,19 @@ void RoomHub::Take(Client& client, CreateRoom& create) {
         size > kMaxPlayersPerRoom) {
         return Tell(client, Refused{Refusal::Invalid});
     }
+    MakeOrJoin(client, create);
+}
+
+void RoomHub::MakeOrJoin(Client& client, CreateRoom& create) {
     if (FindRoom(client, create.name)) return Tell(client, Refused{Refusal::NameTaken});
     // Two devices that found no room for a place in the same moment, each making one, would each wait
     // alone: the later goes into the room that the earlier made.
     if (Room* room = JoinableRoomOfPlace(client, create.name)) {
         return Enter(client, *room, std::move(create.playerName));
+    }
+    // The same when the earlier one's room is still being weighed against the other processes'.
+    if (const std::uint64_t claim = directory_ ? ClaimOf(*client.gameVersion, create.name) : 0) {
+        return Await(client, claim, std::move(create));
     }
     if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
     if (directory_ && !create.here) return Claim(client, create);
@@ -251,7 +259,11 @@ void RoomHub::Make(Client& client, CreateRoom& create) {
 void RoomHub::Take(Client& client, JoinRoom& join) {
     if (!MayEnter(client)) return;
     if (join.playerName.size() > kMaxNameBytes) return Tell(client, Refused{Refusal::Invalid});
-    if (directory_ && AwaitClaim(client, join)) return;
+    // A game sent here by another process that lost the place to this one may come before the room.
+    if (directory_ && !FindRoom(client, join.name)) {
+        const std::uint64_t claim = ClaimOf(*client.gameVersion, join.name);
+        if (claim && pending_.at(claim).create.name == join.name) return Await(client, claim, std::move(join));
+    }
     Join(client, join);
 }
 
@@ -276,7 +288,7 @@ void RoomHub::Take(Client& client, LeaveRoom&) {
 }
 
 bool RoomHub::MayEnter(Client& client) {
-    if (client.room || client.claiming || !Admit(entries_, client)) client.banished = Farewell::Misbehaved;
+    if (client.room || client.awaiting || !Admit(entries_, client)) client.banished = Farewell::Misbehaved;
     return client.banished == Farewell::None;
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <variant>
 
 #include "engine/platform/secure_random.hpp"
 #include "net/rooms/transport.hpp"
@@ -11,6 +12,26 @@
 #include "service/rooms/room_server_settings.hpp"
 
 namespace tw::rooms {
+
+/// What a game asked of the lobby to get into a room.
+using EntryRequest = std::variant<CreateRoom, JoinRoom>;
+
+/// Work of a game that waits for the directory's answer.
+struct Pending {
+    enum class Wait {
+        Claiming,  ///< The place of a room about to be made, weighed against the other processes' claims.
+        Looking,   ///< The rooms that a lobby lists.
+        Locating,  ///< Which process holds a room that is not here.
+    };
+    Wait wait = Wait::Looking;
+    PeerId peer = 0;
+    std::int64_t askedMs = 0;
+    std::string gameVersion;
+    CreateRoom create;  ///< Claiming: the room that `peer` asked to make.
+    /// Claiming: games that asked meanwhile to make a room of the place, or to join the room that is
+    /// being made (sent here by another process that lost the place), in the order they came.
+    std::vector<std::pair<PeerId, EntryRequest>> behind;
+};
 
 /// A RoomServer's clients and rooms, and the rules for who may do what to them.
 class RoomHub {
@@ -51,7 +72,8 @@ private:
         Room* room = nullptr;
         int number = 0;
         Farewell banished = Farewell::None;  ///< Set by a request that ends the connection.
-        bool claiming = false;  ///< Its new room is being weighed against other processes' rooms.
+        /// The ticket of the directory's answer that its way into a room waits for (see Pending); 0 for none.
+        std::uint64_t awaiting = 0;
         std::int64_t inLobbySinceMs = 0;
         std::vector<std::string> places;  ///< What its lobbies list, where the rooms are shared.
     };
@@ -81,6 +103,8 @@ private:
     // The lobby.
     void Take(Client& client, Hello& hello);
     void Take(Client& client, CreateRoom& create);
+    /// Into the room of the place that is here or about to be, or a new one.
+    void MakeOrJoin(Client& client, CreateRoom& create);
     void Take(Client& client, JoinRoom& join);
     void Join(Client& client, JoinRoom& join);
     void Take(Client& client, LeaveRoom&);
@@ -108,10 +132,16 @@ private:
     /// Returns whether it told a client something.
     bool ShareRooms();
     void Claim(Client& client, CreateRoom& create);
+    /// The ticket of the claim that this process is weighing for the place of the room `name`, or 0.
+    std::uint64_t ClaimOf(const std::string& gameVersion, std::string_view name) const;
+    /// The game waits for that claim to be settled, and goes where its room is then.
+    void Await(Client& client, std::uint64_t ticket, EntryRequest entry);
     bool TakeAnswers();
     void Settle(const Answer& answer);
-    /// Whether the room is one that this process is about to make, so that the join waits for it.
-    bool AwaitClaim(Client& client, JoinRoom& join);
+    void SettleClaim(const Answer& answer, Pending claim);
+    /// Where a game that asked to make a room of a place goes once this process's claim of the place
+    /// is settled: `answer` is that claim's, which `client` made itself or waited behind.
+    void Decide(Client& client, CreateRoom& create, const Answer& answer, bool claimedItself);
     /// Asks which process holds the room, and sends the game there.
     void SendElsewhere(Client& client, std::string_view name);
     void LookUp(PeerId peer);
@@ -150,21 +180,7 @@ private:
 
     std::shared_ptr<RoomDirectory> directory_;  ///< Null when the rooms are this process's alone.
     std::string address_;
-    struct Claiming {
-        PeerId peer = 0;
-        CreateRoom create;
-        std::int64_t askedMs = 0;
-        /// Games sent here by another process that lost the race for the place, before the room exists.
-        std::vector<std::pair<PeerId, JoinRoom>> joiners;
-    };
-    std::map<std::uint64_t, Claiming> claims_;
-    /// Lobbies and joins that wait for the directory's answer, by ticket.
-    struct Asking {
-        PeerId peer = 0;
-        std::int64_t askedMs = 0;
-        bool joining = false;  ///< A join of a room not here, rather than a lobby.
-    };
-    std::map<std::uint64_t, Asking> asking_;
+    std::map<std::uint64_t, Pending> pending_;  ///< By ticket.
     std::vector<PeerId> lobbiesDue_;  ///< Sent once what they look for has come along with the hello.
     std::uint64_t lastClaim_ = 0;
     std::int64_t publishedMs_ = 0;

@@ -1,0 +1,110 @@
+// Games that make a room for one new park at the same moment, on real tarnwick-server processes that
+// share a real PostgreSQL, meet in one room: whether they are on one process or two, and whether the
+// database answers or hangs.
+
+#include "service/rooms/rooms_fixture.hpp"
+#include "support/room_player.hpp"
+#include "support/server_process.hpp"
+#include "support/throwaway_postgres.hpp"
+
+namespace tw::rooms {
+namespace {
+
+struct Meeting {
+    const char* what;
+    int servers = 1;
+    bool apart = false;  ///< Each maker on a server of its own, rather than both on the first.
+    bool frozen = false;
+    std::chrono::milliseconds gap{0};  ///< Between the two creations.
+    int tries = 1;
+};
+
+void PrintTo(const Meeting& meeting, std::ostream* out) {
+    *out << meeting.what;
+}
+
+class OneRoomAPlace : public testing::TestWithParam<Meeting> {
+protected:
+    /// Polls both until neither waits for an answer.
+    static void Settle(Device& a, Device& b) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (a.client.AnswerOutstanding() || b.client.AnswerOutstanding()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            a.client.Poll(1ms);
+            b.client.Poll(1ms);
+        }
+    }
+
+    static void PollFor(Device& a, Device& b, std::chrono::milliseconds time) {
+        for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+            a.client.Poll(1ms);
+            b.client.Poll(1ms);
+        }
+    }
+
+    ThrowawayPostgres postgres;
+};
+
+TEST_P(OneRoomAPlace, TwoGamesThatMakeARoomForOneParkMeetInIt) {
+    const Meeting& meeting = GetParam();
+    std::deque<ServerProcess> servers;
+    for (int i = 0; i < meeting.servers; ++i) servers.emplace_back("--database", postgres.Url());
+    Device first(RoomsOfPlayer(servers.front().address, kAnn));
+    Device second(RoomsOfPlayer(servers[meeting.apart ? 1 : 0].address, kBob));
+
+    for (int attempt = 0; attempt < meeting.tries; ++attempt) {
+        SCOPED_TRACE(fmt::format("attempt {}", attempt));
+        const std::string place = fmt::format("free_owner{}_", attempt);
+        for (Device* device : {&first, &second}) {
+            // Known to the rooms from an earlier visit, so that they get in while the database hangs.
+            device->client.LookFor({place});
+            device->client.Connect("1.95");
+        }
+        Settle(first, second);
+        ASSERT_EQ(first.client.State(), ClientState::InLobby);
+        ASSERT_EQ(second.client.State(), ClientState::InLobby);
+        if (meeting.frozen) {
+            first.client.Disconnect();
+            second.client.Disconnect();
+            Settle(first, second);
+            postgres.Freeze(true);
+            first.client.Connect("1.95");
+            second.client.Connect("1.95");
+            Settle(first, second);
+        }
+        // Neither lobby lists a room of the park, so both make one.
+        EXPECT_TRUE(first.client.RoomList().empty() && second.client.RoomList().empty());
+        first.client.CreateRoom(place + "aaaaaaaaaa");
+        first.client.Flush();
+        PollFor(first, second, meeting.gap);
+        second.client.CreateRoom(place + "bbbbbbbbbb");
+        Settle(first, second);
+        if (meeting.frozen) postgres.Freeze(false);
+
+        ASSERT_TRUE(first.client.InRoom() && second.client.InRoom());
+        EXPECT_EQ(first.client.Room().name, second.client.Room().name);
+        first.client.Disconnect();
+        second.client.Disconnect();
+        Settle(first, second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnOneDatabase, OneRoomAPlace,
+    testing::Values(Meeting{.what = "OneServer", .tries = 5},
+                    Meeting{.what = "OneServerWhileTheDatabaseHangs", .frozen = true, .tries = 2},
+                    Meeting{.what = "OneServerHalfASecondApartWhileTheDatabaseHangs",
+                            .frozen = true,
+                            .gap = 500ms,
+                            .tries = 2},
+                    Meeting{.what = "BothOnOneOfTwoServers", .servers = 2, .tries = 5},
+                    Meeting{.what = "OnTwoServers", .servers = 2, .apart = true, .tries = 5},
+                    Meeting{.what = "BothOnOneOfTwoServersWhileTheDatabaseHangs",
+                            .servers = 2,
+                            .frozen = true,
+                            .gap = 500ms,
+                            .tries = 1}),
+    [](const testing::TestParamInfo<Meeting>& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace tw::rooms
