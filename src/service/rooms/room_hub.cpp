@@ -62,6 +62,10 @@ void RoomHub::Connect(PeerId peer, std::uint32_t address) {
     ++byBlock_[block];
     Client& client = clients_[peer] = {.peer = peer, .block = block};
     client.nonce = text::ToHex(random_.NextBytes(kNonceBytes));
+    {
+        const std::scoped_lock lock(challengedMutex_);
+        challenged_.insert(client.nonce);
+    }
     Tell(client, Challenge{client.nonce});
     greetings_.push_back({nowMs_ + settings_.helloDeadline.count(), peer});
 }
@@ -105,6 +109,10 @@ void RoomHub::Remove(PeerId peer) {
     if (const auto counted = byBlock_.find(found->second.block); --counted->second <= 0)
         byBlock_.erase(counted);
     proving_.erase(found->second.ticket);
+    {
+        const std::scoped_lock lock(challengedMutex_);
+        challenged_.erase(found->second.nonce);
+    }
     Leave(found->second);
     clients_.erase(found);
 }

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <map>
+#include <mutex>
+#include <set>
 #include <variant>
 
 #include "engine/platform/secure_random.hpp"
@@ -43,6 +45,8 @@ public:
     std::uint16_t Port() const { return transport_.Port(); }
     int PlayerCount() const { return static_cast<int>(clients_.size()); }
     int RoomCount() const { return static_cast<int>(rooms_.size()); }
+    /// Whether these rooms challenged a connection that is still open with `nonce`. From any thread.
+    bool Challenged(const std::string& nonce) const;
 
 private:
     using RoomId = std::uint64_t;
@@ -169,6 +173,8 @@ private:
     /// has passed, those who come back beyond it are ended without waiting again.
     std::map<AddressBlock, std::int64_t> crowdedMs_;
     SecureRandom random_;
+    mutable std::mutex challengedMutex_;
+    std::set<std::string> challenged_;  ///< The nonces of the open connections, for Challenged.
     ProofDesk proofs_{settings_.identities,
                       {.maxWaiting = settings_.maxProving,
                        .maxKnown = settings_.maxKnownPlayers,

@@ -40,30 +40,40 @@ std::string ListeningAddress(const std::string& host, std::uint16_t port) {
     return fmt::format("{}:{}", named ? name : "127.0.0.1", port);
 }
 
-bool RoomsAnswerAt(const std::string& address, std::chrono::milliseconds patience) {
+std::optional<bool> ProbeRooms(const std::string& address, std::chrono::milliseconds patience,
+                               const std::function<bool(const std::string& nonce)>& isOwn) {
     const auto colon = address.rfind(':');
-    if (colon == address.npos) return false;
+    if (colon == address.npos) return std::nullopt;
     int port = 0;
     const std::string_view digits = std::string_view(address).substr(colon + 1);
     if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec != std::errc{} || port <= 0 ||
         port > 65535) {
-        return false;
+        return std::nullopt;
     }
     try {
-        Transport probe({.timeout = patience});
+        Transport probe({.maxIncomingBytes = kMaxNoticeBytes, .timeout = patience});
         const PeerId server = probe.Connect(address.substr(0, colon), static_cast<std::uint16_t>(port));
         for (const auto end = std::chrono::steady_clock::now() + patience;
              std::chrono::steady_clock::now() < end;) {
             for (const TransportEvent& event : probe.Service(std::chrono::milliseconds(10))) {
-                if (event.kind != TransportEvent::Kind::Connected) continue;
+                if (event.kind != TransportEvent::Kind::Received) continue;
+                const std::optional<Notice> notice = DecodeNotice(event.packet);
+                if (!notice || !std::holds_alternative<Challenge>(*notice)) continue;
+                // Asked while the connection is open, since the rooms forget the nonce of a closed one.
+                const bool own = isOwn(std::get<Challenge>(*notice).nonce);
                 probe.Close(server);
                 probe.Service(std::chrono::milliseconds(10));
-                return true;
+                return own;
             }
         }
     } catch (const std::runtime_error&) {
     }
-    return false;
+    return std::nullopt;
+}
+
+bool RoomHub::Challenged(const std::string& nonce) const {
+    const std::scoped_lock lock(challengedMutex_);
+    return challenged_.contains(nonce);
 }
 
 void RoomHub::Take(Client& client, LookFor& look) {
