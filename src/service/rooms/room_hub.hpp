@@ -1,16 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <map>
-#include <mutex>
-#include <set>
 #include <variant>
 
-#include "engine/platform/secure_random.hpp"
 #include "net/rooms/transport.hpp"
 #include "net/rooms/wire.hpp"
-#include "service/rooms/proof_desk.hpp"
 #include "service/rooms/room_directory.hpp"
+#include "service/rooms/room_door.hpp"
 #include "service/rooms/room_server_settings.hpp"
 
 namespace tw::rooms {
@@ -46,7 +42,7 @@ public:
     int PlayerCount() const { return static_cast<int>(clients_.size()); }
     int RoomCount() const { return static_cast<int>(rooms_.size()); }
     /// Whether these rooms challenged a connection that is still open with `nonce`. From any thread.
-    bool Challenged(const std::string& nonce) const;
+    bool Challenged(const std::string& nonce) const { return door_.Challenged(nonce); }
 
 private:
     using RoomId = std::uint64_t;
@@ -60,19 +56,10 @@ private:
         std::int64_t createdMs = 0;  ///< Since 1970.
     };
 
-    /// An IPv4 /24: one household, school or provider's corner.
-    using AddressBlock = std::uint32_t;
-
     struct Client {
         PeerId peer = 0;
-        AddressBlock block = 0;
-        std::string nonce;                       ///< Of the challenge that its hello answers.
-        std::optional<std::string> gameVersion;  ///< Known once it has said hello.
+        std::optional<std::string> gameVersion;  ///< Known once its hello is proven.
         std::string userId;                      ///< Proven by its hello.
-        std::optional<Hello> proving;            ///< Its hello, while the identities are asked.
-        std::uint64_t ticket = 0;                ///< Of that question.
-        std::vector<Packet> held;                ///< Sent meanwhile, taken once the hello is proven.
-        std::size_t heldBytes = 0;
         Room* room = nullptr;
         int number = 0;
         Farewell banished = Farewell::None;  ///< Set by a request that ends the connection.
@@ -82,25 +69,13 @@ private:
         std::vector<std::string> places;  ///< What its lobbies list, where the rooms are shared.
     };
 
-    struct Greeting {
-        std::int64_t deadlineMs = 0;
-        PeerId peer = 0;
-    };
-
-    void Connect(PeerId peer, std::uint32_t address);
     void Receive(PeerId peer, const Packet& packet);
     void Banish(PeerId peer, Farewell farewell);
     void Remove(PeerId peer);
-    /// The client has said hello, or is gone: it no longer counts against its block.
-    void StopWaiting(Client& client);
-    void EndSilentClients();
     /// A block's players beyond its share of the lobby, who have waited there long, make room.
     void EndCrowdedLobbies();
-    /// Whether one more connection from the block leaves room enough for the others.
-    bool HasShare(AddressBlock block) const;
     /// Returns whether it told a client something.
     bool TakeProofs();
-    void Hold(Client& client, const Packet& packet);
     bool Admit(service::RateLimiter& limiter, const Client& client);
     void SweepLimiters();
 
@@ -163,24 +138,8 @@ private:
     service::RateLimiter streams_{settings_.rates.streams};
     service::RateLimiter changes_{settings_.rates.changes};
     service::RateLimiter entries_{settings_.rates.entries};
-    service::RateLimiter hellos_{settings_.rates.hellos};
-    std::map<PeerId, Client> clients_;
-    std::deque<Greeting> greetings_;  ///< Of the clients that were silent when they came, the oldest first.
-    std::map<AddressBlock, int> silentByBlock_;
-    std::map<AddressBlock, int> byBlock_;  ///< Every client.
-    std::int64_t crowdsCheckedMs_ = 0;
-    /// When each block last had players ended as beyond its share of the lobby: until `crowdedAfter`
-    /// has passed, those who come back beyond it are ended without waiting again.
-    std::map<AddressBlock, std::int64_t> crowdedMs_;
-    SecureRandom random_;
-    mutable std::mutex challengedMutex_;
-    std::set<std::string> challenged_;  ///< The nonces of the open connections, for Challenged.
-    ProofDesk proofs_{settings_.identities,
-                      {.maxWaiting = settings_.maxProving,
-                       .maxKnown = settings_.maxKnownPlayers,
-                       .knownFor = settings_.knownFor}};
-    std::map<std::uint64_t, PeerId> proving_;  ///< Whose hello each question is.
-    std::uint64_t lastTicket_ = 0;
+    RoomDoor door_{transport_, settings_};
+    std::map<PeerId, Client> clients_;  ///< Every open connection.
     std::map<RoomId, Room> rooms_;  ///< The oldest first.
     RoomId lastRoom_ = 0;
 

@@ -71,11 +71,6 @@ std::optional<bool> ProbeRooms(const std::string& address, std::chrono::millisec
     return std::nullopt;
 }
 
-bool RoomHub::Challenged(const std::string& nonce) const {
-    const std::scoped_lock lock(challengedMutex_);
-    return challenged_.contains(nonce);
-}
-
 void RoomHub::Take(Client& client, LookFor& look) {
     const bool valid =
         look.places.size() <= kMaxPlacesLookedFor && std::ranges::all_of(look.places, [](auto& place) {
