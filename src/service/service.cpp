@@ -66,7 +66,8 @@ struct Service::State {
         const std::string& roomsAddress = settings.rooms.address;
         if (directory && !roomsAddress.empty()) {
             const std::optional<bool> reached = rooms->ReachedAt(roomsAddress, kRoomsAddressPatience);
-            if (!reached) throw std::runtime_error(fmt::format("--rooms-address {} does not answer", roomsAddress));
+            if (!reached)
+                throw std::runtime_error(fmt::format("--rooms-address {} does not answer", roomsAddress));
             if (!*reached) {
                 throw std::runtime_error(
                     fmt::format("--rooms-address {} leads to another server's rooms", roomsAddress));

@@ -1,9 +1,9 @@
 // A real tarnwick-server on PostgreSQL ends soon after it is told to, whatever the database does.
 
 #include <csignal>
-#include <sys/wait.h>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "service/rooms/rooms_fixture.hpp"
 #include "support/raw_http.hpp"
@@ -24,9 +24,11 @@ void PrintTo(Database database, std::ostream* out) {
 
 /// Waits up to `patience` for the process to end, without reaping it.
 bool EndsWithin(pid_t process, std::chrono::milliseconds patience) {
-    for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + patience;
+         std::chrono::steady_clock::now() < end;) {
         siginfo_t info{};
-        if (waitid(P_PID, static_cast<id_t>(process), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0)
+        if (waitid(P_PID, static_cast<id_t>(process), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid != 0)
             return true;
         std::this_thread::sleep_for(10ms);
     }
@@ -49,13 +51,14 @@ TEST_P(StoppingTest, TheServerEndsWithinTwoSecondsOfBeingTold) {
     if (GetParam() == Database::Stopped) postgres.Stop();
     if (GetParam() == Database::Hangs) postgres.Freeze(true);
     // Requests that wait for the database meanwhile, on the threads that must end too.
-    const auto port = static_cast<std::uint16_t>(std::stoi(server.address.substr(server.address.rfind(':') + 1)));
+    const auto port =
+        static_cast<std::uint16_t>(std::stoi(server.address.substr(server.address.rfind(':') + 1)));
     std::vector<RawConnection> waiting;
     for (int i = 0; i < 8; ++i) {
         waiting.emplace_back(port);
-        waiting.back().Send("PUT /objects/tw-img-face/f_" + kAnn + ".jpg HTTP/1.1\r\nAuthorization: Bearer " +
-                            kAnn + "." + kAnn + kAnn + "\r\nContent-Length: " + std::to_string(kSomeJpeg.size()) +
-                            "\r\n\r\n" + kSomeJpeg);
+        waiting.back().Send(
+            "PUT /objects/tw-img-face/f_" + kAnn + ".jpg HTTP/1.1\r\nAuthorization: Bearer " + kAnn + "." +
+            kAnn + kAnn + "\r\nContent-Length: " + std::to_string(kSomeJpeg.size()) + "\r\n\r\n" + kSomeJpeg);
     }
     std::this_thread::sleep_for(500ms);
 

@@ -100,8 +100,14 @@ Caller Gate::Identify(const Request& request, std::int64_t nowMs) {
         held = storage_.IdentityOf(shortId);  // Someone else may have been quicker.
     }
     Require(held && SameProof(held->proof, proof), Status::Unauthorized, "This id belongs to someone else");
-    // The proof is a hash of the whole credential, so this is the one id that it proves.
-    if (held->userId != userId) storage_.NameClaimer(shortId, userId);
+    // The proof is a hash of the whole credential, so this is the one id that it proves. A database
+    // that takes no writes refuses nobody for it: the rooms wait for a later request.
+    if (held->userId != userId) {
+        try {
+            storage_.NameClaimer(shortId, userId);
+        } catch (const DatabaseError&) {
+        }
+    }
     return {.userId = userId, .block = AddressBlock(request.peer)};
 }
 

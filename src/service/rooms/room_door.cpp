@@ -27,7 +27,8 @@ bool RoomDoor::Open(PeerId peer, std::uint32_t address, std::int64_t nowMs) {
     }
     ++silent;
     ++byBlock_[block];
-    Visitor& visitor = visitors_[peer] = {.block = block, .nonce = text::ToHex(random_.NextBytes(kNonceBytes))};
+    Visitor& visitor =
+        visitors_[peer] = {.block = block, .nonce = text::ToHex(random_.NextBytes(kNonceBytes))};
     {
         const std::scoped_lock lock(challengedMutex_);
         challenged_.insert(visitor.nonce);

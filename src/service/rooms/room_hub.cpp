@@ -106,7 +106,8 @@ void RoomHub::EndCrowdedLobbies() {
     if (!door_.CrowdsDue(nowMs_)) return;
     std::vector<RoomDoor::Idler> lobby;
     for (const auto& [peer, client] : clients_) {
-        if (client.gameVersion && !client.room && !client.awaiting) lobby.push_back({peer, client.inLobbySinceMs});
+        if (client.gameVersion && !client.room && !client.awaiting)
+            lobby.push_back({peer, client.inLobbySinceMs});
     }
     for (const PeerId peer : door_.Crowded(nowMs_, lobby)) Banish(peer, Farewell::Crowded);
 }
@@ -172,7 +173,8 @@ void RoomHub::Take(Client& client, JoinRoom& join) {
     // A game sent here by another process that lost the place to this one may come before the room.
     if (directory_ && !FindRoom(client, join.name)) {
         const std::uint64_t claim = ClaimOf(*client.gameVersion, join.name);
-        if (claim && pending_.at(claim).create.name == join.name) return Await(client, claim, std::move(join));
+        if (claim && pending_.at(claim).create.name == join.name)
+            return Await(client, claim, std::move(join));
     }
     Join(client, join);
 }

@@ -140,7 +140,7 @@ private:
     service::RateLimiter entries_{settings_.rates.entries};
     RoomDoor door_{transport_, settings_};
     std::map<PeerId, Client> clients_;  ///< Every open connection.
-    std::map<RoomId, Room> rooms_;  ///< The oldest first.
+    std::map<RoomId, Room> rooms_;      ///< The oldest first.
     RoomId lastRoom_ = 0;
 
     std::shared_ptr<RoomDirectory> directory_;  ///< Null when the rooms are this process's alone.

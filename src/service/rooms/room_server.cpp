@@ -26,7 +26,8 @@ void RoomServer::Start() {
     });
 }
 
-std::optional<bool> RoomServer::ReachedAt(const std::string& address, std::chrono::milliseconds patience) const {
+std::optional<bool> RoomServer::ReachedAt(const std::string& address,
+                                          std::chrono::milliseconds patience) const {
     return ProbeRooms(address, patience, [&](const std::string& nonce) { return hub_->Challenged(nonce); });
 }
 

@@ -345,7 +345,8 @@ TEST(RoomsAddress, OneThatLeadsToAnotherServersRoomsIsRefusedAtStartAndTakesNoth
     ChildProcess intruder(ServerCommand({"--database", postgres.Url(), "--listen", "127.0.0.1:0",
                                          "--no-rate-limits", "--rooms-address", holder.address}));
     ASSERT_THAT(intruder.Await(""),
-                testing::HasSubstr(fmt::format("--rooms-address {} leads to another server's rooms", holder.address)));
+                testing::HasSubstr(
+                    fmt::format("--rooms-address {} leads to another server's rooms", holder.address)));
     EXPECT_FALSE(intruder.Finish());
 
     // The holder's room is listed elsewhere, and its claim of the place still sends newcomers to it.
@@ -378,10 +379,14 @@ TEST(RoomsAddress, TheRowsOfAnotherProcessOfTheSameAddressGoOnlyOnceItStopsRenew
         }
     });
     table.Change("standin", kProtocolVersion,
-                 {{.gameVersion = "1.95", .name = "free_standin_x", .place = "free_standin_", .players = 1,
+                 {{.gameVersion = "1.95",
+                   .name = "free_standin_x",
+                   .place = "free_standin_",
+                   .players = 1,
                    .maxPlayers = 5}},
                  {});
-    ChildProcess server(ServerCommand({"--database", postgres.Url(), "--listen", address, "--no-rate-limits"}));
+    ChildProcess server(
+        ServerCommand({"--database", postgres.Url(), "--listen", address, "--no-rate-limits"}));
     server.Await("Listening on ");
 
     // A game that comes to that address reaches the server, so the other's rooms are not listed there.

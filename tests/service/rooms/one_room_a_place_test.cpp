@@ -36,7 +36,8 @@ protected:
     }
 
     static void PollFor(Device& a, Device& b, std::chrono::milliseconds time) {
-        for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        for (const auto end = std::chrono::steady_clock::now() + time;
+             std::chrono::steady_clock::now() < end;) {
             a.client.Poll(1ms);
             b.client.Poll(1ms);
         }
