@@ -138,10 +138,10 @@ void RoomHub::Take(Client& client, CreateRoom& create) {
         size > kMaxPlayersPerRoom) {
         return Tell(client, Refused{Refusal::Invalid});
     }
-    MakeOrJoin(client, create);
+    MakeOrJoin(client, create, nowMs_);
 }
 
-void RoomHub::MakeOrJoin(Client& client, CreateRoom& create) {
+void RoomHub::MakeOrJoin(Client& client, CreateRoom& create, std::int64_t askedMs) {
     if (FindRoom(client, create.name)) return Tell(client, Refused{Refusal::NameTaken});
     // Two devices that found no room for a place in the same moment, each making one, would each wait
     // alone: the later goes into the room that the earlier made.
@@ -153,7 +153,7 @@ void RoomHub::MakeOrJoin(Client& client, CreateRoom& create) {
         return Await(client, claim, std::move(create));
     }
     if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
-    if (directory_ && !create.here) return Claim(client, create);
+    if (directory_ && !create.here) return Claim(client, create, askedMs);
     Make(client, create);
 }
 

@@ -26,9 +26,14 @@ struct Pending {
     std::int64_t askedMs = 0;
     std::string gameVersion;
     CreateRoom create;  ///< Claiming: the room that `peer` asked to make.
+    struct Waiter {
+        PeerId peer = 0;
+        std::int64_t askedMs = 0;
+        EntryRequest entry;
+    };
     /// Claiming: games that asked meanwhile to make a room of the place, or to join the room that is
     /// being made (sent here by another process that lost the place), in the order they came.
-    std::vector<std::pair<PeerId, EntryRequest>> behind;
+    std::vector<Waiter> behind;
 };
 
 /// A RoomServer's clients and rooms, and the rules for who may do what to them.
@@ -82,8 +87,9 @@ private:
     // The lobby.
     void Take(Client& client, Hello& hello);
     void Take(Client& client, CreateRoom& create);
-    /// Into the room of the place that is here or about to be, or a new one.
-    void MakeOrJoin(Client& client, CreateRoom& create);
+    /// Into the room of the place that is here or about to be, or a new one. `askedMs` is when the
+    /// game asked, which its claim's patience counts from.
+    void MakeOrJoin(Client& client, CreateRoom& create, std::int64_t askedMs);
     void Take(Client& client, JoinRoom& join);
     void Join(Client& client, JoinRoom& join);
     void Take(Client& client, LeaveRoom&);
@@ -110,7 +116,7 @@ private:
     // The rooms of other processes (room_hub_directory.cpp).
     /// Returns whether it told a client something.
     bool ShareRooms();
-    void Claim(Client& client, CreateRoom& create);
+    void Claim(Client& client, CreateRoom& create, std::int64_t askedMs);
     /// The ticket of the claim that this process is weighing for the place of the room `name`, or 0.
     std::uint64_t ClaimOf(const std::string& gameVersion, std::string_view name) const;
     /// The game waits for that claim to be settled, and goes where its room is then.
@@ -119,8 +125,9 @@ private:
     void Settle(const Answer& answer);
     void SettleClaim(const Answer& answer, Pending claim);
     /// Where a game that asked to make a room of a place goes once this process's claim of the place
-    /// is settled: `answer` is that claim's, which `client` made itself or waited behind.
-    void Decide(Client& client, CreateRoom& create, const Answer& answer, bool claimedItself);
+    /// is settled: `answer` is that claim's, which `client` made itself or waited behind since `askedMs`.
+    void Decide(Client& client, CreateRoom& create, const Answer& answer, bool claimedItself,
+                std::int64_t askedMs);
     /// Asks which process holds the room, and sends the game there.
     void SendElsewhere(Client& client, std::string_view name);
     void LookUp(PeerId peer);

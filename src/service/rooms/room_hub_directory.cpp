@@ -114,7 +114,7 @@ void RoomHub::LookUp(PeerId peer) {
                      .places = client.places});
 }
 
-void RoomHub::Claim(Client& client, CreateRoom& create) {
+void RoomHub::Claim(Client& client, CreateRoom& create, std::int64_t askedMs) {
     const std::uint64_t ticket = ++lastClaim_;
     client.awaiting = ticket;
     directory_->Ask({.kind = Question::Kind::Claim,
@@ -123,7 +123,7 @@ void RoomHub::Claim(Client& client, CreateRoom& create) {
                      .room = create.name});
     pending_[ticket] = {.wait = Pending::Wait::Claiming,
                         .peer = client.peer,
-                        .askedMs = nowMs_,
+                        .askedMs = askedMs,
                         .gameVersion = *client.gameVersion,
                         .create = std::move(create)};
 }
@@ -142,7 +142,7 @@ std::uint64_t RoomHub::ClaimOf(const std::string& gameVersion, std::string_view 
 
 void RoomHub::Await(Client& client, std::uint64_t ticket, EntryRequest entry) {
     client.awaiting = ticket;
-    pending_.at(ticket).behind.emplace_back(client.peer, std::move(entry));
+    pending_.at(ticket).behind.push_back({client.peer, nowMs_, std::move(entry)});
 }
 
 bool RoomHub::TakeAnswers() {
@@ -179,14 +179,14 @@ void RoomHub::SettleClaim(const Answer& answer, Pending claim) {
         found->second.awaiting = 0;
         return &found->second;
     };
-    if (Client* maker = waiting(claim.peer)) Decide(*maker, claim.create, answer, true);
+    if (Client* maker = waiting(claim.peer)) Decide(*maker, claim.create, answer, true, claim.askedMs);
     // In the order they came, so that when no room was made here (its maker left while it was
     // weighed), the first of them claims the place again and the others wait for that.
-    for (auto& [peer, entry] : claim.behind) {
+    for (auto& [peer, askedMs, entry] : claim.behind) {
         Client* client = waiting(peer);
         if (!client) continue;
         if (auto* create = std::get_if<CreateRoom>(&entry)) {
-            Decide(*client, *create, answer, false);
+            Decide(*client, *create, answer, false, askedMs);
             continue;
         }
         // Into the room now made, or on to where the place's room is; when none was made they hear
@@ -202,7 +202,8 @@ void RoomHub::SettleClaim(const Answer& answer, Pending claim) {
     }
 }
 
-void RoomHub::Decide(Client& client, CreateRoom& create, const Answer& answer, bool claimedItself) {
+void RoomHub::Decide(Client& client, CreateRoom& create, const Answer& answer, bool claimedItself,
+                     std::int64_t askedMs) {
     // Another process made a room of the place first. A game that could not get there makes its own.
     if (answer.room && !create.here) return Tell(client, Elsewhere{*answer.room, answer.address});
     if ((claimedItself && answer.nameTaken) || FindRoom(client, create.name)) {
@@ -212,8 +213,10 @@ void RoomHub::Decide(Client& client, CreateRoom& create, const Answer& answer, b
     if (Room* room = JoinableRoomOfPlace(client, create.name)) {
         return Enter(client, *room, std::move(create.playerName));
     }
-    // Nothing was made of the claim that it waited behind: the place is to be claimed again.
-    if (!claimedItself && !create.here) return MakeOrJoin(client, create);
+    // Nothing was made of the claim that it waited behind: the place is to be claimed again, with the
+    // patience that is left since the game asked, so that makers who leave one after another never
+    // keep it waiting longer than a database that does not answer would.
+    if (!claimedItself && !create.here) return MakeOrJoin(client, create, askedMs);
     if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
     Make(client, create);
 }

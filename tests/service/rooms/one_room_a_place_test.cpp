@@ -90,6 +90,68 @@ TEST_P(OneRoomAPlace, TwoGamesThatMakeARoomForOneParkMeetInIt) {
     }
 }
 
+// While the database hangs, a claim is given up on 2 s after the game asked. A game that waited
+// behind a maker who left claims the place again, and that claim's patience is what is left of its own.
+TEST(OneRoomAPlaceWhileTheDatabaseHangs, GamesBehindAMakerWhoLeftAreSeatedWithinTheirOwnPatience) {
+    ThrowawayPostgres postgres;
+    ServerProcess server("--database", postgres.Url());
+    std::deque<Device> games;
+    for (const std::string& id : {kAnn, kBob, std::string("catcatcat0cccccccccccccccccccccc")}) {
+        games.emplace_back(RoomsOfPlayer(server.address, id));
+    }
+    const auto pollAll = [&](std::chrono::milliseconds time) {
+        for (const auto end = std::chrono::steady_clock::now() + time;
+             std::chrono::steady_clock::now() < end;) {
+            for (Device& game : games) game.client.Poll(1ms);
+        }
+    };
+    const auto enterAll = [&] {
+        for (Device& game : games) game.client.Connect("1.95");
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::ranges::any_of(games, [](Device& game) { return game.client.AnswerOutstanding(); })) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            pollAll(1ms);
+        }
+    };
+    // Known to the rooms from an earlier visit, so that they get in while the database hangs.
+    enterAll();
+    for (Device& game : games) game.client.Disconnect();
+    pollAll(100ms);
+    postgres.Freeze(true);
+    enterAll();
+    for (Device& game : games) ASSERT_EQ(game.client.State(), ClientState::InLobby);
+
+    Device& maker = games[0];
+    maker.client.CreateRoom("free_owner_aaaaaaaaaa");
+    maker.client.Flush();
+    pollAll(500ms);
+    std::vector<std::chrono::steady_clock::time_point> asked;
+    for (Device* game : {&games[1], &games[2]}) {
+        game->client.CreateRoom(
+            fmt::format("free_owner_{}", game == &games[1] ? "bbbbbbbbbb" : "cccccccccc"));
+        game->client.Flush();
+        asked.push_back(std::chrono::steady_clock::now());
+        pollAll(200ms);
+    }
+    maker.client.Disconnect();
+
+    std::vector<std::chrono::steady_clock::duration> waited(2);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while ((games[1].client.AnswerOutstanding() || games[2].client.AnswerOutstanding()) &&
+           std::chrono::steady_clock::now() < deadline) {
+        for (int i = 1; i <= 2; ++i) {
+            const bool was = games[i].client.AnswerOutstanding();
+            games[i].client.Poll(1ms);
+            if (was && !games[i].client.AnswerOutstanding())
+                waited[i - 1] = std::chrono::steady_clock::now() - asked[i - 1];
+        }
+    }
+    postgres.Freeze(false);
+    ASSERT_TRUE(games[1].client.InRoom() && games[2].client.InRoom());
+    EXPECT_EQ(games[1].client.Room().name, games[2].client.Room().name);
+    for (const auto time : waited) EXPECT_LT(time, 2500ms);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     OnOneDatabase, OneRoomAPlace,
     testing::Values(Meeting{.what = "OneServer", .tries = 5},
