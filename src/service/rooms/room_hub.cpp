@@ -150,7 +150,7 @@ void RoomHub::MakeOrJoin(Client& client, CreateRoom& create, std::int64_t askedM
     }
     // The same when the earlier one's room is still being weighed against the other processes'.
     if (const std::uint64_t claim = directory_ ? ClaimOf(*client.gameVersion, create.name) : 0) {
-        return Await(client, claim, std::move(create));
+        return Await(client, claim, std::move(create), askedMs);
     }
     if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
     if (directory_ && !create.here) return Claim(client, create, askedMs);
@@ -174,7 +174,7 @@ void RoomHub::Take(Client& client, JoinRoom& join) {
     if (directory_ && !FindRoom(client, join.name)) {
         const std::uint64_t claim = ClaimOf(*client.gameVersion, join.name);
         if (claim && pending_.at(claim).create.name == join.name)
-            return Await(client, claim, std::move(join));
+            return Await(client, claim, std::move(join), nowMs_);
     }
     Join(client, join);
 }

@@ -119,8 +119,9 @@ private:
     void Claim(Client& client, CreateRoom& create, std::int64_t askedMs);
     /// The ticket of the claim that this process is weighing for the place of the room `name`, or 0.
     std::uint64_t ClaimOf(const std::string& gameVersion, std::string_view name) const;
-    /// The game waits for that claim to be settled, and goes where its room is then.
-    void Await(Client& client, std::uint64_t ticket, EntryRequest entry);
+    /// The game, which asked at `askedMs`, waits for that claim to be settled, and goes where its room
+    /// is then.
+    void Await(Client& client, std::uint64_t ticket, EntryRequest entry, std::int64_t askedMs);
     bool TakeAnswers();
     void Settle(const Answer& answer);
     void SettleClaim(const Answer& answer, Pending claim);

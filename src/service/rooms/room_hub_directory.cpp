@@ -140,9 +140,9 @@ std::uint64_t RoomHub::ClaimOf(const std::string& gameVersion, std::string_view 
     return 0;
 }
 
-void RoomHub::Await(Client& client, std::uint64_t ticket, EntryRequest entry) {
+void RoomHub::Await(Client& client, std::uint64_t ticket, EntryRequest entry, std::int64_t askedMs) {
     client.awaiting = ticket;
-    pending_.at(ticket).behind.push_back({client.peer, nowMs_, std::move(entry)});
+    pending_.at(ticket).behind.push_back({client.peer, askedMs, std::move(entry)});
 }
 
 bool RoomHub::TakeAnswers() {

@@ -91,65 +91,77 @@ TEST_P(OneRoomAPlace, TwoGamesThatMakeARoomForOneParkMeetInIt) {
 }
 
 // While the database hangs, a claim is given up on 2 s after the game asked. A game that waited
-// behind a maker who left claims the place again, and that claim's patience is what is left of its own.
-TEST(OneRoomAPlaceWhileTheDatabaseHangs, GamesBehindAMakerWhoLeftAreSeatedWithinTheirOwnPatience) {
+// behind a maker who left claims the place again, and that claim's patience is what is left of the
+// game's own: makers who leave one after another keep nobody waiting longer.
+TEST(OneRoomAPlaceWhileTheDatabaseHangs, GamesBehindMakersWhoLeftAreSeatedWithinTheirOwnPatience) {
     ThrowawayPostgres postgres;
     ServerProcess server("--database", postgres.Url());
     std::deque<Device> games;
-    for (const std::string& id : {kAnn, kBob, std::string("catcatcat0cccccccccccccccccccccc")}) {
+    for (const std::string& id : {kAnn, kBob, std::string("catcatcat0cccccccccccccccccccccc"),
+                                  std::string("dandandan0dddddddddddddddddddddd")}) {
         games.emplace_back(RoomsOfPlayer(server.address, id));
     }
-    const auto pollAll = [&](std::chrono::milliseconds time) {
-        for (const auto end = std::chrono::steady_clock::now() + time;
-             std::chrono::steady_clock::now() < end;) {
-            for (Device& game : games) game.client.Poll(1ms);
-        }
+    const auto pollAll = [&] {
+        for (Device& game : games) game.client.Poll(1ms);
     };
     const auto enterAll = [&] {
         for (Device& game : games) game.client.Connect("1.95");
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::ranges::any_of(games, [](Device& game) { return game.client.AnswerOutstanding(); })) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            pollAll(1ms);
+            pollAll();
         }
     };
     // Known to the rooms from an earlier visit, so that they get in while the database hangs.
     enterAll();
     for (Device& game : games) game.client.Disconnect();
-    pollAll(100ms);
+    for (const auto end = std::chrono::steady_clock::now() + 100ms; std::chrono::steady_clock::now() < end;)
+        pollAll();
     postgres.Freeze(true);
     enterAll();
     for (Device& game : games) ASSERT_EQ(game.client.State(), ClientState::InLobby);
 
-    Device& maker = games[0];
-    maker.client.CreateRoom("free_owner_aaaaaaaaaa");
-    maker.client.Flush();
-    pollAll(500ms);
-    std::vector<std::chrono::steady_clock::time_point> asked;
-    for (Device* game : {&games[1], &games[2]}) {
-        game->client.CreateRoom(
-            fmt::format("free_owner_{}", game == &games[1] ? "bbbbbbbbbb" : "cccccccccc"));
-        game->client.Flush();
-        asked.push_back(std::chrono::steady_clock::now());
-        pollAll(200ms);
-    }
-    maker.client.Disconnect();
-
-    std::vector<std::chrono::steady_clock::duration> waited(2);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while ((games[1].client.AnswerOutstanding() || games[2].client.AnswerOutstanding()) &&
-           std::chrono::steady_clock::now() < deadline) {
-        for (int i = 1; i <= 2; ++i) {
+    // Each makes a room of the park; the first leaves before its claim is given up on, and the second,
+    // which claims the park then, leaves before its own claim is.
+    struct Step {
+        std::chrono::milliseconds at;
+        int game;
+        bool leaves;
+    };
+    const Step steps[] = {{0ms, 0, false},    {1000ms, 1, false}, {1200ms, 2, false},
+                          {1400ms, 3, false}, {1500ms, 0, true},  {2500ms, 1, true}};
+    const auto start = std::chrono::steady_clock::now();
+    std::array<std::chrono::steady_clock::time_point, 4> asked{};
+    std::array<std::chrono::steady_clock::duration, 4> waited{};
+    std::size_t next = 0;
+    while (std::chrono::steady_clock::now() - start < 10s) {
+        const auto now = std::chrono::steady_clock::now();
+        for (; next < std::size(steps) && now - start >= steps[next].at; ++next) {
+            Device& game = games[steps[next].game];
+            if (steps[next].leaves) {
+                game.client.Disconnect();
+                continue;
+            }
+            game.client.CreateRoom(fmt::format("free_owner_{}", std::string(10, 'a' + steps[next].game)));
+            game.client.Flush();
+            asked[steps[next].game] = std::chrono::steady_clock::now();
+        }
+        for (int i : {2, 3}) {
             const bool was = games[i].client.AnswerOutstanding();
             games[i].client.Poll(1ms);
             if (was && !games[i].client.AnswerOutstanding())
-                waited[i - 1] = std::chrono::steady_clock::now() - asked[i - 1];
+                waited[i] = std::chrono::steady_clock::now() - asked[i];
         }
+        games[0].client.Poll(0ms);
+        games[1].client.Poll(0ms);
+        if (next == std::size(steps) && !games[2].client.AnswerOutstanding() &&
+            !games[3].client.AnswerOutstanding())
+            break;
     }
     postgres.Freeze(false);
-    ASSERT_TRUE(games[1].client.InRoom() && games[2].client.InRoom());
-    EXPECT_EQ(games[1].client.Room().name, games[2].client.Room().name);
-    for (const auto time : waited) EXPECT_LT(time, 2500ms);
+    ASSERT_TRUE(games[2].client.InRoom() && games[3].client.InRoom());
+    EXPECT_EQ(games[2].client.Room().name, games[3].client.Room().name);
+    for (int i : {2, 3}) EXPECT_LT(waited[i], 2500ms) << "game " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
