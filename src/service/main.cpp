@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <semaphore>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -27,6 +28,7 @@ constexpr int kLargestHeapBlock = 1 << 20;
 
 constexpr std::uint16_t kDefaultPort = 7460;
 constexpr std::size_t kMinTokenLength = 16;
+constexpr auto kStopPatience = std::chrono::milliseconds(1500);
 
 struct Gift {
     std::string shortId;
@@ -130,11 +132,21 @@ void ServeUntilStopped(const ServiceSettings& settings) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
     AllowManyConnections();
 
+    // What was acknowledged is committed already, so a database that hangs does not keep the server
+    // from ending: a moment after it was told, it ends without waiting for what it still asks of it.
+    static std::binary_semaphore told{0};
+    std::thread([stops] {
+        int received = 0;
+        sigwait(&stops, &received);
+        told.release();
+        std::this_thread::sleep_for(kStopPatience);
+        std::fflush(stdout);
+        std::_Exit(EXIT_SUCCESS);
+    }).detach();
     const Service service(settings);
     fmt::print("Listening on {}\n", service.Address());
     std::fflush(stdout);
-    int received = 0;
-    sigwait(&stops, &received);
+    told.acquire();
 }
 
 int Main(int argc, char** argv) {

@@ -61,11 +61,17 @@ struct Service::State {
             }
         }
         rooms->Start();
-        // Other processes send players there, so an address that leads nowhere would lose them.
+        // Other processes send players there, so an address that leads nowhere, or to another server's
+        // rooms, would lose them.
         const std::string& roomsAddress = settings.rooms.address;
-        if (directory && !roomsAddress.empty() &&
-            !rooms::RoomsAnswerAt(roomsAddress, kRoomsAddressPatience)) {
-            throw std::runtime_error(fmt::format("--rooms-address {} does not answer", roomsAddress));
+        if (directory && !roomsAddress.empty()) {
+            const std::optional<bool> reached = rooms->ReachedAt(roomsAddress, kRoomsAddressPatience);
+            if (!reached)
+                throw std::runtime_error(fmt::format("--rooms-address {} does not answer", roomsAddress));
+            if (!*reached) {
+                throw std::runtime_error(
+                    fmt::format("--rooms-address {} leads to another server's rooms", roomsAddress));
+            }
         }
     }
 

@@ -61,9 +61,11 @@ std::optional<Caller> Gate::Known(const Request& request) {
 
 std::optional<std::string> Gate::ProofOf(std::string_view userId) {
     if (!cloud::IsUserId(userId)) return std::nullopt;
-    std::optional<std::string> held = storage_.ProofOf(cloud::ShortId(userId));
-    if (!held || !IsProof(*held)) return std::nullopt;
-    return held;
+    // The proof is kept by the short id, and whoever holds it could answer for any id that begins
+    // alike: it is only the proof of the whole id whose credential matched it.
+    std::optional<Storage::Identity> held = storage_.IdentityOf(cloud::ShortId(userId));
+    if (!held || !IsProof(held->proof) || held->userId != userId) return std::nullopt;
+    return std::move(held->proof);
 }
 
 void Gate::Reserve(std::string_view userId) {
@@ -90,14 +92,22 @@ Caller Gate::Identify(const Request& request, std::int64_t nowMs) {
             Status::Unauthorized, "A credential is needed");
 
     const std::string shortId = cloud::ShortId(userId);
-    std::optional<std::string> held = storage_.ProofOf(shortId);
+    std::optional<Storage::Identity> held = storage_.IdentityOf(shortId);
     if (!held) {
         Require(Admits(claims_, blockClaims_, request.peer, nowMs), Status::TooManyRequests,
                 "Too many new players");
         storage_.Claim(shortId, proof, nowMs);
-        held = storage_.ProofOf(shortId);  // Someone else may have been quicker.
+        held = storage_.IdentityOf(shortId);  // Someone else may have been quicker.
     }
-    Require(held && SameProof(*held, proof), Status::Unauthorized, "This id belongs to someone else");
+    Require(held && SameProof(held->proof, proof), Status::Unauthorized, "This id belongs to someone else");
+    // The proof is a hash of the whole credential, so this is the one id that it proves. A database
+    // that takes no writes refuses nobody for it: the rooms wait for a later request.
+    if (held->userId != userId) {
+        try {
+            storage_.NameClaimer(shortId, userId);
+        } catch (const DatabaseError&) {
+        }
+    }
     return {.userId = userId, .block = AddressBlock(request.peer)};
 }
 

@@ -46,7 +46,8 @@ public:
     std::optional<Caller> Known(const Request& request);
 
     /// What the player's id was claimed with: the hash of "USERID.SECRET", which is worth nothing as
-    /// a credential. None for an id that is free or reserved. Claims nothing.
+    /// a credential. None for an id that is free or reserved, and for one that was not the whole id
+    /// of that credential (it shares only the short id). Claims nothing.
     std::optional<std::string> ProofOf(std::string_view userId);
 
     /// Keeps an id that nobody has claimed from ever being claimed.

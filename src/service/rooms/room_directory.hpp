@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,8 +38,10 @@ std::string PlaceOf(std::string_view roomName);
 /// "HOST:PORT" for players on other machines: a host that listens everywhere goes by the machine's name.
 std::string ListeningAddress(const std::string& host, std::uint16_t port);
 
-/// Whether a rooms server answers at "HOST:PORT" within `patience`, as players would reach it there.
-bool RoomsAnswerAt(const std::string& address, std::chrono::milliseconds patience);
+/// Connects to "HOST:PORT" as players would, and says whether the rooms there are the ones that know
+/// the nonce they challenge with as their own; none when no rooms challenge it within `patience`.
+std::optional<bool> ProbeRooms(const std::string& address, std::chrono::milliseconds patience,
+                               const std::function<bool(const std::string& nonce)>& isOwn);
 
 /// A room of another process, and where players reach it.
 struct ListedRoom {

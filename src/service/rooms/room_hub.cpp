@@ -1,11 +1,7 @@
 #include "service/rooms/room_hub.hpp"
 
 #include <algorithm>
-#include <span>
 #include <utility>
-
-#include "engine/platform/text.hpp"
-#include "net/rooms/room_proof.hpp"
 
 namespace tw::rooms {
 namespace {
@@ -14,7 +10,6 @@ namespace {
 constexpr int kMaxJoinsPerRoom = 1'000'000;
 
 constexpr std::int64_t kSweepIntervalMs = 60'000;
-constexpr std::int64_t kCrowdCheckIntervalMs = 1'000;
 
 }  // namespace
 
@@ -35,7 +30,9 @@ void RoomHub::Serve(std::chrono::milliseconds wait) {
     nowMs_ = std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
     for (const TransportEvent& event : events) {
         switch (event.kind) {
-            case TransportEvent::Kind::Connected: Connect(event.peer, event.detail); break;
+            case TransportEvent::Kind::Connected:
+                if (door_.Open(event.peer, event.detail, nowMs_)) clients_[event.peer] = {.peer = event.peer};
+                break;
             case TransportEvent::Kind::Received: Receive(event.peer, event.packet); break;
             case TransportEvent::Kind::Oversized: Banish(event.peer, Farewell::Oversized); break;
             case TransportEvent::Kind::Closed:
@@ -43,44 +40,21 @@ void RoomHub::Serve(std::chrono::milliseconds wait) {
         }
     }
     const bool proofs = TakeProofs();
-    EndSilentClients();
+    for (const PeerId peer : door_.Silent(nowMs_)) Banish(peer, Farewell::NoHello);
     EndCrowdedLobbies();
     const bool answered = (directory_ && ShareRooms()) || proofs;
     if (!events.empty() || answered) transport_.Flush();
     SweepLimiters();
 }
 
-void RoomHub::Connect(PeerId peer, std::uint32_t address) {
-    constexpr int kHostBits = 8;
-    const AddressBlock block = address >> kHostBits;
-    int& silent = silentByBlock_[block];
-    if (silent >= settings_.maxSilentPerBlock || !HasShare(block)) {
-        if (silent == 0) silentByBlock_.erase(block);
-        return transport_.Drop(peer, static_cast<std::uint32_t>(Farewell::TooManySilent));
-    }
-    ++silent;
-    ++byBlock_[block];
-    Client& client = clients_[peer] = {.peer = peer, .block = block};
-    client.nonce = text::ToHex(random_.NextBytes(kNonceBytes));
-    Tell(client, Challenge{client.nonce});
-    greetings_.push_back({nowMs_ + settings_.helloDeadline.count(), peer});
-}
-
-bool RoomHub::HasShare(AddressBlock block) const {
-    if (settings_.shareOfFree <= 0) return true;
-    const auto found = byBlock_.find(block);
-    const std::int64_t ofBlock = found == byBlock_.end() ? 0 : found->second;
-    const std::int64_t free = settings_.maxPlayers - std::ssize(clients_);
-    // As many as may wait to say hello together may always come, so that a crowd arriving at once
-    // is seated even as the server fills.
-    return free > 0 && (ofBlock < settings_.maxSilentPerBlock || ofBlock * settings_.shareOfFree < free);
-}
-
 void RoomHub::Receive(PeerId peer, const Packet& packet) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     Client& client = found->second;
-    if (client.proving) return Hold(client, packet);
+    if (door_.IsProving(peer)) {
+        if (!door_.Hold(peer, packet)) Banish(peer, Farewell::Misbehaved);
+        return;
+    }
 
     auto request = DecodeRequest(packet);
     if (!request && IsOversizedRequest(packet)) {
@@ -101,40 +75,26 @@ void RoomHub::Banish(PeerId peer, Farewell farewell) {
 void RoomHub::Remove(PeerId peer) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
-    StopWaiting(found->second);
-    if (const auto counted = byBlock_.find(found->second.block); --counted->second <= 0)
-        byBlock_.erase(counted);
-    proving_.erase(found->second.ticket);
+    door_.Close(peer);
     Leave(found->second);
     clients_.erase(found);
 }
 
-void RoomHub::StopWaiting(Client& client) {
-    if (client.gameVersion) return;
-    const auto silent = silentByBlock_.find(client.block);
-    if (silent != silentByBlock_.end() && --silent->second <= 0) silentByBlock_.erase(silent);
-}
-
 bool RoomHub::TakeProofs() {
     bool told = false;
-    for (const ProofDesk::Answer& answer : proofs_.TakeAnswers()) {
-        const auto asked = proving_.find(answer.ticket);
-        if (asked == proving_.end()) continue;  // Gone while its hello was checked.
-        const PeerId peer = asked->second;
-        proving_.erase(asked);
-        Client& client = clients_.at(peer);
-        Hello hello = *std::exchange(client.proving, std::nullopt);
-        if (!answer.proven) {
+    for (RoomDoor::Verdict& verdict : door_.TakeVerdicts()) {
+        const PeerId peer = verdict.peer;
+        if (!verdict.proven) {
             Banish(peer, Farewell::Unproven);
             continue;
         }
-        StopWaiting(client);
-        client.gameVersion = std::move(hello.gameVersion);
-        client.userId = std::move(hello.userId);
+        Client& client = clients_.at(peer);
+        client.gameVersion = std::move(verdict.proven->gameVersion);
+        client.userId = std::move(verdict.proven->userId);
         client.inLobbySinceMs = nowMs_;
         SendLobby(client);
         told = true;
-        for (const Packet& packet : std::exchange(client.held, {})) {
+        for (const Packet& packet : verdict.held) {
             if (!clients_.contains(peer)) break;  // Banished by what it sent before.
             Receive(peer, packet);
         }
@@ -142,46 +102,14 @@ bool RoomHub::TakeProofs() {
     return told;
 }
 
-void RoomHub::Hold(Client& client, const Packet& packet) {
-    // A client may ask for a room straight after its hello; it waits no more than one packet's worth.
-    client.heldBytes += packet.size();
-    if (client.heldBytes > kMaxRequestBytes) return Banish(client.peer, Farewell::Misbehaved);
-    client.held.push_back(packet);
-}
-
-void RoomHub::EndSilentClients() {
-    while (!greetings_.empty() && greetings_.front().deadlineMs <= nowMs_) {
-        const PeerId peer = greetings_.front().peer;
-        greetings_.pop_front();
-        const auto found = clients_.find(peer);
-        if (found != clients_.end() && !found->second.gameVersion) Banish(peer, Farewell::NoHello);
-    }
-}
-
 void RoomHub::EndCrowdedLobbies() {
-    if (nowMs_ - crowdsCheckedMs_ < kCrowdCheckIntervalMs) return;
-    crowdsCheckedMs_ = nowMs_;
-    std::map<AddressBlock, std::vector<const Client*>> lobbies;
+    if (!door_.CrowdsDue(nowMs_)) return;
+    std::vector<RoomDoor::Idler> lobby;
     for (const auto& [peer, client] : clients_) {
-        if (client.gameVersion && !client.room && !client.claiming) lobbies[client.block].push_back(&client);
+        if (client.gameVersion && !client.room && !client.awaiting)
+            lobby.push_back({peer, client.inLobbySinceMs});
     }
-    const std::int64_t after = settings_.crowdedAfter.count();
-    std::erase_if(crowdedMs_, [&](const auto& ended) { return nowMs_ - ended.second >= after; });
-    std::vector<PeerId> crowded;
-    for (auto& [block, waiting] : lobbies) {
-        if (std::ssize(waiting) <= settings_.lobbySharePerBlock) continue;
-        std::ranges::sort(waiting, {}, &Client::inLobbySinceMs);
-        // Idlers who were ended would otherwise come straight back and wait as long again.
-        const bool lately = crowdedMs_.contains(block);
-        const auto beyond = std::ssize(waiting) - settings_.lobbySharePerBlock;
-        for (const Client* client : std::span(waiting).first(static_cast<std::size_t>(beyond))) {
-            if (lately || nowMs_ - client->inLobbySinceMs >= after) crowded.push_back(client->peer);
-        }
-    }
-    for (const PeerId peer : crowded) {
-        crowdedMs_[clients_.at(peer).block] = nowMs_;
-        Banish(peer, Farewell::Crowded);
-    }
+    for (const PeerId peer : door_.Crowded(nowMs_, lobby)) Banish(peer, Farewell::Crowded);
 }
 
 bool RoomHub::Admit(service::RateLimiter& limiter, const Client& client) {
@@ -191,33 +119,16 @@ bool RoomHub::Admit(service::RateLimiter& limiter, const Client& client) {
 void RoomHub::SweepLimiters() {
     if (nowMs_ - sweptMs_ < kSweepIntervalMs) return;
     sweptMs_ = nowMs_;
-    for (service::RateLimiter* limiter : {&calls_, &streams_, &changes_, &entries_, &hellos_})
-        limiter->Sweep(nowMs_);
+    for (service::RateLimiter* limiter : {&calls_, &streams_, &changes_, &entries_}) limiter->Sweep(nowMs_);
+    door_.Sweep(nowMs_);
 }
 
 void RoomHub::Take(Client& client, Hello& hello) {
-    if (client.gameVersion || client.proving) {
+    if (client.gameVersion) {
         client.banished = Farewell::Misbehaved;
         return;
     }
-    if (!hellos_.Admit(std::to_string(client.block), nowMs_)) {
-        client.banished = Farewell::Misbehaved;
-        return;
-    }
-    if (hello.protocol != kProtocolVersion || !IsName(hello.gameVersion) || !IsName(hello.userId) ||
-        !settings_.identities) {
-        client.banished = Farewell::Unproven;
-        return;
-    }
-    // The answer comes in a later round, so that the identities never hold up the rooms.
-    const std::uint64_t ticket = ++lastTicket_;
-    if (!proofs_.Ask(ticket, client.block, hello.userId, client.nonce, std::move(hello.answer))) {
-        client.banished = Farewell::TooManySilent;
-        return;
-    }
-    proving_[ticket] = client.peer;
-    client.ticket = ticket;
-    client.proving = std::move(hello);
+    client.banished = door_.Ask(client.peer, std::move(hello), nowMs_);
 }
 
 void RoomHub::Take(Client& client, CreateRoom& create) {
@@ -227,14 +138,22 @@ void RoomHub::Take(Client& client, CreateRoom& create) {
         size > kMaxPlayersPerRoom) {
         return Tell(client, Refused{Refusal::Invalid});
     }
+    MakeOrJoin(client, create, nowMs_);
+}
+
+void RoomHub::MakeOrJoin(Client& client, CreateRoom& create, std::int64_t askedMs) {
     if (FindRoom(client, create.name)) return Tell(client, Refused{Refusal::NameTaken});
     // Two devices that found no room for a place in the same moment, each making one, would each wait
     // alone: the later goes into the room that the earlier made.
     if (Room* room = JoinableRoomOfPlace(client, create.name)) {
         return Enter(client, *room, std::move(create.playerName));
     }
+    // The same when the earlier one's room is still being weighed against the other processes'.
+    if (const std::uint64_t claim = directory_ ? ClaimOf(*client.gameVersion, create.name) : 0) {
+        return Await(client, claim, std::move(create), askedMs);
+    }
     if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
-    if (directory_ && !create.here) return Claim(client, create);
+    if (directory_ && !create.here) return Claim(client, create, askedMs);
     Make(client, create);
 }
 
@@ -251,7 +170,12 @@ void RoomHub::Make(Client& client, CreateRoom& create) {
 void RoomHub::Take(Client& client, JoinRoom& join) {
     if (!MayEnter(client)) return;
     if (join.playerName.size() > kMaxNameBytes) return Tell(client, Refused{Refusal::Invalid});
-    if (directory_ && AwaitClaim(client, join)) return;
+    // A game sent here by another process that lost the place to this one may come before the room.
+    if (directory_ && !FindRoom(client, join.name)) {
+        const std::uint64_t claim = ClaimOf(*client.gameVersion, join.name);
+        if (claim && pending_.at(claim).create.name == join.name)
+            return Await(client, claim, std::move(join), nowMs_);
+    }
     Join(client, join);
 }
 
@@ -276,7 +200,7 @@ void RoomHub::Take(Client& client, LeaveRoom&) {
 }
 
 bool RoomHub::MayEnter(Client& client) {
-    if (client.room || client.claiming || !Admit(entries_, client)) client.banished = Farewell::Misbehaved;
+    if (client.room || client.awaiting || !Admit(entries_, client)) client.banished = Farewell::Misbehaved;
     return client.banished == Farewell::None;
 }
 

@@ -1,16 +1,40 @@
 #pragma once
 
-#include <deque>
 #include <map>
+#include <variant>
 
-#include "engine/platform/secure_random.hpp"
 #include "net/rooms/transport.hpp"
 #include "net/rooms/wire.hpp"
-#include "service/rooms/proof_desk.hpp"
 #include "service/rooms/room_directory.hpp"
+#include "service/rooms/room_door.hpp"
 #include "service/rooms/room_server_settings.hpp"
 
 namespace tw::rooms {
+
+/// What a game asked of the lobby to get into a room.
+using EntryRequest = std::variant<CreateRoom, JoinRoom>;
+
+/// Work of a game that waits for the directory's answer.
+struct Pending {
+    enum class Wait {
+        Claiming,  ///< The place of a room about to be made, weighed against the other processes' claims.
+        Looking,   ///< The rooms that a lobby lists.
+        Locating,  ///< Which process holds a room that is not here.
+    };
+    Wait wait = Wait::Looking;
+    PeerId peer = 0;
+    std::int64_t askedMs = 0;
+    std::string gameVersion;
+    CreateRoom create;  ///< Claiming: the room that `peer` asked to make.
+    struct Waiter {
+        PeerId peer = 0;
+        std::int64_t askedMs = 0;
+        EntryRequest entry;
+    };
+    /// Claiming: games that asked meanwhile to make a room of the place, or to join the room that is
+    /// being made (sent here by another process that lost the place), in the order they came.
+    std::vector<Waiter> behind;
+};
 
 /// A RoomServer's clients and rooms, and the rules for who may do what to them.
 class RoomHub {
@@ -22,6 +46,8 @@ public:
     std::uint16_t Port() const { return transport_.Port(); }
     int PlayerCount() const { return static_cast<int>(clients_.size()); }
     int RoomCount() const { return static_cast<int>(rooms_.size()); }
+    /// Whether these rooms challenged a connection that is still open with `nonce`. From any thread.
+    bool Challenged(const std::string& nonce) const { return door_.Challenged(nonce); }
 
 private:
     using RoomId = std::uint64_t;
@@ -35,52 +61,35 @@ private:
         std::int64_t createdMs = 0;  ///< Since 1970.
     };
 
-    /// An IPv4 /24: one household, school or provider's corner.
-    using AddressBlock = std::uint32_t;
-
     struct Client {
         PeerId peer = 0;
-        AddressBlock block = 0;
-        std::string nonce;                       ///< Of the challenge that its hello answers.
-        std::optional<std::string> gameVersion;  ///< Known once it has said hello.
+        std::optional<std::string> gameVersion;  ///< Known once its hello is proven.
         std::string userId;                      ///< Proven by its hello.
-        std::optional<Hello> proving;            ///< Its hello, while the identities are asked.
-        std::uint64_t ticket = 0;                ///< Of that question.
-        std::vector<Packet> held;                ///< Sent meanwhile, taken once the hello is proven.
-        std::size_t heldBytes = 0;
         Room* room = nullptr;
         int number = 0;
         Farewell banished = Farewell::None;  ///< Set by a request that ends the connection.
-        bool claiming = false;  ///< Its new room is being weighed against other processes' rooms.
+        /// The ticket of the directory's answer that its way into a room waits for (see Pending); 0 for none.
+        std::uint64_t awaiting = 0;
         std::int64_t inLobbySinceMs = 0;
         std::vector<std::string> places;  ///< What its lobbies list, where the rooms are shared.
     };
 
-    struct Greeting {
-        std::int64_t deadlineMs = 0;
-        PeerId peer = 0;
-    };
-
-    void Connect(PeerId peer, std::uint32_t address);
     void Receive(PeerId peer, const Packet& packet);
     void Banish(PeerId peer, Farewell farewell);
     void Remove(PeerId peer);
-    /// The client has said hello, or is gone: it no longer counts against its block.
-    void StopWaiting(Client& client);
-    void EndSilentClients();
     /// A block's players beyond its share of the lobby, who have waited there long, make room.
     void EndCrowdedLobbies();
-    /// Whether one more connection from the block leaves room enough for the others.
-    bool HasShare(AddressBlock block) const;
     /// Returns whether it told a client something.
     bool TakeProofs();
-    void Hold(Client& client, const Packet& packet);
     bool Admit(service::RateLimiter& limiter, const Client& client);
     void SweepLimiters();
 
     // The lobby.
     void Take(Client& client, Hello& hello);
     void Take(Client& client, CreateRoom& create);
+    /// Into the room of the place that is here or about to be, or a new one. `askedMs` is when the
+    /// game asked, which its claim's patience counts from.
+    void MakeOrJoin(Client& client, CreateRoom& create, std::int64_t askedMs);
     void Take(Client& client, JoinRoom& join);
     void Join(Client& client, JoinRoom& join);
     void Take(Client& client, LeaveRoom&);
@@ -107,11 +116,19 @@ private:
     // The rooms of other processes (room_hub_directory.cpp).
     /// Returns whether it told a client something.
     bool ShareRooms();
-    void Claim(Client& client, CreateRoom& create);
+    void Claim(Client& client, CreateRoom& create, std::int64_t askedMs);
+    /// The ticket of the claim that this process is weighing for the place of the room `name`, or 0.
+    std::uint64_t ClaimOf(const std::string& gameVersion, std::string_view name) const;
+    /// The game, which asked at `askedMs`, waits for that claim to be settled, and goes where its room
+    /// is then.
+    void Await(Client& client, std::uint64_t ticket, EntryRequest entry, std::int64_t askedMs);
     bool TakeAnswers();
     void Settle(const Answer& answer);
-    /// Whether the room is one that this process is about to make, so that the join waits for it.
-    bool AwaitClaim(Client& client, JoinRoom& join);
+    void SettleClaim(const Answer& answer, Pending claim);
+    /// Where a game that asked to make a room of a place goes once this process's claim of the place
+    /// is settled: `answer` is that claim's, which `client` made itself or waited behind since `askedMs`.
+    void Decide(Client& client, CreateRoom& create, const Answer& answer, bool claimedItself,
+                std::int64_t askedMs);
     /// Asks which process holds the room, and sends the game there.
     void SendElsewhere(Client& client, std::string_view name);
     void LookUp(PeerId peer);
@@ -129,42 +146,14 @@ private:
     service::RateLimiter streams_{settings_.rates.streams};
     service::RateLimiter changes_{settings_.rates.changes};
     service::RateLimiter entries_{settings_.rates.entries};
-    service::RateLimiter hellos_{settings_.rates.hellos};
-    std::map<PeerId, Client> clients_;
-    std::deque<Greeting> greetings_;  ///< Of the clients that were silent when they came, the oldest first.
-    std::map<AddressBlock, int> silentByBlock_;
-    std::map<AddressBlock, int> byBlock_;  ///< Every client.
-    std::int64_t crowdsCheckedMs_ = 0;
-    /// When each block last had players ended as beyond its share of the lobby: until `crowdedAfter`
-    /// has passed, those who come back beyond it are ended without waiting again.
-    std::map<AddressBlock, std::int64_t> crowdedMs_;
-    SecureRandom random_;
-    ProofDesk proofs_{settings_.identities,
-                      {.maxWaiting = settings_.maxProving,
-                       .maxKnown = settings_.maxKnownPlayers,
-                       .knownFor = settings_.knownFor}};
-    std::map<std::uint64_t, PeerId> proving_;  ///< Whose hello each question is.
-    std::uint64_t lastTicket_ = 0;
-    std::map<RoomId, Room> rooms_;  ///< The oldest first.
+    RoomDoor door_{transport_, settings_};
+    std::map<PeerId, Client> clients_;  ///< Every open connection.
+    std::map<RoomId, Room> rooms_;      ///< The oldest first.
     RoomId lastRoom_ = 0;
 
     std::shared_ptr<RoomDirectory> directory_;  ///< Null when the rooms are this process's alone.
     std::string address_;
-    struct Claiming {
-        PeerId peer = 0;
-        CreateRoom create;
-        std::int64_t askedMs = 0;
-        /// Games sent here by another process that lost the race for the place, before the room exists.
-        std::vector<std::pair<PeerId, JoinRoom>> joiners;
-    };
-    std::map<std::uint64_t, Claiming> claims_;
-    /// Lobbies and joins that wait for the directory's answer, by ticket.
-    struct Asking {
-        PeerId peer = 0;
-        std::int64_t askedMs = 0;
-        bool joining = false;  ///< A join of a room not here, rather than a lobby.
-    };
-    std::map<std::uint64_t, Asking> asking_;
+    std::map<std::uint64_t, Pending> pending_;  ///< By ticket.
     std::vector<PeerId> lobbiesDue_;  ///< Sent once what they look for has come along with the hello.
     std::uint64_t lastClaim_ = 0;
     std::int64_t publishedMs_ = 0;

@@ -40,30 +40,35 @@ std::string ListeningAddress(const std::string& host, std::uint16_t port) {
     return fmt::format("{}:{}", named ? name : "127.0.0.1", port);
 }
 
-bool RoomsAnswerAt(const std::string& address, std::chrono::milliseconds patience) {
+std::optional<bool> ProbeRooms(const std::string& address, std::chrono::milliseconds patience,
+                               const std::function<bool(const std::string& nonce)>& isOwn) {
     const auto colon = address.rfind(':');
-    if (colon == address.npos) return false;
+    if (colon == address.npos) return std::nullopt;
     int port = 0;
     const std::string_view digits = std::string_view(address).substr(colon + 1);
     if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec != std::errc{} || port <= 0 ||
         port > 65535) {
-        return false;
+        return std::nullopt;
     }
     try {
-        Transport probe({.timeout = patience});
+        Transport probe({.maxIncomingBytes = kMaxNoticeBytes, .timeout = patience});
         const PeerId server = probe.Connect(address.substr(0, colon), static_cast<std::uint16_t>(port));
         for (const auto end = std::chrono::steady_clock::now() + patience;
              std::chrono::steady_clock::now() < end;) {
             for (const TransportEvent& event : probe.Service(std::chrono::milliseconds(10))) {
-                if (event.kind != TransportEvent::Kind::Connected) continue;
+                if (event.kind != TransportEvent::Kind::Received) continue;
+                const std::optional<Notice> notice = DecodeNotice(event.packet);
+                if (!notice || !std::holds_alternative<Challenge>(*notice)) continue;
+                // Asked while the connection is open, since the rooms forget the nonce of a closed one.
+                const bool own = isOwn(std::get<Challenge>(*notice).nonce);
                 probe.Close(server);
                 probe.Service(std::chrono::milliseconds(10));
-                return true;
+                return own;
             }
         }
     } catch (const std::runtime_error&) {
     }
-    return false;
+    return std::nullopt;
 }
 
 void RoomHub::Take(Client& client, LookFor& look) {
@@ -79,7 +84,7 @@ void RoomHub::Take(Client& client, LookFor& look) {
 }
 
 bool RoomHub::ShareRooms() {
-    bool told = (!claims_.empty() || !asking_.empty()) && TakeAnswers();
+    bool told = !pending_.empty() && TakeAnswers();
     for (const PeerId peer : std::exchange(lobbiesDue_, {})) LookUp(peer);
     if (nowMs_ - publishedMs_ < kPublishIntervalMs) return told;
     publishedMs_ = nowMs_;
@@ -102,95 +107,118 @@ void RoomHub::LookUp(PeerId peer) {
     // A client that says nothing of what it looks for hears of this process's rooms alone.
     if (client.places.empty()) return Tell(client, LocalLobby(client));
     const std::uint64_t ticket = ++lastClaim_;
-    asking_[ticket] = {.peer = peer, .askedMs = nowMs_};
+    pending_[ticket] = {.wait = Pending::Wait::Looking, .peer = peer, .askedMs = nowMs_};
     directory_->Ask({.kind = Question::Kind::Look,
                      .ticket = ticket,
                      .gameVersion = *client.gameVersion,
                      .places = client.places});
 }
 
-void RoomHub::Claim(Client& client, CreateRoom& create) {
+void RoomHub::Claim(Client& client, CreateRoom& create, std::int64_t askedMs) {
     const std::uint64_t ticket = ++lastClaim_;
-    client.claiming = true;
+    client.awaiting = ticket;
     directory_->Ask({.kind = Question::Kind::Claim,
                      .ticket = ticket,
                      .gameVersion = *client.gameVersion,
                      .room = create.name});
-    claims_[ticket] = {client.peer, std::move(create), nowMs_};
+    pending_[ticket] = {.wait = Pending::Wait::Claiming,
+                        .peer = client.peer,
+                        .askedMs = askedMs,
+                        .gameVersion = *client.gameVersion,
+                        .create = std::move(create)};
+}
+
+std::uint64_t RoomHub::ClaimOf(const std::string& gameVersion, std::string_view name) const {
+    const std::string place = PlaceOf(name);
+    if (place.size() == name.size()) return 0;  // A name without a tail is a place of its own.
+    for (const auto& [ticket, pending] : pending_) {
+        if (pending.wait == Pending::Wait::Claiming && pending.gameVersion == gameVersion &&
+            PlaceOf(pending.create.name) == place) {
+            return ticket;
+        }
+    }
+    return 0;
+}
+
+void RoomHub::Await(Client& client, std::uint64_t ticket, EntryRequest entry, std::int64_t askedMs) {
+    client.awaiting = ticket;
+    pending_.at(ticket).behind.push_back({client.peer, askedMs, std::move(entry)});
 }
 
 bool RoomHub::TakeAnswers() {
     std::vector<Answer> answers = directory_->TakeAnswers();
-    for (const auto& [ticket, claim] : claims_) {
-        if (nowMs_ - claim.askedMs > kPatienceMs) answers.push_back({.ticket = ticket});
-    }
-    for (const auto& [ticket, asked] : asking_) {
-        if (nowMs_ - asked.askedMs > kPatienceMs) answers.push_back({.ticket = ticket});
+    // A database that is slow to answer is given up on, as if it had said nothing.
+    for (const auto& [ticket, pending] : pending_) {
+        if (nowMs_ - pending.askedMs > kPatienceMs) answers.push_back({.ticket = ticket});
     }
     for (const Answer& answer : answers) Settle(answer);
     return !answers.empty();
 }
 
 void RoomHub::Settle(const Answer& answer) {
-    if (const auto asked = asking_.find(answer.ticket); asked != asking_.end()) {
-        const Asking asking = asked->second;
-        asking_.erase(asked);
-        const auto found = clients_.find(asking.peer);
-        if (found == clients_.end()) return;
-        Client& client = found->second;
-        if (!asking.joining) return Tell(client, SharedLobby(client, answer.listed));
-        client.claiming = false;
-        if (answer.room) return Tell(client, Elsewhere{*answer.room, answer.address});
-        return Tell(client, Refused{Refusal::NoSuchRoom});
-    }
+    const auto found = pending_.find(answer.ticket);
+    if (found == pending_.end()) return;  // Decided already.
+    Pending pending = std::move(found->second);
+    pending_.erase(found);
+    if (pending.wait == Pending::Wait::Claiming) return SettleClaim(answer, std::move(pending));
 
-    const auto claim = claims_.find(answer.ticket);
-    if (claim == claims_.end()) return;  // Decided already.
-    const PeerId peer = claim->second.peer;
-    CreateRoom create = std::move(claim->second.create);
-    std::vector<std::pair<PeerId, JoinRoom>> joiners = std::move(claim->second.joiners);
-    claims_.erase(claim);
-    if (const auto found = clients_.find(peer); found != clients_.end()) {
-        Client& client = found->second;
-        client.claiming = false;
-        if (answer.room) {
-            Tell(client, Elsewhere{*answer.room, answer.address});
-        } else if (answer.nameTaken || FindRoom(client, create.name)) {
-            Tell(client, Refused{Refusal::NameTaken});
-        } else if (rooms_.size() >= settings_.maxRooms) {
-            Tell(client, Refused{Refusal::ServerFull});
-        } else {
-            Make(client, create);
+    const auto asker = clients_.find(pending.peer);
+    if (asker == clients_.end()) return;
+    Client& client = asker->second;
+    if (pending.wait == Pending::Wait::Looking) return Tell(client, SharedLobby(client, answer.listed));
+    if (client.awaiting != answer.ticket) return;
+    client.awaiting = 0;
+    if (answer.room) return Tell(client, Elsewhere{*answer.room, answer.address});
+    Tell(client, Refused{Refusal::NoSuchRoom});
+}
+
+void RoomHub::SettleClaim(const Answer& answer, Pending claim) {
+    const auto waiting = [&](PeerId peer) -> Client* {
+        const auto found = clients_.find(peer);
+        if (found == clients_.end() || found->second.awaiting != answer.ticket) return nullptr;
+        found->second.awaiting = 0;
+        return &found->second;
+    };
+    if (Client* maker = waiting(claim.peer)) Decide(*maker, claim.create, answer, true, claim.askedMs);
+    // In the order they came, so that when no room was made here (its maker left while it was
+    // weighed), the first of them claims the place again and the others wait for that.
+    for (auto& [peer, askedMs, entry] : claim.behind) {
+        Client* client = waiting(peer);
+        if (!client) continue;
+        if (auto* create = std::get_if<CreateRoom>(&entry)) {
+            Decide(*client, *create, answer, false, askedMs);
+            continue;
         }
-    }
-    // Into the room now made, or on to where the place's room is; when none was made (its maker left
-    // while it waited) they hear that it is not here, and make their own.
-    for (auto& [joinerPeer, join] : joiners) {
-        const auto joiner = clients_.find(joinerPeer);
-        if (joiner == clients_.end()) continue;
-        joiner->second.claiming = false;
+        // Into the room now made, or on to where the place's room is; when none was made they hear
+        // that it is not here, and make their own.
+        auto& join = std::get<JoinRoom>(entry);
         if (answer.room) {
-            Tell(joiner->second, Elsewhere{*answer.room, answer.address});
-        } else if (FindRoom(joiner->second, join.name)) {
-            Join(joiner->second, join);
+            Tell(*client, Elsewhere{*answer.room, answer.address});
+        } else if (FindRoom(*client, join.name)) {
+            Join(*client, join);
         } else {
-            Tell(joiner->second, Refused{Refusal::NoSuchRoom});
+            Tell(*client, Refused{Refusal::NoSuchRoom});
         }
     }
 }
 
-bool RoomHub::AwaitClaim(Client& client, JoinRoom& join) {
-    if (FindRoom(client, join.name)) return false;
-    for (auto& [ticket, claim] : claims_) {
-        if (claim.create.name != join.name || !clients_.contains(claim.peer) ||
-            clients_.at(claim.peer).gameVersion != client.gameVersion) {
-            continue;
-        }
-        client.claiming = true;
-        claim.joiners.emplace_back(client.peer, std::move(join));
-        return true;
+void RoomHub::Decide(Client& client, CreateRoom& create, const Answer& answer, bool claimedItself,
+                     std::int64_t askedMs) {
+    // Another process made a room of the place first. A game that could not get there makes its own.
+    if (answer.room && !create.here) return Tell(client, Elsewhere{*answer.room, answer.address});
+    if ((claimedItself && answer.nameTaken) || FindRoom(client, create.name)) {
+        return Tell(client, Refused{Refusal::NameTaken});
     }
-    return false;
+    // The room that this process made for the place while the game waited.
+    if (Room* room = JoinableRoomOfPlace(client, create.name)) {
+        return Enter(client, *room, std::move(create.playerName));
+    }
+    // Nothing was made of the claim that it waited behind: the place is to be claimed again, with the
+    // patience that is left since the game asked, so that makers who leave one after another never
+    // keep it waiting longer than a database that does not answer would.
+    if (!claimedItself && !create.here) return MakeOrJoin(client, create, askedMs);
+    if (rooms_.size() >= settings_.maxRooms) return Tell(client, Refused{Refusal::ServerFull});
+    Make(client, create);
 }
 
 SharedRoom RoomHub::Shared(const Room& room) {
@@ -202,8 +230,8 @@ SharedRoom RoomHub::Shared(const Room& room) {
 
 void RoomHub::SendElsewhere(Client& client, std::string_view name) {
     const std::uint64_t ticket = ++lastClaim_;
-    client.claiming = true;
-    asking_[ticket] = {.peer = client.peer, .askedMs = nowMs_, .joining = true};
+    client.awaiting = ticket;
+    pending_[ticket] = {.wait = Pending::Wait::Locating, .peer = client.peer, .askedMs = nowMs_};
     directory_->Ask({.kind = Question::Kind::Where,
                      .ticket = ticket,
                      .gameVersion = *client.gameVersion,

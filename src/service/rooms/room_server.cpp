@@ -26,6 +26,11 @@ void RoomServer::Start() {
     });
 }
 
+std::optional<bool> RoomServer::ReachedAt(const std::string& address,
+                                          std::chrono::milliseconds patience) const {
+    return ProbeRooms(address, patience, [&](const std::string& nonce) { return hub_->Challenged(nonce); });
+}
+
 void RoomServer::Serve(std::chrono::milliseconds wait) {
     if (playerCount_ >= kBusyPlayers) std::this_thread::sleep_for(std::min(wait, kGatherTime));
     hub_->Serve(wait);

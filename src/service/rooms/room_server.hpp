@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -31,6 +32,9 @@ public:
     void Serve(std::chrono::milliseconds wait);
 
     std::uint16_t Port() const { return port_; }
+    /// Whether players who go to "HOST:PORT" reach these rooms (true), another server's (false) or none:
+    /// it connects there as a player would, and knows the challenge as its own. Once `Start`ed.
+    std::optional<bool> ReachedAt(const std::string& address, std::chrono::milliseconds patience) const;
     int PlayerCount() const { return playerCount_; }
     int RoomCount() const { return roomCount_; }
 

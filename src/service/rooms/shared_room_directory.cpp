@@ -178,7 +178,10 @@ void SharedRoomDirectory::Write(const ProcessRecord& own) {
 }
 
 void SharedRoomDirectory::Renew(const ProcessRecord& own) {
-    if (!tookOver_) tookOver_ = Try([&] { table_->TakeOver(process_, address_); });
+    // What served on this address before and has stopped is gone; one that still renews is left be.
+    if (addressShared_) {
+        Try([&] { addressShared_ = table_->TakeOver(process_, address_, (timing_.renew * 2).count()); });
+    }
     bool lost = false;
     Try([&] {
         lost = table_->Renew(process_, address_, kProtocolVersion, EncodePlayers(own.playersOnline));
@@ -212,6 +215,8 @@ Answer SharedRoomDirectory::Reply(const Question& question) {
             Try([&] {
                 for (auto& [row, address] :
                      table_->Look(question.gameVersion, kProtocolVersion, question.places, process_, live)) {
+                    // Of one that served here before: players who went there would reach this one.
+                    if (address == address_) continue;
                     answer.listed.push_back({{std::move(row.gameVersion),
                                               {std::move(row.name), row.players, row.maxPlayers, row.open},
                                               row.createdMs},
@@ -221,8 +226,9 @@ Answer SharedRoomDirectory::Reply(const Question& question) {
             return answer;
         case Question::Kind::Where:
             Try([&] {
-                if (auto address = table_->Where(question.gameVersion, kProtocolVersion,
-                                                 PlaceOf(question.room), question.room, process_, live)) {
+                auto address = table_->Where(question.gameVersion, kProtocolVersion, PlaceOf(question.room),
+                                             question.room, process_, live);
+                if (address && *address != address_) {
                     answer.room = question.room;
                     answer.address = std::move(*address);
                 }
@@ -238,10 +244,9 @@ Answer SharedRoomDirectory::Claim(const Question& question) {
     const std::int64_t live = timing_.live.count();
     std::optional<service::RoomDirectoryTable::Holder> holder;
     const bool claimed = Try([&] {
-        answer.nameTaken = table_
-                               ->Where(question.gameVersion, kProtocolVersion, PlaceOf(question.room),
-                                       question.room, process_, live)
-                               .has_value();
+        const auto namesake = table_->Where(question.gameVersion, kProtocolVersion, PlaceOf(question.room),
+                                            question.room, process_, live);
+        answer.nameTaken = namesake && *namesake != address_;
         if (answer.nameTaken) return;
         holder = table_->Claim(question.gameVersion, kProtocolVersion, PlaceOf(question.room), process_,
                                address_, question.room, timing_.hold.count(), live);

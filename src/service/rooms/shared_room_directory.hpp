@@ -79,7 +79,7 @@ private:
 
     // The thread's own.
     std::string address_;
-    bool tookOver_ = false;
+    bool addressShared_ = true;              ///< Another process may still name this one's address.
     std::map<RoomKey, SharedRoom> written_;  ///< The rows of this process's rooms, as last written.
     std::vector<Held> held_;
     bool troubled_ = false;

@@ -53,16 +53,19 @@ bool RoomDirectoryTable::Renew(std::string_view process, std::string_view addres
                 .empty();
 }
 
-void RoomDirectoryTable::TakeOver(std::string_view process, std::string_view address) {
-    database_->Together([&] {
-        database_->Run(R"(DELETE FROM room_listings WHERE process IN
-                          (SELECT process FROM room_servers WHERE address = $1 AND process <> $2))",
-                       {address, process});
-        database_->Run(R"(DELETE FROM room_places WHERE process IN
-                          (SELECT process FROM room_servers WHERE address = $1 AND process <> $2))",
-                       {address, process});
-        database_->Run("DELETE FROM room_servers WHERE address = $1 AND process <> $2", {address, process});
-    });
+bool RoomDirectoryTable::TakeOver(std::string_view process, std::string_view address, std::int64_t quietMs) {
+    // One statement: a process that renews while it runs keeps its row, and then its rooms too.
+    return !database_
+                ->Run(R"(WITH gone AS (
+                             DELETE FROM room_servers WHERE address = $1 AND process <> $2
+                                 AND renewed < clock_timestamp() - $3::bigint * interval '1 millisecond'
+                             RETURNING process),
+                         listings AS (DELETE FROM room_listings WHERE process IN (SELECT process FROM gone)),
+                         places AS (DELETE FROM room_places WHERE process IN (SELECT process FROM gone))
+                         SELECT process FROM room_servers
+                         WHERE address = $1 AND process <> $2 AND process NOT IN (SELECT process FROM gone))",
+                      {address, process, quietMs})
+                .empty();
 }
 
 std::vector<std::string> RoomDirectoryTable::OthersPlayers(std::string_view process, int protocol,
@@ -175,7 +178,7 @@ std::optional<RoomDirectoryTable::Holder> RoomDirectoryTable::Claim(
            ON CONFLICT (game_version, protocol, place) DO UPDATE
            SET process = excluded.process, address = excluded.address, room = excluded.room,
                claimed = excluded.claimed
-           WHERE room_places.process = excluded.process
+           WHERE room_places.process = excluded.process OR room_places.address = excluded.address
               OR room_places.claimed < clock_timestamp() - $7::bigint * interval '1 millisecond'
               OR NOT EXISTS (SELECT 1 FROM room_servers AS s WHERE s.process = room_places.process
                              AND s.renewed > clock_timestamp() - $8::bigint * interval '1 millisecond')

@@ -26,8 +26,9 @@ public:
     /// Returns whether the row was missing: new, or lost with its rooms' rows (to a crash of the
     /// database, or to the others' sweep while the process was cut off from it).
     bool Renew(std::string_view process, std::string_view address, int protocol, std::string_view players);
-    /// Before a process first renews: whatever served on its address before it is gone.
-    void TakeOver(std::string_view process, std::string_view address);
+    /// The processes that named this process's address and have not renewed for `quietMs` are gone:
+    /// their rows and claims go. Returns whether another process that still renews names it.
+    bool TakeOver(std::string_view process, std::string_view address, std::int64_t quietMs);
     /// The `players` of the other processes that were renewed within the last `liveMs`.
     std::vector<std::string> OthersPlayers(std::string_view process, int protocol, std::int64_t liveMs);
     /// The process's rows and claims, at once.
@@ -65,7 +66,8 @@ public:
     };
 
     /// Claims the place for this process's new room, unless another process that still lives has
-    /// claimed it within the last `holdMs`: then it returns that one's room.
+    /// claimed it within the last `holdMs`: then it returns that one's room. A claim by a process of
+    /// the same address counts for nothing, since players who go there reach this one.
     std::optional<Holder> Claim(std::string_view gameVersion, int protocol, std::string_view place,
                                 std::string_view process, std::string_view address, std::string_view room,
                                 std::int64_t holdMs, std::int64_t liveMs);

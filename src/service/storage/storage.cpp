@@ -13,6 +13,7 @@ constexpr const char* kSchema = R"(
         bucket TEXT NOT NULL, name TEXT NOT NULL, bytes BYTEA NOT NULL,
         PRIMARY KEY (bucket, name));
     CREATE TABLE IF NOT EXISTS identities (short_id TEXT PRIMARY KEY, proof TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS claimed_ids (short_id TEXT PRIMARY KEY, user_id TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS object_owners (
         bucket TEXT NOT NULL, name TEXT NOT NULL, owner TEXT NOT NULL, bytes BIGINT NOT NULL,
         is_named BIGINT NOT NULL, expires BIGINT NOT NULL, PRIMARY KEY (bucket, name));
@@ -200,6 +201,24 @@ void Storage::DeletePastShares(std::int64_t today) {
 
 std::optional<std::string> Storage::ProofOf(std::string_view shortId) {
     return Single(database_->Run("SELECT proof FROM identities WHERE short_id = $1", {shortId}));
+}
+
+std::optional<Storage::Identity> Storage::IdentityOf(std::string_view shortId) {
+    // A proof holds no space.
+    const std::optional<std::string> held = Single(database_->Run(
+        R"(SELECT i.proof || ' ' || COALESCE(c.user_id, '') FROM identities AS i
+           LEFT JOIN claimed_ids AS c ON c.short_id = i.short_id WHERE i.short_id = $1)",
+        {shortId}));
+    if (!held) return std::nullopt;
+    const auto space = held->find(' ');
+    return Identity{.proof = held->substr(0, space), .userId = held->substr(space + 1)};
+}
+
+void Storage::NameClaimer(std::string_view shortId, std::string_view userId) {
+    database_->Run(
+        R"(INSERT INTO claimed_ids VALUES ($1, $2)
+           ON CONFLICT (short_id) DO UPDATE SET user_id = excluded.user_id)",
+        {shortId, userId});
 }
 
 }  // namespace tw::service

@@ -97,6 +97,16 @@ public:
     void DeletePastShares(std::int64_t today);
     std::optional<std::string> ProofOf(std::string_view shortId);
 
+    struct Identity {
+        std::string proof;
+        /// The whole id whose credential was last shown to match the proof; empty until one was, for
+        /// an id that was claimed before whole ids were kept.
+        std::string userId;
+    };
+    std::optional<Identity> IdentityOf(std::string_view shortId);
+    /// Only once the whole id's credential has been checked against the short id's proof.
+    void NameClaimer(std::string_view shortId, std::string_view userId);
+
 private:
     std::unique_ptr<Database> database_;
 };

@@ -317,6 +317,93 @@ TEST(RoomsAddress, OneAtWhichNoRoomsAnswerIsRefusedAtStart) {
     EXPECT_FALSE(refused.Finish());
 }
 
+/// Connects, looking for the place, until the lobby lists that room.
+void AwaitListed(Device& device, const std::string& name) {
+    device.client.LookFor({PlaceOf(name)});
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        device.client.Connect("1.95");
+        while (device.client.AnswerOutstanding()) device.client.Poll(1ms);
+        if (std::ranges::count(device.client.RoomList(), name, &RoomListing::name) > 0) return;
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << name << " was never listed";
+        device.client.Disconnect();
+        while (device.client.AnswerOutstanding()) device.client.Poll(1ms);
+    }
+}
+
+TEST(RoomsAddress, OneThatLeadsToAnotherServersRoomsIsRefusedAtStartAndTakesNothingFromThem) {
+    const ThrowawayPostgres postgres;
+    const ServerProcess holder("--database", postgres.Url());
+    const ServerProcess third("--database", postgres.Url());
+    Device ann(RoomsOfPlayer(holder.address, kAnn));
+    ann.client.Connect("1.95");
+    while (ann.client.AnswerOutstanding()) ann.client.Poll(1ms);
+    ann.client.CreateRoom("free_owner_1");
+    while (ann.client.AnswerOutstanding()) ann.client.Poll(1ms);
+    ASSERT_TRUE(ann.client.InRoom());
+
+    ChildProcess intruder(ServerCommand({"--database", postgres.Url(), "--listen", "127.0.0.1:0",
+                                         "--no-rate-limits", "--rooms-address", holder.address}));
+    ASSERT_THAT(intruder.Await(""),
+                testing::HasSubstr(
+                    fmt::format("--rooms-address {} leads to another server's rooms", holder.address)));
+    EXPECT_FALSE(intruder.Finish());
+
+    // The holder's room is listed elsewhere, and its claim of the place still sends newcomers to it.
+    Device bob(RoomsOfPlayer(third.address, kBob));
+    AwaitListed(bob, "free_owner_1");
+    bob.client.CreateRoom("free_owner_2");
+    while (bob.client.AnswerOutstanding()) bob.client.Poll(1ms);
+    ASSERT_TRUE(bob.client.InRoom());
+    EXPECT_EQ(bob.client.Room().name, "free_owner_1");
+}
+
+TEST(RoomsAddress, TheRowsOfAnotherProcessOfTheSameAddressGoOnlyOnceItStopsRenewingThem) {
+    const ThrowawayPostgres postgres;
+    const auto database = service::OpenPostgres(postgres.Url());
+    service::RoomDirectoryTable table(service::OpenPostgres(postgres.Url()));
+    const auto kept = [&] {
+        return !database->Run("SELECT name FROM room_listings WHERE process = 'standin'", {}).empty();
+    };
+    // It names the address that the server will listen at, as one that served there before would.
+    std::uint16_t port = 0;
+    {
+        const Transport probe({.listenAddress = "127.0.0.1", .maxPeers = 1, .timeout = kPatience});
+        port = probe.Port();
+    }
+    const std::string address = fmt::format("127.0.0.1:{}", port);
+    std::atomic<bool> renews = true;
+    const std::jthread standin([&](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(100ms)) {
+            if (renews) table.Renew("standin", address, kProtocolVersion, "");
+        }
+    });
+    table.Change("standin", kProtocolVersion,
+                 {{.gameVersion = "1.95",
+                   .name = "free_standin_x",
+                   .place = "free_standin_",
+                   .players = 1,
+                   .maxPlayers = 5}},
+                 {});
+    ChildProcess server(
+        ServerCommand({"--database", postgres.Url(), "--listen", address, "--no-rate-limits"}));
+    server.Await("Listening on ");
+
+    // A game that comes to that address reaches the server, so the other's rooms are not listed there.
+    Device ann(RoomsOfPlayer(address, kAnn));
+    ann.client.LookFor({"free_standin_"});
+    ann.client.Connect("1.95");
+    while (ann.client.AnswerOutstanding()) ann.client.Poll(1ms);
+    EXPECT_TRUE(ann.client.RoomList().empty());
+    std::this_thread::sleep_for(3s);
+    EXPECT_TRUE(kept()) << "The rows of a process that renews them were taken";
+
+    renews = false;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (kept() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(kept()) << "The rows of a process that stopped were left";
+}
+
 TEST(RoomsAddress, OneThatNoOtherProcessWouldTakeIsRefusedAtStart) {
     const TempDir folder;
     ChildProcess refused(ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0", "--rooms-address",
