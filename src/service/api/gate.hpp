@@ -49,6 +49,9 @@ public:
     /// a credential. None for an id that is free or reserved. Claims nothing.
     std::optional<std::string> ProofOf(std::string_view userId);
 
+    /// Whether a player has claimed the short id. A reserved one is not claimed.
+    bool IsClaimed(std::string_view shortId);
+
     /// Keeps an id that nobody has claimed from ever being claimed.
     void Reserve(std::string_view userId);
 

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <map>
+#include <string_view>
 
 #include <libpq-fe.h>
 
@@ -9,6 +12,8 @@
 
 namespace tw::service {
 namespace {
+
+constexpr std::array<std::string_view, 2> kSchemes{"postgresql://", "postgres://"};
 
 constexpr int kTextFormat = 0;
 constexpr int kBinaryFormat = 1;
@@ -152,7 +157,33 @@ private:
 }  // namespace
 
 std::unique_ptr<Database> OpenPostgres(const std::string& url) {
+    // libpq takes anything else for the name of a database on the local socket, and says only that
+    // the socket did not answer.
+    if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
+        const std::size_t end = url.find("://");
+        const std::string begins =
+            end == std::string::npos ? "has no scheme" : "begins with \"" + url.substr(0, end + 3) + "\"";
+        throw DatabaseError("The database's address is not understood: it " + begins +
+                            ", and a PostgreSQL address begins with \"postgresql://\"");
+    }
     return std::make_unique<PostgresDatabase>(url);
+}
+
+std::string PostgresLocation(const std::string& url) {
+    char* fault = nullptr;
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), &fault);
+    PQfreemem(fault);
+    if (!options) return "an address that libpq cannot read";
+    std::string location;
+    for (const std::string_view wanted : {"user", "host", "hostaddr", "port", "dbname"}) {
+        for (const PQconninfoOption* option = options; option->keyword; ++option) {
+            if (option->val && *option->val && option->keyword == wanted) {
+                location += (location.empty() ? "" : " ") + std::string(wanted) + "=" + option->val;
+            }
+        }
+    }
+    PQconninfoFree(options);
+    return location;
 }
 
 }  // namespace tw::service

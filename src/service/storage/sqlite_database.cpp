@@ -211,6 +211,10 @@ private:
 
 }  // namespace
 
+std::string SqliteFile(const std::string& dataFolder) {
+    return dataFolder + "/service.sqlite";
+}
+
 std::unique_ptr<Database> OpenSqlite(const std::string& file) {
     return std::make_unique<SqliteDatabase>(file);
 }
