@@ -395,6 +395,7 @@ TEST_F(SharingTest, ASecondGiftOfOneAmountIsRefusedUntilTheFirstIsCollected) {
     EXPECT_THROW(grant(), std::runtime_error);
     EXPECT_EQ(collect(), "You got 30X.");
     EXPECT_EQ(a.db.GetTotalX(), 40);
+    nowMs += 60'000;
     grant();
     EXPECT_EQ(collect(), "You got 30X.");
     EXPECT_EQ(collect(), "You've already got it.");
