@@ -9,7 +9,7 @@ GAME_PACKAGES=(
     libsqlite3-dev libpq-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 
-TEST_PACKAGES=(git clang-format openssl postgresql xvfb xdotool x11-apps netpbm)
+TEST_PACKAGES=(git clang-format openssl postgresql nginx xvfb xdotool x11-apps netpbm)
 
 is_debian_12() {
     [ -r /etc/os-release ] && (. /etc/os-release && [ "$ID" = debian ] && [ "${VERSION_ID:-}" = 12 ])
