@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <csignal>
-#include <filesystem>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -111,7 +111,8 @@ CLI::App* AddGrantCommand(CLI::App& flags, Gift& gift) {
 
 CLI::App* AddBackupCommand(CLI::App& flags, std::string& copyFolder) {
     CLI::App* backup =
-        flags.add_subcommand("backup", "Copy the SQLite database, while it serves or not, and exit")->fallthrough();
+        flags.add_subcommand("backup", "Copy the SQLite database, while it serves or not, and exit")
+            ->fallthrough();
     backup->add_option("DEST", copyFolder, "A new data folder for the copy")->required();
     return backup;
 }
@@ -125,13 +126,14 @@ void Grant(ServiceSettings settings, const Gift& gift) {
 
 void BackUp(const ServiceSettings& settings, const std::string& copyFolder) {
     if (!settings.databaseUrl.empty()) {
-        throw std::runtime_error("PostgreSQL is backed up with pg_dump: see \"Backing up\" in docs/server.md");
+        throw std::runtime_error(
+            "PostgreSQL is backed up with pg_dump: see \"Backing up\" in docs/server.md");
     }
     files::MakeFolders(copyFolder);
     const std::string copy = SqliteFile(copyFolder);
     CopySqlite(SqliteFile(settings.dataFolder), copy);
-    fmt::print("Copied {} to {}: a server started with --data {} serves it\n", SqliteFile(settings.dataFolder),
-               copy, copyFolder);
+    fmt::print("Copied {} to {}: a server started with --data {} serves it\n",
+               SqliteFile(settings.dataFolder), copy, copyFolder);
 }
 
 /// It comes from the environment, because other users of a machine can read a command line.

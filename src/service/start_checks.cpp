@@ -38,7 +38,8 @@ std::string StorageLocation(const ServiceSettings& settings) {
 DataFolderLock::DataFolderLock(const std::string& folder) {
     files::MakeFolders(folder);
     folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0) throw std::runtime_error(fmt::format("Cannot open {}: {}", folder, std::strerror(errno)));
+    if (folder_ < 0)
+        throw std::runtime_error(fmt::format("Cannot open {}: {}", folder, std::strerror(errno)));
     if (::flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(folder_);
         throw std::runtime_error(fmt::format(

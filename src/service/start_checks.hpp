@@ -17,7 +17,8 @@ std::string StorageLocation(const ServiceSettings& settings);
 /// server on it is refused, while a command such as `grant` may still use it. The lock ends with the process.
 class DataFolderLock {
 public:
-    /// Makes the folder if need be. Throws std::runtime_error, naming the folder, when another server holds it.
+    /// Makes the folder if need be. Throws std::runtime_error, naming the folder, when another server holds
+    /// it.
     explicit DataFolderLock(const std::string& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

@@ -6,11 +6,10 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include "engine/platform/files.hpp"
 #include "support/cloud_player.hpp"
@@ -75,13 +74,15 @@ TEST(BehindTlsTest, TheNotesNginxBlockLoadsAndCarriesRequests) {
     if (!ChildProcess({Nginx(), "-v"}).Finish()) GTEST_SKIP() << "nginx is not installed";
     TempDir folder;
     const std::string key = folder.Path("key.pem"), certificate = folder.Path("fullchain.pem");
-    ASSERT_TRUE(ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
-                              "-keyout", key, "-out", certificate})
+    ASSERT_TRUE(ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                              "/CN=127.0.0.1", "-keyout", key, "-out", certificate})
                     .Finish());
-    // The notes' command: players reach the rooms themselves on the UDP port of the number that nginx holds for TCP.
+    // The notes' command: players reach the rooms themselves on the UDP port of the number that nginx holds
+    // for TCP.
     const std::uint16_t tlsPort = FreePort();
-    ChildProcess server(ServerCommand({"--data", folder.Path("data"), "--listen", "127.0.0.1:0", "--behind-proxy",
-                                       "--rooms-listen", "127.0.0.1:" + std::to_string(tlsPort)}));
+    ChildProcess server(
+        ServerCommand({"--data", folder.Path("data"), "--listen", "127.0.0.1:0", "--behind-proxy",
+                       "--rooms-listen", "127.0.0.1:" + std::to_string(tlsPort)}));
     const std::string address = server.Await("Listening on ");
     const std::string serverPort = address.substr(address.rfind(':') + 1);
 
@@ -101,8 +102,9 @@ TEST(BehindTlsTest, TheNotesNginxBlockLoadsAndCarriesRequests) {
     ChildProcess check({Nginx(), "-e", "stderr", "-t", "-c", folder.Path("nginx.conf")});
     EXPECT_THAT(check.Await("nginx: "), HasSubstr("syntax is ok"));
     ASSERT_TRUE(check.Finish());
-    ChildProcess nginx({Nginx(), "-e", "stderr", "-c", folder.Path("nginx.conf"), "-g", "daemon off; master_process off;"},
-                       SIGTERM);
+    ChildProcess nginx(
+        {Nginx(), "-e", "stderr", "-c", folder.Path("nginx.conf"), "-g", "daemon off; master_process off;"},
+        SIGTERM);
     for (int tries = 0; tries < 100; ++tries) {
         try {
             RawConnection{tlsPort};
@@ -111,13 +113,14 @@ TEST(BehindTlsTest, TheNotesNginxBlockLoadsAndCarriesRequests) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
-    EXPECT_THAT(AskOverTls(tlsPort, "GET /ready HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"), HasSubstr("200"));
+    EXPECT_THAT(AskOverTls(tlsPort, "GET /ready HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"),
+                HasSubstr("200"));
     // A write with a body, which the server takes only with its length.
     const std::string credential = kAnn + "." + kAnn + kAnn;
     EXPECT_THAT(AskOverTls(tlsPort, "PUT /objects/tw-img-face/f_" + kAnn + ".jpg HTTP/1.1\r\nHost: a\r\n" +
-                                        "Authorization: Bearer " + credential + "\r\nContent-Length: " +
-                                        std::to_string(kSomeJpeg.size()) + "\r\nConnection: close\r\n\r\n" +
-                                        kSomeJpeg),
+                                        "Authorization: Bearer " + credential +
+                                        "\r\nContent-Length: " + std::to_string(kSomeJpeg.size()) +
+                                        "\r\nConnection: close\r\n\r\n" + kSomeJpeg),
                 HasSubstr("204"));
     EXPECT_EQ(CloudPlayer(address, kAnn).Download("tw-img-face", "f_" + kAnn + ".jpg").body, kSomeJpeg);
 }

@@ -64,8 +64,8 @@ protected:
         std::jthread backingUp([&] {
             if (postgres) {
                 const std::string dump = folder.Path("tarnwick.dump");
-                backup = RunProgram({ThrowawayPostgres::Program("pg_dump"), "--format=custom", "--no-unlogged-table-data",
-                              "--file", dump, postgres->Url()});
+                backup = RunProgram({ThrowawayPostgres::Program("pg_dump"), "--format=custom",
+                                     "--no-unlogged-table-data", "--file", dump, postgres->Url()});
                 // It says nothing when all is well.
                 backup.ok = backup.ok && backup.line.empty();
             } else {
@@ -80,8 +80,9 @@ protected:
         EXPECT_TRUE(ChildProcess({ThrowawayPostgres::Program("createdb"), "--host", postgres->SocketFolder(),
                                   "--username", "tarnwick", "restored"})
                         .Finish());
-        const Said restore = RunProgram({ThrowawayPostgres::Program("pg_restore"), "--exit-on-error", "--dbname",
-                                  postgres->Url("restored"), folder.Path("tarnwick.dump")});
+        const Said restore =
+            RunProgram({ThrowawayPostgres::Program("pg_restore"), "--exit-on-error", "--dbname",
+                        postgres->Url("restored"), folder.Path("tarnwick.dump")});
         EXPECT_TRUE(restore.ok) << restore.line;
         return {"--database", postgres->Url("restored")};
     }
@@ -111,7 +112,8 @@ TEST_P(OperatorCommandsTest, ABackupOfAServerThatIsWritingHoldsWhatWasAcknowledg
     };
     // The writes go on while the copy is being made, a few in flight at a time.
     const auto keepWriting = [&] {
-        while (next < kNoon + kRows && next - kNoon - static_cast<std::int64_t>(acknowledged.size()) < 8) write();
+        while (next < kNoon + kRows && next - kNoon - static_cast<std::int64_t>(acknowledged.size()) < 8)
+            write();
         ann.client.Poll();
     };
     while (acknowledged.size() < 40) keepWriting();
@@ -122,7 +124,8 @@ TEST_P(OperatorCommandsTest, ABackupOfAServerThatIsWritingHoldsWhatWasAcknowledg
 
     CloudPlayer annAgain(restored.address, kAnn);
     std::vector<std::int64_t> found;
-    for (const cloud::Row& row : annAgain.Scan(cloud::table::kParkNew).rows) found.push_back(row.Number("ReleaseDate"));
+    for (const cloud::Row& row : annAgain.Scan(cloud::table::kParkNew).rows)
+        found.push_back(row.Number("ReleaseDate"));
     EXPECT_THAT(before, testing::Each(testing::AnyOfArray(found)));
     EXPECT_THAT(found, testing::Each(testing::AnyOfArray(acknowledged))) << "Only what was written";
     EXPECT_EQ(annAgain.Download(cloud::bucket::kImgFace, "f_" + kAnn + ".jpg").body, kSomeJpeg);
@@ -171,8 +174,10 @@ TEST_P(OperatorCommandsTest, AGrantSaysWhatItLeftOrWhyItLeftNothing) {
     EXPECT_THAT(gifts(ann), testing::UnorderedElementsAre(Gift{50, 0}, Gift{20, 0}));
 
     // Once the game has marked the gift as received, the same amount may be granted again.
-    ASSERT_TRUE(ann.Put(cloud::table::kCompensation,
-                        {{"UserName", ann10}, {"X", 50}, {"Progress", cloud::gift::kReceived}, {"RegisterDate", kNoon}})
+    ASSERT_TRUE(ann.Put(cloud::table::kCompensation, {{"UserName", ann10},
+                                                      {"X", 50},
+                                                      {"Progress", cloud::gift::kReceived},
+                                                      {"RegisterDate", kNoon}})
                     .Ok());
     grant({{ann10, "50"}, true, "50 X are waiting"});
     EXPECT_THAT(gifts(ann), testing::UnorderedElementsAre(Gift{50, 0}, Gift{20, 0}));

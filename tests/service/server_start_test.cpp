@@ -89,7 +89,8 @@ TEST(ServerStartTest, AStartThatCannotServeSaysWhyAndMakesNothing) {
         std::string says;
     };
     const Case cases[] = {
-        {{"--operator-data", folder.Path("operatr")}, "The operator's folder " + folder.Path("operatr") + " is missing"},
+        {{"--operator-data", folder.Path("operatr")},
+         "The operator's folder " + folder.Path("operatr") + " is missing"},
         {{"--operator-data", folder.Path("empty")},
          "The list of featured parks " + folder.Path("empty/featured_parks.txt") + " is missing"},
         {{"--operator-data", folder.Path("unlisted")},
@@ -103,12 +104,14 @@ TEST(ServerStartTest, AStartThatCannotServeSaysWhyAndMakesNothing) {
         arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
         EXPECT_THAT(Refusal(arguments), HasSubstr(c.says));
         if (c.flags[0] == "--operator-data") {
-            EXPECT_FALSE(std::filesystem::exists(folder.Path("data"))) << "A database was made for " << c.says;
+            EXPECT_FALSE(std::filesystem::exists(folder.Path("data")))
+                << "A database was made for " << c.says;
         }
     }
     // A mistyped scheme is not taken for the name of a database on the local socket.
-    for (const auto& [url, says] : {std::pair{"postgresq://tarnwick:hunter2@db/tarnwick", R"(begins with "postgresq://")"},
-                                    {"tarnwick", "has no scheme"}}) {
+    for (const auto& [url, says] :
+         {std::pair{"postgresq://tarnwick:hunter2@db/tarnwick", R"(begins with "postgresq://")"},
+          {"tarnwick", "has no scheme"}}) {
         const std::string said = Refusal({"--database", url, "--listen", "127.0.0.1:0"});
         EXPECT_THAT(said, HasSubstr("The database's address is not understood: it " + std::string(says)));
         EXPECT_THAT(said, Not(HasSubstr("hunter2")));
@@ -118,19 +121,22 @@ TEST(ServerStartTest, AStartThatCannotServeSaysWhyAndMakesNothing) {
 
 TEST(ServerStartTest, OneServerServesADataFolderAndSaysWhatItServes) {
     TempDir folder;
-    const std::string list = game_data::Path(cloud::kOperatorFolder) + "/" + std::string(cloud::kFeaturedParksFile);
+    const std::string list =
+        game_data::Path(cloud::kOperatorFolder) + "/" + std::string(cloud::kFeaturedParksFile);
     const std::size_t featured = cloud::ParseFeaturedParks(files::Read(list)).size();
     {
         ChildProcess first(ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0"}));
         const std::string line = first.Await("Serving ");
-        EXPECT_THAT(line, HasSubstr("SQLite " + folder.Path("service.sqlite") + ", with " + std::to_string(featured) +
-                                    " featured parks from /"));
-        EXPECT_THAT(line, HasSubstr("rooms on UDP 127.0.0.1:" + std::to_string(PortOf(line)) + ". Listening on 127.0.0.1:"));
+        EXPECT_THAT(line, HasSubstr("SQLite " + folder.Path("service.sqlite") + ", with " +
+                                    std::to_string(featured) + " featured parks from /"));
+        EXPECT_THAT(line, HasSubstr("rooms on UDP 127.0.0.1:" + std::to_string(PortOf(line)) +
+                                    ". Listening on 127.0.0.1:"));
         EXPECT_EQ(Ask(PortOf(line), kAskReady), 200);
 
         EXPECT_THAT(Refusal({"--data", folder.Path(), "--listen", "127.0.0.1:0"}),
                     HasSubstr("Another tarnwick-server is serving " + folder.Path()));
-        EXPECT_TRUE(ChildProcess(ServerCommand({"--data", folder.Path(), "backup", folder.Path("copy")})).Finish())
+        EXPECT_TRUE(
+            ChildProcess(ServerCommand({"--data", folder.Path(), "backup", folder.Path("copy")})).Finish())
             << "An operator's command goes on beside it";
     }
     EXPECT_NO_THROW(ServerProcess("--data", folder.Path())) << "The folder is free once the first has ended";
@@ -155,7 +161,8 @@ TEST(ServerStartTest, TheLogTellsWhenTheDatabaseIsLostAndBackAndReadinessFollows
     url.insert(url.find('@'), ":hunter2");
     ChildProcess server(ServerCommand({"--database", url, "--listen", "127.0.0.1:0"}));
     const std::string line = server.Await("Serving ");
-    EXPECT_THAT(line, HasSubstr("PostgreSQL user=tarnwick host=" + postgres.SocketFolder() + " dbname=postgres, with "));
+    EXPECT_THAT(line, HasSubstr("PostgreSQL user=tarnwick host=" + postgres.SocketFolder() +
+                                " dbname=postgres, with "));
     EXPECT_THAT(line, Not(HasSubstr("hunter2")));
     const std::uint16_t port = PortOf(line);
     EXPECT_EQ(Ask(port, kAskReady), 200);

@@ -46,9 +46,11 @@ ENetHost* OpenHost(const TransportSettings& settings) {
         ready ? enet_host_create(listens ? &address : nullptr, settings.maxPeers, kChannelCount, 0, 0)
               : nullptr;
     if (!host) {
-        const sockaddr_in wanted{.sin_family = AF_INET, .sin_port = htons(address.port), .sin_addr = {address.host}};
+        const sockaddr_in wanted{
+            .sin_family = AF_INET, .sin_port = htons(address.port), .sin_addr = {address.host}};
         const std::string reason =
-            listens ? net::BindRefusal(reinterpret_cast<const sockaddr*>(&wanted), sizeof wanted, SOCK_DGRAM) : "";
+            listens ? net::BindRefusal(reinterpret_cast<const sockaddr*>(&wanted), sizeof wanted, SOCK_DGRAM)
+                    : "";
         throw std::runtime_error("cannot open UDP port " + std::to_string(settings.listenPort) +
                                  (reason.empty() ? "" : ": " + reason));
     }

@@ -22,9 +22,10 @@ std::unique_ptr<Database> OpenDatabase(const ServiceSettings& settings) {
     if (!settings.databaseUrl.empty()) return OpenPostgres(settings.databaseUrl);
     const std::string file = SqliteFile(settings.dataFolder);
     if (!settings.makesDatabase && !files::Exists(file)) {
-        throw std::runtime_error(fmt::format("There is no database in {}: {} is missing. Name the folder that "
-                                             "the server runs with.",
-                                             settings.dataFolder, file));
+        throw std::runtime_error(
+            fmt::format("There is no database in {}: {} is missing. Name the folder that "
+                        "the server runs with.",
+                        settings.dataFolder, file));
     }
     files::MakeFolders(settings.dataFolder);
     return OpenSqlite(file);
@@ -168,8 +169,7 @@ void Api::LeaveGift(const std::string& shortId, int x, const std::string& parkJs
                                     {{"UserName", shortId}, {"X", x}, {"Progress", progress}}, nowMs),
                     nowMs);
     // The park is there to be restored, so it goes when the gift does.
-    if (!parkJson.empty())
-        storage_.NameObject(cloud::bucket::kJsonPark, "pj_" + shortId + ".json", "", ends);
+    if (!parkJson.empty()) storage_.NameObject(cloud::bucket::kJsonPark, "pj_" + shortId + ".json", "", ends);
 }
 
 void Api::WatchDatabase() {
@@ -198,9 +198,10 @@ Admission Api::Screen(const Request& head) {
     if (path == std::vector<std::string>{"ready"}) {
         Require(head.declaredBytes == 0, Status::TooLarge, "The body is too large");
         return {.serve = [this](const Request&) {
-                    return watch_ && watch_->Answers() ? Response{.body = "ready\n"}
-                                                       : Response{Status::Unavailable, "The database does not answer"};
-                }};
+            return watch_ && watch_->Answers()
+                       ? Response{.body = "ready\n"}
+                       : Response{Status::Unavailable, "The database does not answer"};
+        }};
     }
     if (path == std::vector<std::string>{"functions", "getUtcTime"}) {
         Require(head.declaredBytes <= kMaxTimeBodyBytes, Status::TooLarge, "The body is too large");

@@ -41,7 +41,8 @@ public:
     /// Throws std::runtime_error, and leaves nothing, when the gift is malformed, when a gift of that
     /// amount is still waiting for the player (it would take its place), or when no player has claimed the
     /// id, unless `toUnclaimedId`.
-    void GrantGift(const std::string& shortId, int x, const std::string& parkJson, bool toUnclaimedId = false);
+    void GrantGift(const std::string& shortId, int x, const std::string& parkJson,
+                   bool toUnclaimedId = false);
 
     /// Starts asking the database, for the log and for `GET /ready`, until this object ends.
     void WatchDatabase();

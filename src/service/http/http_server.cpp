@@ -412,7 +412,8 @@ HttpServer::HttpServer(Settings settings) : state_(std::make_unique<State>(std::
     };
     const addrinfo wanted{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (const int fault = getaddrinfo(given.host.c_str(), std::to_string(given.port).c_str(), &wanted, &found)) {
+    if (const int fault =
+            getaddrinfo(given.host.c_str(), std::to_string(given.port).c_str(), &wanted, &found)) {
         throw failure(gai_strerror(fault));
     }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> address(found, freeaddrinfo);

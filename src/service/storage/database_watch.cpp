@@ -37,7 +37,8 @@ struct DatabaseWatch::State {
             lock.lock();
             const Clock::duration waited = Clock::now() - *askedAt;
             askedAt.reset();
-            lastFault = fault.empty() && waited > kPatience ? "it took longer than a second to answer" : fault;
+            lastFault =
+                fault.empty() && waited > kPatience ? "it took longer than a second to answer" : fault;
             alarm.wait_for(lock, kAskingInterval, [this] { return stopping; });
         }
         lock.unlock();
@@ -53,7 +54,7 @@ struct DatabaseWatch::State {
             const bool answers = AnswersLocked();
             if (answers == reportedAnswers) continue;
             reportedAnswers = answers;
-            const std::string line = answers ? "The database answers again"
+            const std::string line = answers   ? "The database answers again"
                                      : askedAt ? "The database is lost: it has not answered for a second"
                                                : "The database is lost: " + lastFault;
             lock.unlock();
@@ -78,11 +79,13 @@ struct DatabaseWatch::State {
     std::jthread judge;
 };
 
-DatabaseWatch::DatabaseWatch(std::unique_ptr<Database> database, std::function<void(const std::string&)> report)
+DatabaseWatch::DatabaseWatch(std::unique_ptr<Database> database,
+                             std::function<void(const std::string&)> report)
     : state_(std::make_shared<State>(std::move(database), std::move(report))) {
     // The asker holds the state, so that one that waits for a hanging database may outlive this object.
     std::thread([state = state_] { state->KeepAsking(); }).detach();
-    state_->judge = std::jthread([state = state_.get()](const std::stop_token& stop) { state->KeepJudging(stop); });
+    state_->judge =
+        std::jthread([state = state_.get()](const std::stop_token& stop) { state->KeepJudging(stop); });
 }
 
 DatabaseWatch::~DatabaseWatch() {

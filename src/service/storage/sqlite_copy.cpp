@@ -42,7 +42,8 @@ void Sync(const std::string& path, int flags) {
 
 void CopySqlite(const std::string& file, const std::string& copy) {
     std::error_code absent;
-    if (!std::filesystem::is_regular_file(file, absent)) throw DatabaseError("There is no database at " + file);
+    if (!std::filesystem::is_regular_file(file, absent))
+        throw DatabaseError("There is no database at " + file);
     if (std::filesystem::exists(copy, absent)) throw DatabaseError(copy + " is there already");
     // The copy is made under another name, so that one that was cut short is never taken for a database.
     const std::string partial = copy + ".partial";
@@ -58,14 +59,16 @@ void CopySqlite(const std::string& file, const std::string& copy) {
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> vacuum(statement, sqlite3_finalize);
         sqlite3_bind_text(statement, 1, partial.c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(statement) != SQLITE_DONE) {
-            throw DatabaseError("Cannot copy " + file + " to " + partial + ": " + sqlite3_errmsg(source.get()));
+            throw DatabaseError("Cannot copy " + file + " to " + partial + ": " +
+                                sqlite3_errmsg(source.get()));
         }
         const Handle check = Open(partial, SQLITE_OPEN_READONLY);
         sqlite3_stmt* verdict = nullptr;
         sqlite3_prepare_v2(check.get(), "PRAGMA quick_check(1)", -1, &verdict, nullptr);
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> held(verdict, sqlite3_finalize);
-        const bool sound = verdict && sqlite3_step(verdict) == SQLITE_ROW &&
-                           std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(verdict, 0)), "ok") == 0;
+        const bool sound =
+            verdict && sqlite3_step(verdict) == SQLITE_ROW &&
+            std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(verdict, 0)), "ok") == 0;
         if (!sound) throw DamagedDatabase("The copy " + partial + " did not read back whole");
     } catch (const DatabaseError&) {
         std::filesystem::remove(partial, absent);
