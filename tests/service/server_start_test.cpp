@@ -143,7 +143,8 @@ TEST(ServerStartTest, OneServerServesADataFolderAndSaysWhatItServes) {
 }
 
 TEST(ServerStartTest, AFullDiskAtTheStartIsNamed) {
-    for (const std::uintmax_t room : {0u, 64u << 10}) {
+    // With no room the schema is not written; with some, it is, and the featured parks are not.
+    for (const std::uintmax_t room : {0u, 160u << 10}) {
         SmallDisk disk;
         if (!disk.IsMounted()) GTEST_SKIP() << disk.Refusal();
         disk.Fill();
