@@ -108,12 +108,17 @@ TEST(ServerStartTest, AStartThatCannotServeSaysWhyAndMakesNothing) {
                 << "A database was made for " << c.says;
         }
     }
-    // A mistyped scheme is not taken for the name of a database on the local socket.
+    // A mistyped scheme is not taken for the name of a database on the local socket, and an address that
+    // libpq cannot read is not quoted with its password.
     for (const auto& [url, says] :
-         {std::pair{"postgresq://tarnwick:hunter2@db/tarnwick", R"(begins with "postgresq://")"},
-          {"tarnwick", "has no scheme"}}) {
+         {std::pair{"postgresq://tarnwick:hunter2@db/tarnwick", R"(it begins with "postgresq://")"},
+          {"tarnwick", "it has no scheme"},
+          {"tarnwick:hunter2@db/x?sslrootcert=file://y", "it has no scheme"},
+          {"postgresql://tarnwick:hunter2@[::1/tarnwick?password=hunter2&port=1",
+           R"("postgresql://tarnwick:***@[::1/tarnwick?password=***&port=1")"}}) {
         const std::string said = Refusal({"--database", url, "--listen", "127.0.0.1:0"});
-        EXPECT_THAT(said, HasSubstr("The database's address is not understood: it " + std::string(says)));
+        EXPECT_THAT(said, HasSubstr("The database's address is not understood: "));
+        EXPECT_THAT(said, HasSubstr(says));
         EXPECT_THAT(said, Not(HasSubstr("hunter2")));
         EXPECT_THAT(said, Not(HasSubstr("PGSQL")));
     }
