@@ -93,11 +93,12 @@ TEST(BehindTlsTest, TheNotesNginxBlockLoadsAndCarriesRequests) {
     block = Replaced(block, "http://127.0.0.1:7460", "http://127.0.0.1:" + serverPort);
     block = Replaced(block, "listen 7443 ssl", "listen 127.0.0.1:" + std::to_string(tlsPort) + " ssl");
     files::Replace(folder.Path("tarnwick.conf"), block);
-    // What Debian's main configuration holds around it, with the test's own folders.
-    files::Replace(folder.Path("nginx.conf"),
-                   "pid " + folder.Path("nginx.pid") + ";\nevents {}\nhttp {\n    access_log off;\n" +
-                       "    client_body_temp_path " + folder.Path("body") + ";\n    proxy_temp_path " +
-                       folder.Path("proxy") + ";\n    include " + folder.Path("tarnwick.conf") + ";\n}\n");
+    // What Debian's main configuration holds around it, with the test's own folders: nginx makes each
+    // folder of its temporary files as it starts, which only root may do in /var/lib/nginx.
+    std::string main = "pid " + folder.Path("nginx.pid") + ";\nevents {}\nhttp {\n    access_log off;\n";
+    for (const std::string kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
+        main += "    " + kind + "_temp_path " + folder.Path(kind) + ";\n";
+    files::Replace(folder.Path("nginx.conf"), main + "    include " + folder.Path("tarnwick.conf") + ";\n}\n");
 
     ChildProcess check({Nginx(), "-e", "stderr", "-t", "-c", folder.Path("nginx.conf")});
     EXPECT_THAT(check.Await("nginx: "), HasSubstr("syntax is ok"));
