@@ -98,7 +98,8 @@ TEST(BehindTlsTest, TheNotesNginxBlockLoadsAndCarriesRequests) {
     std::string main = "pid " + folder.Path("nginx.pid") + ";\nevents {}\nhttp {\n    access_log off;\n";
     for (const std::string kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
         main += "    " + kind + "_temp_path " + folder.Path(kind) + ";\n";
-    files::Replace(folder.Path("nginx.conf"), main + "    include " + folder.Path("tarnwick.conf") + ";\n}\n");
+    files::Replace(folder.Path("nginx.conf"),
+                   main + "    include " + folder.Path("tarnwick.conf") + ";\n}\n");
 
     ChildProcess check({Nginx(), "-e", "stderr", "-t", "-c", folder.Path("nginx.conf")});
     EXPECT_THAT(check.Await("nginx: "), HasSubstr("syntax is ok"));

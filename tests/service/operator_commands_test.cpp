@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/files.hpp"
 #include "net/cloud/names.hpp"
 #include "support/cloud_player.hpp"
 #include "support/server_process.hpp"
@@ -138,6 +139,8 @@ TEST_P(OperatorCommandsTest, ABackupOfAServerThatIsWritingHoldsWhatWasAcknowledg
 TEST_P(OperatorCommandsTest, AGrantSaysWhatItLeftOrWhyItLeftNothing) {
     const ServerProcess server = StartServer();
     const std::string ann10 = cloud::ShortId(kAnn), bob10 = cloud::ShortId(kBob);
+    const std::string park = folder.Path("park.json");
+    files::Replace(park, "[1]");
     const auto gifts = [&](CloudPlayer& player) {
         std::vector<std::pair<std::int64_t, std::int64_t>> held;
         for (const cloud::Row& row : player.Scan(cloud::table::kCompensation).rows)
@@ -167,11 +170,15 @@ TEST_P(OperatorCommandsTest, AGrantSaysWhatItLeftOrWhyItLeftNothing) {
              {{ann10, "50"}, true, "50 X are waiting for " + ann10},
              {{ann10, "50"}, false, "A gift of 50 X, granted at 20"},
              {{ann10, "0"}, false, "1 X or more"},
+             {{ann10, "-5", "--park", park}, false, "1 X or more"},
              {{ann10, "20"}, true, "20 X are waiting"},
+             {{ann10, "0", "--park", park}, true, "0 X are waiting"},
          })
         grant(c);
     using Gift = std::pair<std::int64_t, std::int64_t>;
-    EXPECT_THAT(gifts(ann), testing::UnorderedElementsAre(Gift{50, 0}, Gift{20, 0}));
+    EXPECT_THAT(gifts(ann), testing::UnorderedElementsAre(Gift{50, 0}, Gift{20, 0},
+                                                          Gift{0, cloud::gift::kWaitingWithPark}));
+    EXPECT_EQ(ann.Download(cloud::bucket::kJsonPark, "pj_" + ann10 + ".json").body, "[1]");
 
     // Once the game has marked the gift as received, the same amount may be granted again.
     ASSERT_TRUE(ann.Put(cloud::table::kCompensation, {{"UserName", ann10},
@@ -180,7 +187,8 @@ TEST_P(OperatorCommandsTest, AGrantSaysWhatItLeftOrWhyItLeftNothing) {
                                                       {"RegisterDate", kNoon}})
                     .Ok());
     grant({{ann10, "50"}, true, "50 X are waiting"});
-    EXPECT_THAT(gifts(ann), testing::UnorderedElementsAre(Gift{50, 0}, Gift{20, 0}));
+    EXPECT_THAT(gifts(ann), testing::UnorderedElementsAre(Gift{50, 0}, Gift{20, 0},
+                                                          Gift{0, cloud::gift::kWaitingWithPark}));
     if (postgres) return;
 
     const std::string mistyped = folder.Path("dat");

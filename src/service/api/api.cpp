@@ -131,7 +131,9 @@ void Api::GrantGift(const std::string& shortId, int x, const std::string& parkJs
     const int progress = parkJson.empty() ? cloud::gift::kWaiting : cloud::gift::kWaitingWithPark;
     try {
         Require(cloud::IsShortId(shortId), Status::BadRequest, "A short id is ten letters and digits");
-        Require(x > 0, Status::BadRequest, "A gift is of 1 X or more");
+        // A park alone may be given back.
+        Require(x > 0 || (x == 0 && !parkJson.empty()), Status::BadRequest,
+                "A gift is of 1 X or more, or of 0 X with a park");
         if (!toUnclaimedId && !gate_.IsClaimed(shortId)) {
             throw std::runtime_error(fmt::format(
                 "No player has claimed the id {} on this server: check it, or give --force to leave the gift "
