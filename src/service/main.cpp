@@ -129,7 +129,6 @@ void BackUp(const ServiceSettings& settings, const std::string& copyFolder) {
         throw std::runtime_error(
             "PostgreSQL is backed up with pg_dump: see \"Backing up\" in docs/server.md");
     }
-    files::MakeFolders(copyFolder);
     const std::string copy = SqliteFile(copyFolder);
     CopySqlite(SqliteFile(settings.dataFolder), copy);
     fmt::print("Copied {} to {}: a server started with --data {} serves it\n",

@@ -198,6 +198,14 @@ TEST_P(OperatorCommandsTest, AGrantSaysWhatItLeftOrWhyItLeftNothing) {
     EXPECT_FALSE(std::filesystem::exists(mistyped)) << "It made a database";
 }
 
+TEST(BackupCommandTest, AFolderWithoutADatabaseIsRefusedAndNoCopyIsBegun) {
+    const TempDir folder;
+    const Said said = Server({"--data", folder.Path("dat"), "backup", folder.Path("copy")});
+    EXPECT_FALSE(said.ok);
+    EXPECT_THAT(said.line, HasSubstr("There is no database at " + folder.Path("dat/service.sqlite")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("copy"))) << "It made the folder of a copy";
+}
+
 TEST(BackupCommandTest, PostgresIsLeftToItsOwnTools) {
     const Said said = Server({"--database", "postgresql://tarnwick@/postgres", "backup", "/tmp"});
     EXPECT_FALSE(said.ok);

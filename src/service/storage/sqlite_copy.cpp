@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "engine/platform/files.hpp"
 #include "service/storage/database.hpp"
 
 namespace tw::service {
@@ -45,6 +46,7 @@ void CopySqlite(const std::string& file, const std::string& copy) {
     if (!std::filesystem::is_regular_file(file, absent))
         throw DatabaseError("There is no database at " + file);
     if (std::filesystem::exists(copy, absent)) throw DatabaseError(copy + " is there already");
+    files::MakeFolders(std::filesystem::path(copy).parent_path().string());
     // The copy is made under another name, so that one that was cut short is never taken for a database.
     const std::string partial = copy + ".partial";
     std::filesystem::remove(partial, absent);
