@@ -9,7 +9,11 @@ GAME_PACKAGES=(
     libsqlite3-dev libpq-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 
-TEST_PACKAGES=(git clang-format openssl postgresql xvfb xdotool x11-apps netpbm)
+TEST_PACKAGES=(git clang-format openssl postgresql nginx xvfb xdotool x11-apps netpbm)
+
+# The tests start nginx themselves, each on a port of its own: the service that its package starts would
+# serve a page on port 80 of every address, now and at every boot.
+QUIET_SERVICES=(nginx)
 
 is_debian_12() {
     [ -r /etc/os-release ] && (. /etc/os-release && [ "$ID" = debian ] && [ "${VERSION_ID:-}" = 12 ])
@@ -37,4 +41,21 @@ ensure_packages() {
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -qq --yes --no-install-recommends "${missing[@]}"
+    quiet_services "${missing[@]}"
+}
+
+# Stops the services in QUIET_SERVICES that installing the named packages started, and keeps them from
+# starting at boot. One that was there before is left as it was, since its package was not installed here.
+quiet_services() {
+    local package
+    for package in "$@"; do
+        [[ " ${QUIET_SERVICES[*]} " == *" $package "* ]] || continue
+        echo "Stopping the $package service that its package started"
+        if [ -d /run/systemd/system ]; then
+            "${as_root[@]}" systemctl disable --now --quiet "$package.service" || true
+        else
+            "${as_root[@]}" invoke-rc.d "$package" stop || true
+            "${as_root[@]}" update-rc.d "$package" disable || true
+        fi
+    done
 }

@@ -1,9 +1,12 @@
 // tarnwick-server: the service as a program of its own. docs/server.md says how to run it.
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <semaphore>
 #include <thread>
 
@@ -11,6 +14,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/platform/files.hpp"
 #include "engine/platform/game_data.hpp"
@@ -19,6 +23,8 @@
 #include "service/api/api.hpp"
 #include "service/rooms/room_directory.hpp"
 #include "service/service.hpp"
+#include "service/start_checks.hpp"
+#include "service/storage/database.hpp"
 
 namespace tw::service {
 namespace {
@@ -34,6 +40,7 @@ struct Gift {
     std::string shortId;
     int x = 0;
     std::string parkFile;
+    bool toUnclaimedId = false;
 };
 
 void SetListenAddress(ServiceSettings& settings, const std::string& address) {
@@ -102,7 +109,34 @@ CLI::App* AddGrantCommand(CLI::App& flags, Gift& gift) {
     grant->add_option("SHORT_ID", gift.shortId, "The first ten characters of the player's id")->required();
     grant->add_option("X", gift.x, "The amount of X")->required();
     grant->add_option("--park", gift.parkFile, "A park file to restore as well")->check(CLI::ExistingFile);
+    grant->add_flag("--force", gift.toUnclaimedId, "Grant it even if no player has claimed the id yet");
     return grant;
+}
+
+CLI::App* AddBackupCommand(CLI::App& flags, std::string& copyFolder) {
+    CLI::App* backup =
+        flags.add_subcommand("backup", "Copy the SQLite database, while it serves or not, and exit")
+            ->fallthrough();
+    backup->add_option("DEST", copyFolder, "A new data folder for the copy")->required();
+    return backup;
+}
+
+void Grant(ServiceSettings settings, const Gift& gift) {
+    settings.makesDatabase = false;
+    Api(settings).GrantGift(gift.shortId, gift.x, gift.parkFile.empty() ? "" : files::Read(gift.parkFile),
+                            gift.toUnclaimedId);
+    fmt::print("{} X are waiting for {}\n", gift.x, gift.shortId);
+}
+
+void BackUp(const ServiceSettings& settings, const std::string& copyFolder) {
+    if (!settings.databaseUrl.empty()) {
+        throw std::runtime_error(
+            "PostgreSQL is backed up with pg_dump: see \"Backing up\" in docs/server.md");
+    }
+    const std::string copy = SqliteFile(copyFolder);
+    CopySqlite(SqliteFile(settings.dataFolder), copy);
+    fmt::print("Copied {} to {}: a server started with --data {} serves it\n",
+               SqliteFile(settings.dataFolder), copy, copyFolder);
 }
 
 /// It comes from the environment, because other users of a machine can read a command line.
@@ -134,19 +168,38 @@ void ServeUntilStopped(const ServiceSettings& settings) {
 
     // What was acknowledged is committed already, so a database that hangs does not keep the server
     // from ending: a moment after it was told, it ends without waiting for what it still asks of it.
+    // Whichever ends the server first, this or the stop below, is the only one to: an ordinary end
+    // keeps its exit handlers, the sanitizers' checks among them.
     static std::binary_semaphore told{0};
+    static std::atomic<bool> ending{false};
     std::thread([stops] {
         int received = 0;
         sigwait(&stops, &received);
         told.release();
         std::this_thread::sleep_for(kStopPatience);
+        if (ending.exchange(true)) return;
         std::fflush(stdout);
         std::_Exit(EXIT_SUCCESS);
     }).detach();
-    const Service service(settings);
-    fmt::print("Listening on {}\n", service.Address());
-    std::fflush(stdout);
-    told.acquire();
+
+    // Checked before the database is touched, so that nothing is made for a server that will not start.
+    const int featuredParks = FeaturedParksIn(settings.operatorFolder);
+    std::optional<DataFolderLock> lock;
+    if (settings.databaseUrl.empty()) lock.emplace(settings.dataFolder);
+    {
+        const Service service(settings);
+        // One line that says what is served, and ends with the address that scripts look for.
+        fmt::print("Serving {}, with {} featured parks from {}, rooms on UDP {}. Listening on {}\n",
+                   StorageLocation(settings), featuredParks,
+                   std::filesystem::absolute(settings.operatorFolder).lexically_normal().string(),
+                   service.RoomsAddress(), service.Address());
+        std::fflush(stdout);
+        told.acquire();
+    }
+    // Too late: the forced end has begun, and this thread must not run the exit handlers beside it.
+    if (ending.exchange(true)) {
+        for (;;) pause();
+    }
 }
 
 int Main(int argc, char** argv) {
@@ -158,15 +211,18 @@ int Main(int argc, char** argv) {
                              .operatorToken = OperatorToken(),
                              .threads = std::clamp(std::thread::hardware_concurrency(), 2u, 16u)};
     Gift gift;
+    std::string copyFolder;
     CLI::App flags("Tarnwick's online service");
     AddServerFlags(flags, settings);
     const CLI::App* grant = AddGrantCommand(flags, gift);
+    const CLI::App* backup = AddBackupCommand(flags, copyFolder);
+    flags.require_subcommand(0, 1);
     CLI11_PARSE(flags, argc, argv);
 
     if (grant->parsed()) {
-        Api(settings).GrantGift(gift.shortId, gift.x,
-                                gift.parkFile.empty() ? "" : files::Read(gift.parkFile));
-        fmt::print("{} X are waiting for {}\n", gift.x, gift.shortId);
+        Grant(settings, gift);
+    } else if (backup->parsed()) {
+        BackUp(settings, copyFolder);
     } else {
         ServeUntilStopped(settings);
     }

@@ -51,6 +51,7 @@ struct Service::State {
     explicit State(const ServiceSettings& settings)
         : host(settings.host), api(settings), sweeper(KeepSweeping, std::ref(api)) {
         api.Sweep();
+        api.WatchDatabase();
         // The system's choice of a TCP port may be taken for UDP.
         for (int attemptsLeft = settings.port == 0 ? kPortAttempts : 1; !rooms;) {
             ListenForHttp(settings);
@@ -93,14 +94,12 @@ struct Service::State {
         if (settings.behindProxy && besideHttp) limits.maxPlayersPerAddress = limits.maxPlayers;
         if (!directory) directory = RoomsDirectory(settings);
         limits.directory = directory;
-        if (besideHttp) {
-            rooms.emplace(RoomsHost(settings.host), http->Port(), limits);
-        } else {
-            rooms.emplace(settings.roomsHost, settings.roomsPort, limits);
-        }
+        roomsHost = besideHttp ? RoomsHost(settings.host) : settings.roomsHost;
+        rooms.emplace(roomsHost, besideHttp ? http->Port() : settings.roomsPort, limits);
     }
 
     std::string host;
+    std::string roomsHost;
     Api api;
     std::optional<HttpServer> http;
     std::shared_ptr<rooms::RoomDirectory> directory;
@@ -123,6 +122,10 @@ std::uint16_t Service::RoomsPort() const {
 std::string Service::Address() const {
     return IsIpv6(state_->host) ? fmt::format("[{}]:{}", state_->host, Port())
                                 : fmt::format("{}:{}", state_->host, Port());
+}
+
+std::string Service::RoomsAddress() const {
+    return fmt::format("{}:{}", state_->roomsHost, RoomsPort());
 }
 
 }  // namespace tw::service

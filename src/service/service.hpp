@@ -21,6 +21,8 @@ public:
     std::uint16_t RoomsPort() const;
     /// "HOST:PORT".
     std::string Address() const;
+    /// "IPV4-HOST:PORT" of UDP.
+    std::string RoomsAddress() const;
 
 private:
     struct State;

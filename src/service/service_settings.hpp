@@ -22,6 +22,8 @@ struct ServiceSettings {
     std::string databaseUrl;     ///< "postgresql://...", to be used instead of SQLite.
     std::string operatorFolder;  ///< The featured parks and the objects that come with the service.
     std::string operatorToken;   ///< Without one, no request counts as the operator's.
+    /// False for an operator's command on a server's folder: a folder without a database is a mistake then.
+    bool makesDatabase = true;
 
     unsigned threads = 1;
     bool behindProxy = false;  ///< Every request comes through a proxy that sets X-Forwarded-For.

@@ -384,6 +384,26 @@ TEST_F(SharingTest, AGiftWhoseMarkWasLostIsNotPaidAgainButAGrantAgainIs) {
     }
 }
 
+TEST_F(SharingTest, ASecondGiftOfOneAmountIsRefusedUntilTheFirstIsCollected) {
+    OnlineRun a = Play("a");
+    const auto grant = [&] { service::Api(settings).GrantGift(a.db.ShortUserID(), 30, ""); };
+    const auto collect = [&] {
+        a.connect->Compensation();
+        a.Settle();
+        return a.Dialog();
+    };
+    grant();
+    // Both would be one row, which the game pays once.
+    EXPECT_THROW(grant(), std::runtime_error);
+    EXPECT_EQ(collect(), "You got 30X.");
+    EXPECT_EQ(a.db.GetTotalX(), 40);
+    nowMs += 60'000;
+    grant();
+    EXPECT_EQ(collect(), "You got 30X.");
+    EXPECT_EQ(collect(), "You've already got it.");
+    EXPECT_EQ(a.db.GetTotalX(), 70);
+}
+
 TEST_F(SharingTest, AGiftRestoresOnlyARealParkAndKeepsTheOldOne) {
     OnlineRun a = Play("a");
     const std::string path = a.db.GetParkJsonPath(), old = R"({"idmg":1,"parkInfo":[]})";

@@ -239,9 +239,10 @@ TEST_P(StorageTest, AGiftGrantedFromTheCommandLineReachesARunningServer) {
                                            postgres ? postgres->Url() : folder.Path(), "grant", id, "50"}))
             .Finish();
     };
+    CloudPlayer ann(server.address, kAnn);
     EXPECT_FALSE(grant("../etc"));
     ASSERT_TRUE(grant(cloud::ShortId(kAnn)));
-    const cloud::Page gifts = CloudPlayer(server.address, kAnn).Scan(cloud::table::kCompensation);
+    const cloud::Page gifts = ann.Scan(cloud::table::kCompensation);
     ASSERT_EQ(gifts.rows.size(), 1u);
     EXPECT_EQ(gifts.rows[0].Number("X"), 50);
 }

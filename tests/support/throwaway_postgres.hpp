@@ -55,13 +55,17 @@ public:
         for (const pid_t process : processes) kill(process, frozen ? SIGSTOP : SIGCONT);
     }
 
-    std::string Url() const { return "postgresql://tarnwick@/postgres?host=" + folder_.Path(); }
+    std::string Url(const std::string& database = "postgres") const {
+        return "postgresql://tarnwick@/" + database + "?host=" + folder_.Path();
+    }
+
+    /// Where its socket lies, for the programs that take a host.
+    std::string SocketFolder() const { return folder_.Path(); }
 
     /// The server's first process, whose children serve the connections.
     pid_t Id() const { return server_->Id(); }
 
-private:
-    /// Debian keeps the server's programs off the PATH.
+    /// One of the programs of this server's version: Debian keeps them off the PATH.
     static std::string Program(const std::string& name) {
         std::error_code notDebian;
         for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql", notDebian)) {
@@ -70,6 +74,7 @@ private:
         return name;
     }
 
+private:
     std::string fsync_;
     /// PostgreSQL refuses to run as root.
     const passwd* user_ = geteuid() == 0 ? getpwnam("nobody") : nullptr;

@@ -8,6 +8,9 @@
 #include <utility>
 
 #include <enet/enet.h>
+#include <netinet/in.h>
+
+#include "net/bind_refusal.hpp"
 
 namespace tw::rooms {
 namespace {
@@ -42,7 +45,15 @@ ENetHost* OpenHost(const TransportSettings& settings) {
     ENetHost* host =
         ready ? enet_host_create(listens ? &address : nullptr, settings.maxPeers, kChannelCount, 0, 0)
               : nullptr;
-    if (!host) throw std::runtime_error("cannot open UDP port " + std::to_string(settings.listenPort));
+    if (!host) {
+        const sockaddr_in wanted{
+            .sin_family = AF_INET, .sin_port = htons(address.port), .sin_addr = {address.host}};
+        const std::string reason =
+            listens ? net::BindRefusal(reinterpret_cast<const sockaddr*>(&wanted), sizeof wanted, SOCK_DGRAM)
+                    : "";
+        throw std::runtime_error("cannot open UDP port " + std::to_string(settings.listenPort) +
+                                 (reason.empty() ? "" : ": " + reason));
+    }
 
     host->duplicatePeers = settings.maxPeersPerAddress;
     host->maximumPacketSize = settings.maxIncomingBytes;

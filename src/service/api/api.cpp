@@ -20,8 +20,23 @@ constexpr const char* kJson = "application/json";
 
 std::unique_ptr<Database> OpenDatabase(const ServiceSettings& settings) {
     if (!settings.databaseUrl.empty()) return OpenPostgres(settings.databaseUrl);
+    const std::string file = SqliteFile(settings.dataFolder);
+    if (!settings.makesDatabase && !files::Exists(file)) {
+        throw std::runtime_error(
+            fmt::format("There is no database in {}: {} is missing. Name the folder that "
+                        "the server runs with.",
+                        settings.dataFolder, file));
+    }
     files::MakeFolders(settings.dataFolder);
-    return OpenSqlite(settings.dataFolder + "/service.sqlite");
+    return OpenSqlite(file);
+}
+
+/// "yyyy-MM-dd HH:mm UTC" of a time stamp "yyyyMMddHHmmssfff".
+std::string ReadableStamp(std::int64_t stamp) {
+    const std::string digits = std::to_string(stamp);
+    if (digits.size() != 17) return digits;
+    return fmt::format("{}-{}-{} {}:{} UTC", digits.substr(0, 4), digits.substr(4, 2), digits.substr(6, 2),
+                       digits.substr(8, 2), digits.substr(10, 2));
 }
 
 std::int64_t NumberParameter(const Request& request, const std::string& name, std::int64_t whenAbsent) {
@@ -112,26 +127,55 @@ void Api::Sweep() noexcept {
     }
 }
 
-void Api::GrantGift(const std::string& shortId, int x, const std::string& parkJson) {
-    const Caller theOperator{.isOperator = true};
+void Api::GrantGift(const std::string& shortId, int x, const std::string& parkJson, bool toUnclaimedId) {
     const int progress = parkJson.empty() ? cloud::gift::kWaiting : cloud::gift::kWaitingWithPark;
     try {
         Require(cloud::IsShortId(shortId), Status::BadRequest, "A short id is ten letters and digits");
-        if (!parkJson.empty()) {
-            objects_.Put(theOperator, cloud::bucket::kJsonPark, "pj_" + shortId + ".json", parkJson, Now());
+        // A park alone may be given back.
+        Require(x > 0 || (x == 0 && !parkJson.empty()), Status::BadRequest,
+                "A gift is of 1 X or more, or of 0 X with a park");
+        if (!toUnclaimedId && !gate_.IsClaimed(shortId)) {
+            throw std::runtime_error(fmt::format(
+                "No player has claimed the id {} on this server: check it, or give --force to leave the gift "
+                "all the same",
+                shortId));
         }
-        const std::int64_t nowMs = settings_.clockMs();
-        const Seconds ends =
-            tables_.Put(theOperator, cloud::table::kCompensation,
-                        DatedByOperator(cloud::table::kCompensation,
-                                        {{"UserName", shortId}, {"X", x}, {"Progress", progress}}, nowMs),
-                        nowMs);
-        // The park is there to be restored, so it goes when the gift does.
-        if (!parkJson.empty())
-            storage_.NameObject(cloud::bucket::kJsonPark, "pj_" + shortId + ".json", "", ends);
+        storage_.Together([&] { LeaveGift(shortId, x, parkJson, progress); });
     } catch (const Refusal& refusal) {
         throw std::runtime_error(refusal.reason);
     }
+}
+
+void Api::LeaveGift(const std::string& shortId, int x, const std::string& parkJson, int progress) {
+    const Caller theOperator{.isOperator = true};
+    // Until the game has marked a gift as received, a second one of the same amount would take its row.
+    storage_.HoldPlayer(shortId);
+    const RowKey key{std::string(cloud::table::kCompensation), shortId, x};
+    if (const std::optional<std::string> held = storage_.GetRow(key, Now())) {
+        const cloud::Row waiting = cloud::DecodeRow(*held).value_or(cloud::Row{});
+        if (cloud::gift::IsWaiting(waiting.Number("Progress"))) {
+            throw Refusal{Status::Conflict,
+                          fmt::format("A gift of {} X, granted at {}, is still waiting for {}, and a second "
+                                      "one of the same amount would only take its place: grant another "
+                                      "amount, or this one again once the player has collected it",
+                                      x, ReadableStamp(waiting.Number("RegisterDate")), shortId)};
+        }
+    }
+    if (!parkJson.empty()) {
+        objects_.Put(theOperator, cloud::bucket::kJsonPark, "pj_" + shortId + ".json", parkJson, Now());
+    }
+    const std::int64_t nowMs = settings_.clockMs();
+    const Seconds ends =
+        tables_.Put(theOperator, cloud::table::kCompensation,
+                    DatedByOperator(cloud::table::kCompensation,
+                                    {{"UserName", shortId}, {"X", x}, {"Progress", progress}}, nowMs),
+                    nowMs);
+    // The park is there to be restored, so it goes when the gift does.
+    if (!parkJson.empty()) storage_.NameObject(cloud::bucket::kJsonPark, "pj_" + shortId + ".json", "", ends);
+}
+
+void Api::WatchDatabase() {
+    watch_ = std::make_unique<DatabaseWatch>(OpenDatabase(settings_), settings_.report);
 }
 
 void Api::SeedFeaturedParks() {
@@ -153,6 +197,14 @@ Admission Api::Screen(const Request& head) {
     const std::vector<std::string>& path = head.path;
     Require(std::ranges::all_of(path, cloud::IsSafeName), Status::BadRequest, "A name is malformed");
 
+    if (path == std::vector<std::string>{"ready"}) {
+        Require(head.declaredBytes == 0, Status::TooLarge, "The body is too large");
+        return {.serve = [this](const Request&) {
+            return watch_ && watch_->Answers()
+                       ? Response{.body = "ready\n"}
+                       : Response{Status::Unavailable, "The database does not answer"};
+        }};
+    }
     if (path == std::vector<std::string>{"functions", "getUtcTime"}) {
         Require(head.declaredBytes <= kMaxTimeBodyBytes, Status::TooLarge, "The body is too large");
         return {.maxBodyBytes = kMaxTimeBodyBytes, .serve = [this](const Request&) {

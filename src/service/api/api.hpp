@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "service/api/forward_clock.hpp"
@@ -11,6 +12,7 @@
 #include "service/http/message.hpp"
 #include "service/quiet_reports.hpp"
 #include "service/service_settings.hpp"
+#include "service/storage/database_watch.hpp"
 #include "service/storage/storage.hpp"
 
 namespace tw::service {
@@ -36,8 +38,14 @@ public:
     void Sweep() noexcept;
 
     /// Leaves `x` X for a player to collect and, unless `parkJson` is empty, that park to be restored.
-    /// Throws std::runtime_error when the gift is malformed.
-    void GrantGift(const std::string& shortId, int x, const std::string& parkJson);
+    /// Throws std::runtime_error, and leaves nothing, when the gift is malformed, when a gift of that
+    /// amount is still waiting for the player (it would take its place), or when no player has claimed the
+    /// id, unless `toUnclaimedId`.
+    void GrantGift(const std::string& shortId, int x, const std::string& parkJson,
+                   bool toUnclaimedId = false);
+
+    /// Starts asking the database, for the log and for `GET /ready`, until this object ends.
+    void WatchDatabase();
 
 private:
     void SeedFeaturedParks();
@@ -50,6 +58,7 @@ private:
     Response RouteTables(const Request& request, const Caller& caller, std::int64_t nowMs);
     Response RouteObjects(const Request& request, const Caller& caller);
     Seconds Now() const { return settings_.clockMs() / 1000; }
+    void LeaveGift(const std::string& shortId, int x, const std::string& parkJson, int progress);
 
     ServiceSettings settings_;
     /// The bounds' time, which a clock that is set back does not take back.
@@ -60,6 +69,7 @@ private:
     Gate gate_;
     Tables tables_;
     Objects objects_;
+    std::unique_ptr<DatabaseWatch> watch_;
 };
 
 }  // namespace tw::service

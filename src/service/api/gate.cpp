@@ -68,6 +68,11 @@ std::optional<std::string> Gate::ProofOf(std::string_view userId) {
     return std::move(held->proof);
 }
 
+bool Gate::IsClaimed(std::string_view shortId) {
+    const std::optional<std::string> held = storage_.ProofOf(shortId);
+    return held && IsProof(*held);
+}
+
 void Gate::Reserve(std::string_view userId) {
     // Nobody can prove a reserved id, so the time of the claim never counts.
     storage_.Claim(cloud::ShortId(userId), "reserved", 0);

@@ -50,6 +50,9 @@ public:
     /// of that credential (it shares only the short id). Claims nothing.
     std::optional<std::string> ProofOf(std::string_view userId);
 
+    /// Whether a player has claimed the short id. A reserved one is not claimed.
+    bool IsClaimed(std::string_view shortId);
+
     /// Keeps an id that nobody has claimed from ever being claimed.
     void Reserve(std::string_view userId);
 

@@ -14,6 +14,7 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
+#include "net/bind_refusal.hpp"
 #include "service/http/address_block.hpp"
 #include "service/http/answer_shelf.hpp"
 #include "service/http/body_budget.hpp"
@@ -405,11 +406,15 @@ std::size_t LeaveEscaped(void*, MHD_Connection*, char* text) {
 
 HttpServer::HttpServer(Settings settings) : state_(std::make_unique<State>(std::move(settings))) {
     const Settings& given = state_->settings;
-    const std::runtime_error failure(fmt::format("Cannot listen on {}:{}", given.host, given.port));
+    const auto failure = [&](const std::string& reason) {
+        return std::runtime_error(fmt::format("Cannot listen on {}:{}{}{}", given.host, given.port,
+                                              reason.empty() ? "" : ": ", reason));
+    };
     const addrinfo wanted{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (getaddrinfo(given.host.c_str(), std::to_string(given.port).c_str(), &wanted, &found) != 0) {
-        throw failure;
+    if (const int fault =
+            getaddrinfo(given.host.c_str(), std::to_string(given.port).c_str(), &wanted, &found)) {
+        throw failure(gai_strerror(fault));
     }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> address(found, freeaddrinfo);
 
@@ -431,7 +436,7 @@ HttpServer::HttpServer(Settings settings) : state_(std::make_unique<State>(std::
                                MHD_OPTION_UNESCAPE_CALLBACK, LeaveEscaped, nullptr,
                                MHD_OPTION_END);
     // clang-format on
-    if (!daemon_) throw failure;
+    if (!daemon_) throw failure(net::BindRefusal(address->ai_addr, address->ai_addrlen, SOCK_STREAM));
 }
 
 HttpServer::~HttpServer() {

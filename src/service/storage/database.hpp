@@ -44,7 +44,17 @@ public:
     virtual void Together(const std::function<void()>& work) = 0;
 };
 
+/// The server's SQLite file in a data folder.
+std::string SqliteFile(const std::string& dataFolder);
 std::unique_ptr<Database> OpenSqlite(const std::string& file);
+/// Throws a DatabaseError, without a word of the address, when `url` is no "postgresql://" address.
 std::unique_ptr<Database> OpenPostgres(const std::string& url);
+
+/// Writes a whole, consistent copy of the database in `file`, which a server may be writing meanwhile, to
+/// `copy`, which must not be there yet (its folder is made if need be): it is a database of its own,
+/// without a journal beside it.
+void CopySqlite(const std::string& file, const std::string& copy);
+/// Where the address leads, without its password: the settings that libpq reads from it.
+std::string PostgresLocation(const std::string& url);
 
 }  // namespace tw::service

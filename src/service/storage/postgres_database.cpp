@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <exception>
 #include <map>
+#include <string_view>
 
 #include <libpq-fe.h>
 
@@ -9,6 +13,26 @@
 
 namespace tw::service {
 namespace {
+
+constexpr std::array<std::string_view, 2> kSchemes{"postgresql://", "postgres://"};
+
+/// The address with the passwords that it may hold, of its user and among its parameters, hidden.
+std::string WithoutPasswords(std::string url) {
+    constexpr std::string_view kHidden = "***";
+    const std::size_t start = url.find("://") + 3;
+    // libpq ends the user's part at the first "@" or "/".
+    const std::size_t userEnd = url.find_first_of("@/", start);
+    const std::size_t colon = url.find(':', start);
+    if (userEnd != std::string::npos && url[userEnd] == '@' && colon < userEnd)
+        url.replace(colon + 1, userEnd - colon - 1, kHidden);
+    constexpr std::string_view kKey = "password=";
+    for (std::size_t at = url.find('?'); at != std::string::npos; at = url.find('&', at + 1)) {
+        if (url.compare(at + 1, kKey.size(), kKey) != 0) continue;
+        const std::size_t value = at + 1 + kKey.size();
+        url.replace(value, url.find('&', value) - value, kHidden);
+    }
+    return url;
+}
 
 constexpr int kTextFormat = 0;
 constexpr int kBinaryFormat = 1;
@@ -152,7 +176,50 @@ private:
 }  // namespace
 
 std::unique_ptr<Database> OpenPostgres(const std::string& url) {
+    constexpr std::string_view kNotUnderstood = "The database's address is not understood: ";
+    // libpq takes anything else for the name of a database on the local socket, and says only that
+    // the socket did not answer.
+    if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
+        const std::size_t end = url.find("://");
+        const bool isScheme = end != std::string::npos && end > 0 &&
+                              std::ranges::all_of(url.substr(0, end), [](unsigned char c) {
+                                  return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+                              });
+        const std::string begins =
+            isScheme ? "begins with \"" + url.substr(0, end + 3) + "\"" : std::string("has no scheme");
+        throw DatabaseError(std::string(kNotUnderstood) + "it " + begins +
+                            ", and a PostgreSQL address begins with \"postgresql://\"");
+    }
+    // libpq's reasons for not reading an address quote it whole, password and all.
+    char* fault = nullptr;
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), &fault);
+    if (!options) {
+        std::string reason = fault ? fault : "libpq cannot read it";
+        PQfreemem(fault);
+        while (!reason.empty() && std::isspace(static_cast<unsigned char>(reason.back()))) reason.pop_back();
+        for (std::size_t at = reason.find(url); at != std::string::npos; at = reason.find(url, at + 1))
+            reason.replace(at, url.size(), WithoutPasswords(url));
+        throw DatabaseError(std::string(kNotUnderstood) + reason);
+    }
+    PQconninfoFree(options);
     return std::make_unique<PostgresDatabase>(url);
+}
+
+std::string PostgresLocation(const std::string& url) {
+    char* fault = nullptr;
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), &fault);
+    PQfreemem(fault);
+    if (!options) return "an address that libpq cannot read";
+    std::string location;
+    for (const std::string_view wanted : {"user", "host", "hostaddr", "port", "dbname"}) {
+        for (const PQconninfoOption* option = options; option->keyword; ++option) {
+            if (option->val && *option->val && option->keyword == wanted) {
+                location += (location.empty() ? "" : " ") + std::string(wanted) + "=" + option->val;
+            }
+        }
+    }
+    PQconninfoFree(options);
+    return location;
 }
 
 }  // namespace tw::service

@@ -23,7 +23,7 @@ constexpr int kBusyTimeoutMs = 5000;
 
 class SqliteConnection {
 public:
-    explicit SqliteConnection(const std::string& file) {
+    explicit SqliteConnection(const std::string& file) : file_(file) {
         sqlite3* opened = nullptr;
         const int outcome = sqlite3_open_v2(
             file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -96,13 +96,17 @@ private:
                                                          : verdict[0];
     }
 
+    /// Whoever runs the server hears which file, as when the disk is full.
     void Check(int outcome) const {
         if (outcome == SQLITE_OK) return;
         const std::string reason = std::string("SQLite: ") + sqlite3_errmsg(handle_.get());
-        if (outcome == SQLITE_NOTADB || outcome == SQLITE_CORRUPT) throw DamagedDatabase(reason);
-        throw DatabaseError(reason);
+        if (outcome == SQLITE_NOTADB || outcome == SQLITE_CORRUPT) {
+            throw DamagedDatabase(file_ + " is damaged: " + reason);
+        }
+        throw DatabaseError(file_ + ": " + reason);
     }
 
+    std::string file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_{nullptr, sqlite3_close};
     std::map<const char*, Statement> statements_;
 };
@@ -130,19 +134,12 @@ public:
     /// A damaged file is found here, before anything is written into it.
     void Define(const std::string& statements) override {
         RequireWritable(file_);
-        try {
-            pool_.With([&](SqliteConnection& connection) {
-                if (const std::string fault = connection.FirstFault(); !fault.empty()) {
-                    throw DamagedDatabase(fault);
-                }
-                return connection.Execute("PRAGMA journal_mode = WAL; BEGIN IMMEDIATE;" + statements +
-                                          "COMMIT;");
-            });
-        } catch (const DamagedDatabase& fault) {
-            throw DamagedDatabase(file_ + " is damaged: " + fault.what());
-        } catch (const DatabaseError& fault) {
-            throw DatabaseError(file_ + ": " + fault.what());
-        }
+        pool_.With([&](SqliteConnection& connection) {
+            if (const std::string fault = connection.FirstFault(); !fault.empty()) {
+                throw DamagedDatabase(file_ + " is damaged: " + fault);
+            }
+            return connection.Execute("PRAGMA journal_mode = WAL; BEGIN IMMEDIATE;" + statements + "COMMIT;");
+        });
     }
 
     std::vector<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters) override {
@@ -210,6 +207,10 @@ private:
 };
 
 }  // namespace
+
+std::string SqliteFile(const std::string& dataFolder) {
+    return dataFolder + "/service.sqlite";
+}
 
 std::unique_ptr<Database> OpenSqlite(const std::string& file) {
     return std::make_unique<SqliteDatabase>(file);
