@@ -430,6 +430,21 @@ TEST_F(MultiplayerAcrossServers, AGameSentToAServerRestartedOnItsAddressMakesIts
         "expect errors 0");
 }
 
+TEST_F(MultiplayerAcrossServers, AGameSentToAServerThatStandsStillMeetsAtHomeWithinSeconds) {
+    Start(1, server.address);
+    Start(1, second.address);
+    games[0].Do(kMeet);
+    Scout(second.address, {"free_somebody_"}).Await("free_somebody_", true);
+    games[1].Do();
+
+    // Its room is still listed on the other for a few seconds, and the game is sent there.
+    kill(server.Id(), SIGSTOP);
+    const auto stopped = std::chrono::steady_clock::now();
+    const Json met = games[1].Do(std::string(kMeet) + "expect room.players 1\nexpect errors 0");
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, 3s);
+    EXPECT_NE(met["room"]["name"], games[0].Do()["room"]["name"]);
+}
+
 /// One server on PostgreSQL.
 class MultiplayerOnPostgres : protected SharedDatabase, public Multiplayer {
 protected:
