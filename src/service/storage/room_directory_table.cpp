@@ -21,19 +21,19 @@ constexpr const char* kSchema = R"(
         PRIMARY KEY (game_version, protocol, place));
 )";
 
-// A place's open rooms with a free place, and its full ones, each a range of its own, the oldest first,
-// so that a lobby finds the first that will do without reading the others: where every game looks,
-// the oldest rooms are the full ones. An index is built only where it is missing, because building
-// it holds off the writes of the processes that are running: once, when the first process that asks
-// for it starts.
+// A place's open rooms with a free place, and its full ones, each a range of its own, the oldest first
+// and of two as old the first by name, as every lobby orders them, so that a lobby finds the first that
+// will do without reading the others: where every game looks, the oldest rooms are the full ones. An index is
+// built only where it is missing, because building it holds off the writes of the processes that are running:
+// once, when the first process that asks for it starts.
 constexpr const char* kLookupIndexes = R"(
     DO $$ BEGIN
         IF to_regclass('room_listings_free') IS NULL THEN
-            CREATE INDEX room_listings_free ON room_listings (game_version, protocol, place, created)
+            CREATE INDEX room_listings_free ON room_listings (game_version, protocol, place, created, name)
                 WHERE open AND players < max_players;
         END IF;
         IF to_regclass('room_listings_full') IS NULL THEN
-            CREATE INDEX room_listings_full ON room_listings (game_version, protocol, place, created)
+            CREATE INDEX room_listings_full ON room_listings (game_version, protocol, place, created, name)
                 WHERE open AND players >= max_players;
         END IF;
     END $$;
@@ -132,7 +132,8 @@ std::vector<RoomDirectoryTable::Found> RoomDirectoryTable::Look(std::string_view
     }
     if (joined.empty()) return {};
     // The oldest room with a free place, and only when there is none the oldest open one, which is then
-    // the oldest full one: each the first of its index that a live process holds. The live processes
+    // the oldest full one: each the first of its index that a live process holds. Of two as old, the
+    // first by name, as the lobbies of every process pick, whichever was written last. The live processes
     // are read once, and only filter that walk: joined to it, they would have the database read and
     // sort all of a busy place's rooms for each place.
     const std::vector<std::string> cells = database_->Run(
@@ -148,13 +149,13 @@ std::vector<RoomDirectoryTable::Found> RoomDirectoryTable::Look(std::string_view
                     FROM room_listings AS l
                     WHERE l.game_version = $1 AND l.protocol = $2::bigint AND l.place = p.place
                       AND l.open AND l.players < l.max_players AND l.process IN (SELECT process FROM live)
-                    ORDER BY l.created LIMIT 1)
+                    ORDER BY l.created, l.name LIMIT 1)
                    UNION ALL
                    (SELECT l.name, l.players, l.max_players, l.open, l.created, l.process
                     FROM room_listings AS l
                     WHERE l.game_version = $1 AND l.protocol = $2::bigint AND l.place = p.place
                       AND l.open AND l.players >= l.max_players AND l.process IN (SELECT process FROM live)
-                    ORDER BY l.created LIMIT 1)) AS either
+                    ORDER BY l.created, l.name LIMIT 1)) AS either
                LIMIT 1) AS r)",
         {gameVersion, std::int64_t{protocol}, joined, process, liveMs});
     std::vector<Found> found;
