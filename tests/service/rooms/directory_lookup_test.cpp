@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <random>
-#include <thread>
 #include <tuple>
 
 #include <fmt/core.h>
@@ -14,8 +13,6 @@
 
 namespace tw::service {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int kProtocol = 7;
 constexpr const char* kVersion = "1.95";
@@ -94,15 +91,16 @@ TEST(DirectoryLookup, ListsForEachPlaceTheRoomThatTheRuleGivesOfEveryKindOfRow) 
         write(row);
     }
 
-    table.Renew("stalled", "127.0.0.1:3", kProtocol, "");
-    std::this_thread::sleep_for(1s);
     const std::map<std::string, std::string> live{{"live1", "127.0.0.1:1"}, {"live2", "127.0.0.1:2"}};
-    table.Renew("asking", "127.0.0.1:4", kProtocol, "");
     for (const auto& [process, address] : live) table.Renew(process, address, kProtocol, "");
+    table.Renew("asking", "127.0.0.1:4", kProtocol, "");
+    table.Renew("stalled", "127.0.0.1:3", kProtocol, "");
+    OpenPostgres(postgres.Url())
+        ->Run("UPDATE room_servers SET renewed = renewed - interval '1 hour' WHERE process = 'stalled'", {});
 
     places.push_back("free_nobody_");
     const std::vector<RoomDirectoryTable::Found> found =
-        table.Look(kVersion, kProtocol, places, "asking", 800);
+        table.Look(kVersion, kProtocol, places, "asking", 60'000);
     std::map<std::string, std::tuple<std::string, int, std::int64_t, std::string>> listed;
     for (const RoomDirectoryTable::Found& room : found) {
         EXPECT_TRUE(room.room.open);
