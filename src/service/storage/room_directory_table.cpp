@@ -23,11 +23,14 @@ constexpr const char* kSchema = R"(
 
 // A place's open rooms with a free place, and its full ones, each a range of its own, the oldest first
 // and of two as old the first by name, as every lobby orders them, so that a lobby finds the first that
-// will do without reading the others: where every game looks, the oldest rooms are the full ones. An index is
-// built only where it is missing, because building it holds off the writes of the processes that are running:
-// once, when the first process that asks for it starts.
+// will do without reading the others: where every game looks, the oldest rooms are the full ones.
+// An index is built only where it is missing, once, by the first process that asks for it, because
+// building it holds off the writes of the processes that are running. It waits a second at most for
+// the writes under way: behind one that a stalled process holds open, every process's writes would
+// queue. Then the lookups read more until a later start builds the indexes.
 constexpr const char* kLookupIndexes = R"(
     DO $$ BEGIN
+        PERFORM set_config('lock_timeout', '1s', true);
         IF to_regclass('room_listings_free') IS NULL THEN
             CREATE INDEX room_listings_free ON room_listings (game_version, protocol, place, created, name)
                 WHERE open AND players < max_players;
@@ -36,6 +39,8 @@ constexpr const char* kLookupIndexes = R"(
             CREATE INDEX room_listings_full ON room_listings (game_version, protocol, place, created, name)
                 WHERE open AND players >= max_players;
         END IF;
+    EXCEPTION WHEN lock_not_available THEN
+        RAISE WARNING 'The rooms'' indexes are left for a later start: %', SQLERRM;
     END $$;
 )";
 

@@ -1,8 +1,11 @@
 // The lobby's lookup in the shared directory, held against the rule that it stands for on the same rows.
 
 #include <algorithm>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <random>
+#include <thread>
 #include <tuple>
 
 #include <fmt/core.h>
@@ -115,6 +118,51 @@ TEST(DirectoryLookup, ListsForEachPlaceTheRoomThatTheRuleGivesOfEveryKindOfRow) 
     EXPECT_TRUE(std::ranges::any_of(expected, full));
     EXPECT_FALSE(std::ranges::all_of(expected, full));
     EXPECT_LT(expected.size(), kPlaces);
+}
+
+TEST(DirectoryLookup, AStartBesideAWriteHeldOpenLeavesTheIndexesToALaterStart) {
+    ThrowawayPostgres postgres;
+    { RoomDirectoryTable first(OpenPostgres(postgres.Url())); }
+    const auto database = OpenPostgres(postgres.Url());
+    const auto indexed = [&] {
+        return database->Run(R"(SELECT (to_regclass('room_listings_free') IS NOT NULL
+                                        AND to_regclass('room_listings_full') IS NOT NULL)::text)",
+                             {}) == std::vector<std::string>{"true"};
+    };
+    // A database of processes that had no indexes, one of which stalls in the middle of a write.
+    database->Define("DROP INDEX room_listings_free; DROP INDEX room_listings_full;");
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool writing = false, released = false, ended = false;
+    std::jthread stalled([&] {
+        const auto writer = OpenPostgres(postgres.Url());
+        writer->Together([&] {
+            writer->Run("LOCK TABLE room_listings IN ROW EXCLUSIVE MODE", {});
+            std::unique_lock lock(mutex);
+            writing = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(20), [&] { return released; });
+        });
+        const std::lock_guard lock(mutex);
+        ended = true;
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return writing; });
+    }
+
+    // A process of this release starts without them, and without waiting for that write.
+    RoomDirectoryTable second(OpenPostgres(postgres.Url()));
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_FALSE(ended);
+        released = true;
+        changed.notify_all();
+    }
+    EXPECT_FALSE(indexed());
+    stalled.join();
+    RoomDirectoryTable third(OpenPostgres(postgres.Url()));
+    EXPECT_TRUE(indexed());
 }
 
 }  // namespace
