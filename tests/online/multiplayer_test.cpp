@@ -17,6 +17,7 @@
 #include "support/game_process.hpp"
 #include "support/room_player.hpp"
 #include "support/server_process.hpp"
+#include "support/shared_port.hpp"
 #include "support/tcp_passage.hpp"
 #include "support/temp_dir.hpp"
 #include "support/throwaway_postgres.hpp"
@@ -230,17 +231,12 @@ TEST_F(Multiplayer, AStrangerWhoClaimsAnotherPlayersIdIsShownAsItself) {
 
 TEST_F(Multiplayer, ThreeBattleOverABadLineAndAgreeOnTheTotals) {
     const int port = std::stoi(server.address.substr(server.address.rfind(':') + 1));
-    // The relay's port number may be someone else's for TCP; then the relay takes another.
     std::optional<test::UdpRelay> relay;
     std::optional<test::TcpPassage> passage;
-    for (int tries = 0; !passage && tries < 20; ++tries) {
-        relay.emplace(port, test::LineQuality{.delay = 100ms, .loss = 0.05});
-        try {
-            passage.emplace(relay->Port(), static_cast<std::uint16_t>(port));
-        } catch (const std::runtime_error&) {
-        }
-    }
-    ASSERT_TRUE(passage) << "No port number was free for both the relay and the passage";
+    test::OnAPortFreeForBoth([&](std::uint16_t shared) {
+        relay.emplace(port, test::LineQuality{.delay = 100ms, .loss = 0.05}, shared);
+        passage.emplace(shared, static_cast<std::uint16_t>(port));
+    });
     Start(3, fmt::format("127.0.0.1:{}", relay->Port()));
     EnterBattle();
 
@@ -432,6 +428,21 @@ TEST_F(MultiplayerAcrossServers, AGameSentToAServerRestartedOnItsAddressMakesIts
     games[1].Do(
         "meet somebody\nuntil room.name ~free_somebody_ 60\nuntil skater.state IDLE 60\nexpect dialog \"\"\n"
         "expect errors 0");
+}
+
+TEST_F(MultiplayerAcrossServers, AGameSentToAServerThatStandsStillMeetsAtHomeWithinSeconds) {
+    Start(1, server.address);
+    Start(1, second.address);
+    games[0].Do(kMeet);
+    Scout(second.address, {"free_somebody_"}).Await("free_somebody_", true);
+    games[1].Do();
+
+    // Its room is still listed on the other for a few seconds, and the game is sent there.
+    kill(server.Id(), SIGSTOP);
+    const auto stopped = std::chrono::steady_clock::now();
+    const Json met = games[1].Do(std::string(kMeet) + "expect room.players 1\nexpect errors 0");
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, 3s);
+    EXPECT_NE(met["room"]["name"], games[0].Do()["room"]["name"]);
 }
 
 /// One server on PostgreSQL.

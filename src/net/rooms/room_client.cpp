@@ -47,6 +47,7 @@ void RoomClient::Poll(std::chrono::milliseconds wait) {
     for (const TransportEvent& event : transport_->Service(wait)) {
         if (event.peer == server_) Handle(event);
     }
+    HurryMove();
     ReportEndings();
     Flush();
 }

@@ -138,14 +138,18 @@ private:
         /// The device asked for a new room: if that one cannot be joined, it is made where the connection is.
         bool create = false;
         int hops = 0;
-        /// The move failed (the other server could not be reached, refused the hello, or passed the
-        /// device on too often), so back to the first, which makes the room itself.
+        /// The move failed (the other server could not be reached in time, refused the hello, or
+        /// passed the device on too often), so back to the first, which makes the room itself.
         bool returning = false;
+        /// The other server must have connected and challenged the device by then.
+        std::chrono::steady_clock::time_point challengedBy;
     };
     void Take(Elsewhere& elsewhere);
     /// Says hello, once for each connection.
     void Take(Challenge& challenge);
     void GiveUpMove();
+    /// Takes the device home when the other server has been silent past its deadline.
+    void HurryMove();
     void Arrive(Lobby& lobby);
     bool ReturnHome();
     bool ConnectTo(const std::string& host, std::uint16_t port);

@@ -14,6 +14,9 @@ namespace {
 constexpr int kMaxHops = 3;
 /// Long enough for the directory to drop a server that cannot be reached.
 constexpr auto kFailedMoveMemory = std::chrono::seconds(30);
+/// A live server connects and challenges at once. One that was killed or stands still stays listed
+/// for a few seconds yet, and the device goes home well before it would take that server for gone.
+constexpr auto kChallengePatience = std::chrono::milliseconds(1500);
 
 }  // namespace
 
@@ -40,6 +43,7 @@ void RoomClient::Take(Elsewhere& elsewhere) {
     transport_->Close(server_);
     state_ = ClientState::Joining;
     address_ = elsewhere.address;
+    move_->challengedBy = std::chrono::steady_clock::now() + kChallengePatience;
     if (!ConnectTo(there.host, there.port) && !ReturnHome()) End(DisconnectCause::Unreachable);
 }
 
@@ -61,6 +65,13 @@ bool RoomClient::ReturnHome() {
     failedAt_ = std::chrono::steady_clock::now();
     transport_->Drop(server_);
     return ConnectTo(settings_.host, settings_.port);
+}
+
+void RoomClient::HurryMove() {
+    const bool challenged = linked_ && greeted_;
+    if (!move_ || move_->returning || challenged || std::chrono::steady_clock::now() < move_->challengedBy)
+        return;
+    if (!ReturnHome()) End(DisconnectCause::Unreachable);
 }
 
 void RoomClient::GiveUpMove() {

@@ -1,5 +1,7 @@
 #include "service/rooms/room_server.hpp"
 
+#include <pthread.h>
+
 #include "service/rooms/room_hub.hpp"
 
 namespace tw::rooms {
@@ -22,6 +24,8 @@ RoomServer::~RoomServer() = default;
 
 void RoomServer::Start() {
     thread_ = std::jthread([this](const std::stop_token& stop) {
+        // As `top -H` and a debugger show it.
+        pthread_setname_np(pthread_self(), "rooms");
         while (!stop.stop_requested()) Serve(kIdleWait);
     });
 }

@@ -5,8 +5,7 @@
 namespace tw::service {
 namespace {
 
-// A place's rooms are one range of the key, the oldest first. No index of its own: making one locks a
-// table that the running processes write, and would deadlock with them.
+// A place's rooms are one range of the key, the oldest first.
 constexpr const char* kSchema = R"(
     CREATE UNLOGGED TABLE IF NOT EXISTS room_servers (
         process TEXT PRIMARY KEY, address TEXT NOT NULL, protocol INTEGER NOT NULL,
@@ -20,6 +19,29 @@ constexpr const char* kSchema = R"(
         game_version TEXT NOT NULL, protocol INTEGER NOT NULL, place TEXT NOT NULL, process TEXT NOT NULL,
         address TEXT NOT NULL, room TEXT NOT NULL, claimed TIMESTAMPTZ NOT NULL,
         PRIMARY KEY (game_version, protocol, place));
+)";
+
+// A place's open rooms with a free place, and its full ones, each a range of its own, the oldest first
+// and of two as old the first by name, as every lobby orders them, so that a lobby finds the first that
+// will do without reading the others: where every game looks, the oldest rooms are the full ones.
+// An index is built only where it is missing, once, by the first process that asks for it, because
+// building it holds off the writes of the processes that are running. It waits a second at most for
+// the writes under way: behind one that a stalled process holds open, every process's writes would
+// queue. Then the lookups read more until a later start builds the indexes.
+constexpr const char* kLookupIndexes = R"(
+    DO $$ BEGIN
+        PERFORM set_config('lock_timeout', '1s', true);
+        IF to_regclass('room_listings_free') IS NULL THEN
+            CREATE INDEX room_listings_free ON room_listings (game_version, protocol, place, created, name)
+                WHERE open AND players < max_players;
+        END IF;
+        IF to_regclass('room_listings_full') IS NULL THEN
+            CREATE INDEX room_listings_full ON room_listings (game_version, protocol, place, created, name)
+                WHERE open AND players >= max_players;
+        END IF;
+    EXCEPTION WHEN lock_not_available THEN
+        RAISE WARNING 'The rooms'' indexes are left for a later start: %', SQLERRM;
+    END $$;
 )";
 
 int Number(const std::string& text) {
@@ -38,6 +60,7 @@ std::int64_t LongNumber(const std::string& text) {
 
 RoomDirectoryTable::RoomDirectoryTable(std::unique_ptr<Database> database) : database_(std::move(database)) {
     database_->Define(kSchema);
+    database_->Define(kLookupIndexes);
 }
 
 bool RoomDirectoryTable::Renew(std::string_view process, std::string_view address, int protocol,
@@ -116,10 +139,11 @@ std::vector<RoomDirectoryTable::Found> RoomDirectoryTable::Look(std::string_view
         joined += (joined.empty() ? "" : "\n") + place;
     }
     if (joined.empty()) return {};
-    // The oldest room with a free place, and only when there is none the oldest open one: each a walk
-    // along the key that stops at the first that will do. The live processes are read once, and only
-    // filter that walk: joined to it, they would have the database read and sort all of a busy place's
-    // rooms for each place.
+    // The oldest room with a free place, and only when there is none the oldest open one, which is then
+    // the oldest full one: each the first of its index that a live process holds. Of two as old, the
+    // first by name, as the lobbies of every process pick, whichever was written last. The live processes
+    // are read once, and only filter that walk: joined to it, they would have the database read and
+    // sort all of a busy place's rooms for each place.
     const std::vector<std::string> cells = database_->Run(
         R"(WITH live AS MATERIALIZED (
                SELECT process, address FROM room_servers
@@ -133,13 +157,13 @@ std::vector<RoomDirectoryTable::Found> RoomDirectoryTable::Look(std::string_view
                     FROM room_listings AS l
                     WHERE l.game_version = $1 AND l.protocol = $2::bigint AND l.place = p.place
                       AND l.open AND l.players < l.max_players AND l.process IN (SELECT process FROM live)
-                    ORDER BY l.created LIMIT 1)
+                    ORDER BY l.created, l.name LIMIT 1)
                    UNION ALL
                    (SELECT l.name, l.players, l.max_players, l.open, l.created, l.process
                     FROM room_listings AS l
                     WHERE l.game_version = $1 AND l.protocol = $2::bigint AND l.place = p.place
-                      AND l.open AND l.process IN (SELECT process FROM live)
-                    ORDER BY l.created LIMIT 1)) AS either
+                      AND l.open AND l.players >= l.max_players AND l.process IN (SELECT process FROM live)
+                    ORDER BY l.created, l.name LIMIT 1)) AS either
                LIMIT 1) AS r)",
         {gameVersion, std::int64_t{protocol}, joined, process, liveMs});
     std::vector<Found> found;

@@ -6,6 +6,7 @@
 #include "service/service.hpp"
 #include "support/room_player.hpp"
 #include "support/server_process.hpp"
+#include "support/shared_port.hpp"
 #include "support/tcp_passage.hpp"
 #include "support/temp_dir.hpp"
 #include "support/throwaway_postgres.hpp"
@@ -135,19 +136,22 @@ TEST(RoomsOfTheService, PlayersSeenLatelyGetInWhileTheDatabaseIsAwayAndNewOnesWa
 }
 
 TEST(RoomsOfTheService, BehindAProxyTheRoomsReachedDirectlyCountEachBlockByItself) {
-    const TempDir folder;
-    std::uint16_t roomsPort = 0;
-    {
-        const Transport probe({.listenAddress = "127.0.0.1", .maxPeers = 1, .timeout = kPatience});
-        roomsPort = probe.Port();
-    }
-    ChildProcess server(ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0", "--behind-proxy",
-                                       "--rooms-listen", fmt::format("127.0.0.1:{}", roomsPort)}));
-    const std::string address = server.Await("Listening on ");
     // The proxy holds the public TCP port whose number the rooms listen on over UDP: the game finds
     // both at the one address it is given.
-    const test::TcpPassage proxy(
-        roomsPort, static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+    std::uint16_t roomsPort = 0;
+    std::optional<TempDir> folder;
+    std::optional<ChildProcess> server;
+    std::optional<test::TcpPassage> proxy;
+    test::OnAPortFreeForBoth([&](std::uint16_t shared) {
+        proxy.reset();
+        server.reset();
+        folder.emplace();
+        server.emplace(ServerCommand({"--data", folder->Path(), "--listen", "127.0.0.1:0", "--behind-proxy",
+                                      "--rooms-listen", fmt::format("127.0.0.1:{}", shared)}));
+        const std::string address = server->Await("Listening on ");
+        proxy.emplace(shared, static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+        roomsPort = shared;
+    });
     Device ann(RoomsOfPlayer(fmt::format("127.0.0.1:{}", roomsPort), kAnn));
     ASSERT_THAT(Enter(ann), ElementsAre("lobby", "list"));
 
