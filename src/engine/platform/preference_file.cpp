@@ -1,0 +1,108 @@
+#include "engine/platform/preference_file.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/platform/json.hpp"
+#include "engine/platform/preference_seals.hpp"
+#include "engine/platform/text.hpp"
+
+namespace tw::preference_file {
+namespace {
+
+Json AsJson(const Value& value) {
+    return std::visit([](const auto& held) { return Json(held); }, value);
+}
+
+/// The value of a member, or nothing for one of a kind that the store never writes.
+std::optional<Value> ValueOf(const Json& value) {
+    if (value.IsString()) return value.AsString();
+    if (value.IsInteger()) {
+        const std::int64_t number = value.AsInt64();
+        if (!std::in_range<int>(number)) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    // JSON writes a number that is not finite as null.
+    if (value.IsNull()) return std::numeric_limits<float>::quiet_NaN();
+    if (value.IsNumber()) return static_cast<float>(value.AsDouble());
+    return std::nullopt;
+}
+
+/// Each member is on a line of its own: those lines that still make sense, in their order.
+Json::Object WholeMembers(const std::string& text) {
+    Json::Object members;
+    for (std::string_view line : text::Split(text, '\n')) {
+        line = text::Trim(line);
+        if (line.ends_with(',')) line.remove_suffix(1);
+        if (line.empty() || line == "{" || line == "}") continue;
+        try {
+            const Json member = Json::Parse("{" + std::string(line) + "}");
+            for (const auto& each : member.Members()) members.push_back(each);
+        } catch (const JsonError&) {
+        }
+    }
+    return members;
+}
+
+}  // namespace
+
+bool Reading::HoldsSoundly(std::string_view key) const {
+    return values.contains(key) && !broken.contains(key) && !strays.contains(key);
+}
+
+std::optional<Value> Reading::At(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+Reading Read(const std::string& text) {
+    Reading reading;
+    Json::Object members;
+    try {
+        const Json stored = Json::Parse(text);
+        if (!stored.IsObject()) throw JsonError("Expected an object in JSON");
+        members = stored.Members();
+    } catch (const JsonError&) {
+        members = WholeMembers(text);
+        reading.isWhole = false;
+        if (members.empty()) throw;
+    }
+    const Json* sealed = nullptr;
+    bool isSealFirst = false;
+    for (const auto& [key, value] : members) {
+        if (key == seals::kMember) {
+            sealed = &value;
+            isSealFirst = &value == &members.front().second;
+        } else if (const auto held = ValueOf(value)) {
+            reading.values[key] = *held;
+        } else {
+            reading.isWhole = false;
+        }
+    }
+    if (reading.values.empty()) throw JsonError("No value of the save can be read");
+    // A file of a build that sealed nothing is taken as it is. Such a build keeps the text of the seals
+    // among the values, last, and writes the values that it changed beside them without a seal.
+    const bool isCarriedAlong = sealed && sealed->IsString() && !isSealFirst;
+    if (!sealed || isCarriedAlong) return reading;
+    reading.isCurrentForm = sealed->IsString();
+    const auto sealOf = seals::Read(*sealed);
+    if (!sealOf) return reading;
+    reading.isSealed = true;
+    for (const auto& [key, seal] : *sealOf) {
+        const auto value = reading.At(key);
+        if (!value || !seals::Holds(seal, key, AsJson(*value))) reading.broken.insert(key);
+    }
+    for (const auto& [key, value] : reading.values) {
+        if (!sealOf->contains(key)) reading.strays.insert(key);
+    }
+    return reading;
+}
+
+std::string Write(const Values& values, const Keys& unsealed) {
+    Json::Object members;
+    for (const auto& [key, value] : values) members.emplace_back(key, AsJson(value));
+    members.insert(members.begin(), {std::string(seals::kMember), Json(seals::Of(members, unsealed))});
+    return Json(std::move(members)).DumpIndented() + "\n";
+}
+
+}  // namespace tw::preference_file
