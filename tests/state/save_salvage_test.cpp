@@ -110,6 +110,7 @@ const Damage kDamages[] = {
     {"both cut, the copy before the id", CutIn("UNLOCK_JIB"), CutIn("COIN")},
     {"both cut, the save before the id", CutIn("EX"), CutIn("UNLOCK_WEAR")},
     {"the save cut, the copy zeros from COIN", CutIn("RANK_HISTORY"), ZerosFrom("COIN", "EX")},
+    {"the count of logins in neither", ZerosFrom("LAST_LOGIN_DATE", "MISSION_RECORD"), CutIn("LOGIN_COUNT")},
 };
 
 /// What the game holds under `key`, as the file writes it; null when it holds nothing.
