@@ -41,8 +41,9 @@ std::string WithField(const std::string& text, const std::string& key, std::stri
 
 /// The file as a build that sealed nothing would have written it.
 std::string WithoutSeals(const std::string& text) {
-    const std::size_t seals = text.find(",\n  \"~seals\"");
-    return seals == std::string::npos ? text : text.substr(0, seals) + "\n}\n";
+    const std::size_t seals = text.find("\n  \"~seals\"");
+    return seals == std::string::npos ? text
+                                      : text.substr(0, seals) + text.substr(text.find('\n', seals + 1));
 }
 
 /// One character inside the stored value of `key` changed, as the disk might.

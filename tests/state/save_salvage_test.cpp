@@ -213,9 +213,8 @@ struct SaveSalvage : testing::Test {
     }
 
     int Copies(std::string_view prefix) const {
-        return static_cast<int>(std::ranges::count_if(files::List(folder->Path()), [&](const std::string& name) {
-            return name.starts_with(prefix);
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            files::List(folder->Path()), [&](const std::string& name) { return name.starts_with(prefix); }));
     }
 
     std::optional<TempDir> folder;

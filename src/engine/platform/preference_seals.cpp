@@ -79,7 +79,7 @@ std::optional<Json::Object> FromText(std::string_view text) {
 }  // namespace
 
 std::optional<std::map<std::string, std::string, std::less<>>> Read(const Json& stored) {
-    const auto read = stored.IsString() ? FromText(stored.AsString())
+    const auto read = stored.IsString()   ? FromText(stored.AsString())
                       : stored.IsObject() ? FromObject(stored)
                                           : std::nullopt;
     if (!read) return std::nullopt;

@@ -291,7 +291,8 @@ bool Preferences::FallBackToLastGood() {
 }
 
 std::string Preferences::Serialise(const Values& values) const {
-    return preference_file::Write(values, KeysThat([](KeyState state) { return state == KeyState::Unsealed; }));
+    return preference_file::Write(values,
+                                  KeysThat([](KeyState state) { return state == KeyState::Unsealed; }));
 }
 
 template <class Kind>

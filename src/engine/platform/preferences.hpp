@@ -140,7 +140,9 @@ private:
         /// Lost, and changed by the disk: it stays without a seal until the game sets it.
         Unsealed,
     };
-    static bool IsDamagedState(KeyState state) { return state == KeyState::Lost || state == KeyState::Unsealed; }
+    static bool IsDamagedState(KeyState state) {
+        return state == KeyState::Lost || state == KeyState::Unsealed;
+    }
     static bool IsEarlierState(KeyState state) { return state == KeyState::FromLastGood; }
     KeyState StateOf(std::string_view key) const;
     Keys KeysThat(bool (*isIn)(KeyState)) const;
