@@ -84,6 +84,10 @@ std::string KeptAs(const PreferenceMend& mend) {
         return Tr("\n新しいプレイヤーは次の場所に残してあります" + names + "\n" + folder,
                   "\nThe new player is kept as" + names + "\nin " + folder);
     }
+    if (mend.start == PreferenceMend::Start::TakenBack) {
+        return Tr("\nもう一方のセーブデータは\n次の場所に残してあります" + names + "\n" + folder,
+                  "\nThe other save is kept as" + names + "\nin " + folder);
+    }
     if (mend.kept.size() > 1) {
         return Tr("\n壊れたファイルは次の場所に残してあります" + names + "\n" + folder,
                   "\nThe damaged files are kept as" + names + "\nin " + folder);
@@ -139,6 +143,14 @@ std::string StartNotice() {
                   "元のプレイヤーに戻しました",
                   "An older version of the game could\nnot read your save, and made a new\nplayer. "
                   "Your own player is back.") +
+               KeptAs(mend);
+    }
+    if (mend.start == PreferenceMend::Start::TakenBack) {
+        return Tr("以前のバージョンのゲームが\nセーブデータを読み込めず\n以前のコピーに戻していました\n"
+                  "セーブデータを元に戻しました",
+                  "An older version of the game could\nnot read your save, and went back to\nan earlier "
+                  "copy. "
+                  "Your save is back\nas you left it.") +
                KeptAs(mend);
     }
     if (mend.start == PreferenceMend::Start::Restored) {

@@ -137,7 +137,8 @@ Names NamesOf(const Names& keys) {
     return keys.empty() ? Names() : Words(saved::ContentsOf(keys));
 }
 
-/// The file as a build that sealed nothing writes it: its values in the order of their names.
+/// The file as a build that sealed nothing writes it: its values in the order of their names, and
+/// among them whatever else it found, the text of this build's seals too.
 std::string WrittenWithoutSeals(const Json& stored) {
     std::map<std::string, Json> values;
     for (const auto& [key, value] : stored.Members()) values.emplace(key, value);
@@ -408,6 +409,28 @@ TEST_F(SaveSalvage, ANewPlayerThatTheBuildBeforeSealsMadeGivesWayToTheSealedSave
     EXPECT_THAT(dialog, HasSubstr("Your own player is back."));
     EXPECT_THAT(dialog, HasSubstr("The new player is kept as\npreferences.json.unreadable-2"));
     EXPECT_EQ(files::Read(SavePath() + ".unreadable-2"), newPlayer);
+}
+
+/// Where the build before seals could read the copy of the last good start but not the save that the
+/// build before this one wrote, it set the save aside and played on from the copy. The save comes back.
+TEST_F(SaveSalvage, ASaveThatTheBuildBeforeSealsSetAsideTakesThePlaceOfTheCopyItFellBackTo) {
+    const std::string id = PlayThrice();
+    const std::string sealed = WithSealsAsAnObject(files::Read(SavePath()));
+    EXPECT_THROW(ReadAsBuildBeforeSeals(sealed), JsonError);
+    const Json copy = ReadAsBuildBeforeSeals(files::Read(CopyPath()));
+    files::Replace(SavePath() + ".unreadable-1", sealed);
+    // It writes the copy back as it writes every file, with one more login.
+    const std::string fellBackTo = WrittenWithoutSeals(copy);
+    files::Replace(SavePath(),
+                   text::ReplaceAll(fellBackTo, R"("LOGIN_COUNT": "2")", R"("LOGIN_COUNT": "3")"));
+
+    Driver game(Settings());
+    EXPECT_EQ(game.Value("user"), id);
+    EXPECT_EQ(DB::instance().CurrentEx, 150);
+    EXPECT_EQ(DB::instance().LoginCount, 4);
+    const std::string dialog = game.Value("dialog").AsString();
+    EXPECT_THAT(dialog, HasSubstr("Your save is back\nas you left it."));
+    EXPECT_THAT(dialog, HasSubstr("The other save is kept as\npreferences.json.unreadable-2"));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::optional<PreferenceMend> PreferenceMend::FromText(const std::string& text) 
         const Json stored = Json::Parse(text);
         PreferenceMend mend;
         const int start = stored["start"].AsInt();
-        if (start < 0 || start > static_cast<int>(Start::Reclaimed)) return std::nullopt;
+        if (start < 0 || start > static_cast<int>(Start::TakenBack)) return std::nullopt;
         mend.start = static_cast<Start>(start);
         Take(stored["earlier"], mend.earlier);
         Take(stored["lost"], mend.lost);

@@ -20,6 +20,9 @@ struct PreferenceMend {
         /// A build that cannot read seals had made a new player over a save that this one can read,
         /// which takes its place again.
         Reclaimed,
+        /// Such a build had fallen back to the copy of an earlier start over a save that this one can
+        /// read, which takes its place again.
+        TakenBack,
     };
 
     Start start = Start::AsFound;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <future>
-#include <vector>
 
 #include "engine/platform/files.hpp"
 #include "engine/platform/json.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/sealed_copies.hpp"
 
 namespace tw {
 namespace {
@@ -144,35 +144,10 @@ void Preferences::MendBroken(const Reading& found) {
     mustKeepFound_ = true;
 }
 
-/// A build that knows nothing of seals makes a new player when it cannot read a sealed save, and writes
-/// it without seals. The player of a sealed copy that this build can read takes its place again: the
-/// copy of the last good start, or else the newest of those kept aside.
+/// A build that knows nothing of seals writes, without them, a new player or the copy of the last good
+/// start when it cannot read a sealed save. The sealed save takes its place again.
 bool Preferences::TakeSealedCopyOf(const Reading& found) {
-    const auto player = found.At(kPlayer);
-    if (!player) return false;
-    const auto isOtherPlayer = [&](const Reading& copy) {
-        return copy.isSealed && copy.HoldsSoundly(kPlayer) && copy.At(kPlayer) != player;
-    };
-    std::vector<std::string> copies;
-    for (int number = 1;; ++number) {
-        std::string aside = path_ + ".unreadable-" + std::to_string(number);
-        if (!files::Exists(aside)) break;
-        copies.push_back(std::move(aside));
-    }
-    // The newest kept aside holds the most: it is the save that the other build found, and set aside.
-    std::optional<std::pair<std::string, Reading>> taken;
-    for (auto copy = copies.rbegin(); !taken && copy != copies.rend(); ++copy) {
-        try {
-            std::string text = files::Read(*copy);
-            if (Reading reading = preference_file::Read(text); isOtherPlayer(reading))
-                taken.emplace(std::move(text), std::move(reading));
-        } catch (const std::runtime_error&) {
-            // Not readable to this build either.
-        }
-    }
-    if (const Reading* copy = lastGood_.Reading(); !taken && copy && isOtherPlayer(*copy)) {
-        taken.emplace(lastGood_.Text(), *copy);
-    }
+    const auto taken = sealed_copies::Replaced(path_, found, lastGood_);
     if (!taken) return false;
     try {
         damagedCopy_ = KeepCopy();
@@ -180,9 +155,11 @@ bool Preferences::TakeSealedCopyOf(const Reading& found) {
         log::Error("{}", error.what());
         return false;
     }
-    TakeInstead(taken->second, taken->first);
-    start_ = PreferenceMend::Start::Reclaimed;
-    log::Warning("A build that cannot read seals made a new player. The sealed save takes its place again");
+    TakeInstead(taken->reading, taken->text);
+    start_ = taken->isOtherPlayer ? PreferenceMend::Start::Reclaimed : PreferenceMend::Start::TakenBack;
+    log::Warning(
+        "A build that cannot read seals wrote the save without them. The sealed one takes its "
+        "place again");
     return true;
 }
 

@@ -68,7 +68,8 @@ public:
     /// Whether this run took the copy of the last good start, or another kept copy, in place of what it
     /// found.
     bool WasRestored() const {
-        return start_ == PreferenceMend::Start::Restored || start_ == PreferenceMend::Start::Reclaimed;
+        return start_ == PreferenceMend::Start::Restored || start_ == PreferenceMend::Start::Reclaimed ||
+               start_ == PreferenceMend::Start::TakenBack;
     }
 
     /// Where this run kept what it found, when that made no sense: empty until then.

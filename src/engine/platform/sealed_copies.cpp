@@ -1,0 +1,62 @@
+#include "engine/platform/sealed_copies.hpp"
+
+#include <vector>
+
+#include "engine/platform/files.hpp"
+#include "engine/platform/text.hpp"
+
+namespace tw::sealed_copies {
+namespace {
+
+using preference_file::Reading;
+
+/// The user id of a save: it tells one player from another.
+constexpr std::string_view kPlayer = "U";
+
+std::optional<int> Logins(const Reading& reading) {
+    const auto count = reading.At("LOGIN_COUNT");
+    const std::string* text = count ? std::get_if<std::string>(&*count) : nullptr;
+    return text ? text::ParseInt(*text) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Copy> Replaced(const std::string& savePath, const Reading& save, const LastGoodCopy& lastGood) {
+    const auto player = save.At(kPlayer);
+    if (!player || save.isSealed) return std::nullopt;
+    const auto isOtherPlayer = [&](const Reading& copy) {
+        return copy.isSealed && copy.HoldsSoundly(kPlayer) && copy.At(kPlayer) != player;
+    };
+    // Whole and sound, and no older: the save that the other build fell back from.
+    const auto isSamePlayerAhead = [&](const Reading& copy) {
+        const bool isSound = copy.isSealed && copy.isWhole && copy.broken.empty() && copy.strays.empty();
+        const auto logins = Logins(copy), saveLogins = Logins(save);
+        return isSound && copy.At(kPlayer) == player && logins && saveLogins && *logins >= *saveLogins;
+    };
+    std::vector<std::string> aside;
+    for (int number = 1;; ++number) {
+        std::string path = savePath + ".unreadable-" + std::to_string(number);
+        if (!files::Exists(path)) break;
+        aside.push_back(std::move(path));
+    }
+    // The newest kept aside holds the most: it is the save that the other build found, and set aside.
+    for (auto path = aside.rbegin(); path != aside.rend(); ++path) {
+        try {
+            std::string text = files::Read(*path);
+            Reading copy = preference_file::Read(text);
+            if (isOtherPlayer(copy) || isSamePlayerAhead(copy)) {
+                const bool isOther = isOtherPlayer(copy);
+                return Copy{std::move(text), std::move(copy), isOther};
+            }
+        } catch (const std::runtime_error&) {
+            // Not readable to this build either.
+        }
+    }
+    // The copy of the last good start is behind the save by design: only another player counts there.
+    if (const Reading* copy = lastGood.Reading(); copy && isOtherPlayer(*copy)) {
+        return Copy{lastGood.Text(), *copy, true};
+    }
+    return std::nullopt;
+}
+
+}  // namespace tw::sealed_copies
