@@ -28,10 +28,12 @@ std::optional<Value> ValueOf(const Json& value) {
     return std::nullopt;
 }
 
-/// Each member is on a line of its own: those lines that still make sense, in their order.
+/// Each member is on a line of its own, indented by two: those lines that still make sense, in their
+/// order. The lines of an object within, as the seals once were, are not members.
 Json::Object WholeMembers(const std::string& text) {
     Json::Object members;
     for (std::string_view line : text::Split(text, '\n')) {
+        if (line.starts_with("   ")) continue;
         line = text::Trim(line);
         if (line.ends_with(',')) line.remove_suffix(1);
         if (line.empty() || line == "{" || line == "}") continue;
@@ -79,7 +81,7 @@ Reading Read(const std::string& text) {
             reading.isWhole = false;
         }
     }
-    if (reading.values.empty()) throw JsonError("No value of the save can be read");
+    if (reading.values.empty() && !reading.isWhole) throw JsonError("No value of the save can be read");
     // A file of a build that sealed nothing is taken as it is. Such a build keeps the text of the seals
     // among the values, last, and writes the values that it changed beside them without a seal.
     const bool isCarriedAlong = sealed && sealed->IsString() && !isSealFirst;

@@ -269,6 +269,44 @@ TEST_F(PreferenceFile, NoBitThatTheDiskChangesGivesAValueThatWasNeverSet) {
     EXPECT_EQ(StoredCoin(), 900);
 }
 
+TEST_F(PreferenceFile, AFileThatNoLongerParsesGivesEveryMemberThatIsWhole) {
+    {
+        Preferences prefs(path);
+        prefs.SetInt("coin", 300);
+        prefs.SetString("deck", "maple");
+        prefs.SetString("name", "滑る");
+    }
+    const std::string sound = files::Read(path);
+    // The seals as the build before this one wrote them, an object after the values.
+    const std::string older =
+        "{\n  \"coin\": 300,\n  \"deck\": \"maple\",\n  \"~seals\": {\n    \"coin\": \"0\",\n";
+    struct Case {
+        std::string text;
+        std::vector<std::string> held;
+    };
+    const Case cases[] = {
+        {sound.substr(0, sound.find("\"name\"") + 4), {"coin", "deck"}},
+        {text::ReplaceAll(sound, "\"deck\":", "\"deck\"\x7f"), {"coin", "name"}},
+        {older, {"coin", "deck"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        files::Replace(path, each.text);
+        const Preferences prefs(path);
+        EXPECT_FALSE(prefs.WasRestored() || prefs.WasUnreadable());
+        for (const char* key : {"coin", "deck", "name"}) {
+            EXPECT_EQ(prefs.HasKey(key), std::ranges::find(each.held, key) != each.held.end()) << key;
+        }
+        EXPECT_EQ(prefs.GetInt("coin"), 300);
+    }
+
+    // A store with nothing in it is no damage.
+    files::Remove(path);
+    Preferences(path).DeleteAll();
+    const Preferences empty(path);
+    EXPECT_FALSE(empty.WasUnreadable());
+}
+
 TEST_F(PreferenceFile, AFrozenStoreWritesNothingAtAll) {
     StoreCoin(300);
     {
