@@ -35,25 +35,22 @@ struct Preferences::BackgroundWrite {
 Preferences::Preferences(std::string path)
     : path_(std::move(path)), lastGood_(path_), isFrozen_(path_.empty()) {
     if (isFrozen_) return;
-    if (const auto record = files::ReadIfExists(MendPath())) {
-        untold_ = PreferenceMend::FromText(*record).value_or(PreferenceMend{});
-        recordedMend_ = *record;
-    }
-    std::optional<std::string> text;
     try {
-        text = files::ReadIfExists(path_);
+        if (const auto record = files::ReadIfExists(MendPath())) {
+            untold_ = PreferenceMend::FromText(*record).value_or(PreferenceMend{});
+            recordedMend_ = *record;
+        }
     } catch (const files::Error& error) {
-        SetAside(error.what());
-        return;
-    }
-    if (!text) {
-        // The file was moved aside, and the run that took the copy ended before writing it back.
-        if (const Reading* copy = lastGood_.Reading()) TakeInstead(*copy, lastGood_.Text());
-        return;
+        log::Warning("What an earlier start mended in the save cannot be read. {}", error.what());
     }
     try {
-        OpenFound(*text);
-    } catch (const JsonError& error) {
+        if (const auto text = files::ReadIfExists(path_)) {
+            OpenFound(*text);
+        } else if (const Reading* copy = lastGood_.Reading()) {
+            // The file was moved aside, and the run that took the copy ended before writing it back.
+            TakeInstead(*copy, lastGood_.Text());
+        }
+    } catch (const std::runtime_error& error) {
         SetAside(error.what());
     }
 }
