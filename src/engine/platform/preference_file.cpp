@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/platform/json.hpp"
+#include "engine/platform/log.hpp"
 #include "engine/platform/preference_seals.hpp"
 #include "engine/platform/text.hpp"
 
@@ -88,7 +89,10 @@ Reading Read(const std::string& text) {
     if (!sealed || isCarriedAlong) return reading;
     reading.isCurrentForm = sealed->IsString();
     const auto sealOf = seals::Read(*sealed);
-    if (!sealOf) return reading;
+    if (!sealOf) {
+        log::Warning("The seals of the saved values are damaged. The values are taken as they are");
+        return reading;
+    }
     reading.isSealed = true;
     for (const auto& [key, seal] : *sealOf) {
         const auto value = reading.At(key);
