@@ -1,6 +1,7 @@
 #include "state/save_opening.hpp"
 
 #include <array>
+#include <utility>
 
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
@@ -72,28 +73,27 @@ bool IsIdentityLost() {
     return hasId != Prefs().HasKey("LOGIN_COUNT") || (hasId && !HoldsUserId());
 }
 
+/// What the files kept aside hold, in Japanese and in English.
+std::pair<std::string_view, std::string_view> KeptWhat(const PreferenceMend& mend) {
+    if (mend.start == PreferenceMend::Start::Reclaimed)
+        return {"新しいプレイヤーは次の場所に残してあります", "The new player is kept as"};
+    if (mend.start == PreferenceMend::Start::TakenBack)
+        return {"もう一方のセーブデータは\n次の場所に残してあります", "The other save is kept as"};
+    if (mend.kept.size() > 1)
+        return {"壊れたファイルは次の場所に残してあります", "The damaged files are kept as"};
+    return {"壊れたファイルは次の場所に残してあります", "The damaged file is kept as"};
+}
+
 /// The names and the folder on lines of their own, so that neither is broken in two.
 std::string KeptAs(const PreferenceMend& mend) {
     if (mend.kept.empty()) return "";
     const std::string& first = mend.kept.front();
-    const std::size_t slash = first.find_last_of('/');
-    const std::string folder = FolderLines(first.substr(0, slash));
+    const std::string folder = FolderLines(first.substr(0, first.find_last_of('/')));
     std::string names;
     for (const std::string& copy : mend.kept) names += "\n" + copy.substr(copy.find_last_of('/') + 1);
-    if (mend.start == PreferenceMend::Start::Reclaimed) {
-        return Tr("\n新しいプレイヤーは次の場所に残してあります" + names + "\n" + folder,
-                  "\nThe new player is kept as" + names + "\nin " + folder);
-    }
-    if (mend.start == PreferenceMend::Start::TakenBack) {
-        return Tr("\nもう一方のセーブデータは\n次の場所に残してあります" + names + "\n" + folder,
-                  "\nThe other save is kept as" + names + "\nin " + folder);
-    }
-    if (mend.kept.size() > 1) {
-        return Tr("\n壊れたファイルは次の場所に残してあります" + names + "\n" + folder,
-                  "\nThe damaged files are kept as" + names + "\nin " + folder);
-    }
-    return Tr("\n壊れたファイルは次の場所に残してあります" + names + "\n" + folder,
-              "\nThe damaged file is kept as" + names + "\nin " + folder);
+    const auto [japanese, english] = KeptWhat(mend);
+    return Tr("\n" + std::string(japanese) + names + "\n" + folder,
+              "\n" + std::string(english) + names + "\nin " + folder);
 }
 
 /// The fields that no copy held, which start afresh.
