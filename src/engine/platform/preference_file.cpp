@@ -30,13 +30,22 @@ std::optional<Value> ValueOf(const Json& value) {
 }
 
 /// Each member is on a line of its own, indented by two: those lines that still make sense, in their
-/// order. The lines of an object within, as the seals once were, are not members.
+/// order. The lines of an object within, as the seals once were, are not members. A line counts only
+/// where it ends as a member does, with a comma or before the closing brace: a number cut short, or
+/// broken in two by a newline, still reads as a number.
 Json::Object WholeMembers(const std::string& text) {
     Json::Object members;
-    for (std::string_view line : text::Split(text, '\n')) {
+    const std::vector<std::string> lines = text::Split(text, '\n');
+    for (std::size_t at = 0; at + 1 < lines.size(); ++at) {
+        std::string_view line = lines[at];
         if (line.starts_with("   ")) continue;
         line = text::Trim(line);
-        if (line.ends_with(',')) line.remove_suffix(1);
+        const bool isLast = text::Trim(lines[at + 1]) == "}";
+        if (line.ends_with(',')) {
+            line.remove_suffix(1);
+        } else if (!isLast) {
+            continue;
+        }
         if (line.empty() || line == "{" || line == "}") continue;
         try {
             const Json member = Json::Parse("{" + std::string(line) + "}");

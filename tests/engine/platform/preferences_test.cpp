@@ -307,6 +307,29 @@ TEST_F(PreferenceFile, AFileThatNoLongerParsesGivesEveryMemberThatIsWhole) {
     EXPECT_FALSE(empty.WasUnreadable());
 }
 
+/// A line that the disk cut short, or broke in two, can still read as a member: a number that ends
+/// sooner than it was written. Without seals to tell, it is not taken.
+TEST_F(PreferenceFile, PartOfANumberIsNeverTakenForIt) {
+    // As a build that sealed nothing wrote it.
+    const std::string sound = "{\n  \"coin\": 3000,\n  \"deck\": \"maple\",\n  \"tenth\": 0.125\n}\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* cutShort;
+    };
+    const Case cases[] = {
+        {"cut in the last number", sound.substr(0, sound.find("0.125") + 3), "tenth"},
+        {"a newline in a number", text::ReplaceAll(sound, "3000,", "30\n0,"), "coin"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        files::Replace(path, each.text);
+        const Preferences prefs(path);
+        EXPECT_EQ(prefs.GetString("deck"), "maple");
+        EXPECT_FALSE(prefs.HasKey(each.cutShort));
+    }
+}
+
 TEST_F(PreferenceFile, AFrozenStoreWritesNothingAtAll) {
     StoreCoin(300);
     {
