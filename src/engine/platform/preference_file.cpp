@@ -95,7 +95,8 @@ Reading Read(const std::string& text) {
     // A file of a build that sealed nothing is taken as it is. Such a build keeps the text of the seals
     // among the values, last, and writes the values that it changed beside them without a seal.
     const bool isCarriedAlong = sealed && sealed->IsString() && !isSealFirst;
-    if (!sealed || isCarriedAlong) return reading;
+    reading.isWithoutSeals = !sealed || isCarriedAlong;
+    if (reading.isWithoutSeals) return reading;
     reading.isCurrentForm = sealed->IsString();
     const auto sealOf = seals::Read(*sealed);
     if (!sealOf) {

@@ -27,6 +27,9 @@ struct Reading {
     bool isWhole = true;
     /// Whether it is as this build writes it. A file of an older build is written anew.
     bool isCurrentForm = false;
+    /// Whether a build that seals nothing wrote it: it holds no seals, or carries this build's along
+    /// among its values.
+    bool isWithoutSeals = false;
 
     /// Whether it holds a value under `key` that the disk left as it was written.
     bool HoldsSoundly(std::string_view key) const;

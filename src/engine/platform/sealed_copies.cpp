@@ -1,7 +1,5 @@
 #include "engine/platform/sealed_copies.hpp"
 
-#include <vector>
-
 #include "engine/platform/files.hpp"
 #include "engine/platform/text.hpp"
 
@@ -22,8 +20,9 @@ std::optional<int> Logins(const Reading& reading) {
 }  // namespace
 
 std::optional<Copy> Replaced(const std::string& savePath, const Reading& save, const LastGoodCopy& lastGood) {
+    // Only a file as such a build writes it: one of this build whose seals the disk spoilt is not.
     const auto player = save.At(kPlayer);
-    if (!player || save.isSealed) return std::nullopt;
+    if (!player || !save.isWithoutSeals || !save.isWhole) return std::nullopt;
     const auto isOtherPlayer = [&](const Reading& copy) {
         return copy.isSealed && copy.HoldsSoundly(kPlayer) && copy.At(kPlayer) != player;
     };
@@ -33,16 +32,17 @@ std::optional<Copy> Replaced(const std::string& savePath, const Reading& save, c
         const auto logins = Logins(copy), saveLogins = Logins(save);
         return isSound && copy.At(kPlayer) == player && logins && saveLogins && *logins >= *saveLogins;
     };
-    std::vector<std::string> aside;
+    std::string newest;
     for (int number = 1;; ++number) {
         std::string path = savePath + ".unreadable-" + std::to_string(number);
         if (!files::Exists(path)) break;
-        aside.push_back(std::move(path));
+        newest = std::move(path);
     }
-    // The newest kept aside holds the most: it is the save that the other build found, and set aside.
-    for (auto path = aside.rbegin(); path != aside.rend(); ++path) {
+    // The other build set aside the save that it found, and that is the newest kept aside. An older
+    // one is of a time before, and may hold a player whom this build has rightly left behind.
+    if (!newest.empty()) {
         try {
-            std::string text = files::Read(*path);
+            std::string text = files::Read(newest);
             Reading copy = preference_file::Read(text);
             if (isOtherPlayer(copy) || isSamePlayerAhead(copy)) {
                 const bool isOther = isOtherPlayer(copy);

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.hpp"
 
+#include <algorithm>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/platform/files.hpp"
+#include "engine/platform/json.hpp"
 #include "engine/platform/text.hpp"
 #include "support/full_disk.hpp"
 #include "support/logged_errors.hpp"
@@ -327,6 +329,49 @@ TEST_F(PreferenceFile, PartOfANumberIsNeverTakenForIt) {
         const Preferences prefs(path);
         EXPECT_EQ(prefs.GetString("deck"), "maple");
         EXPECT_FALSE(prefs.HasKey(each.cutShort));
+    }
+}
+
+/// A sealed save kept aside from an earlier player takes the place only of a save that a build without
+/// seals wrote in its place: not of one whose seals the disk spoilt, nor of a later player's.
+TEST_F(PreferenceFile, OnlyTheSaveThatABuildWithoutSealsSetAsideComesBack) {
+    const auto player = [&](const char* id) {
+        {
+            Preferences prefs(path);
+            prefs.SetString("U", id);
+            prefs.SetString("LOGIN_COUNT", "4");
+        }
+        return files::Read(path);
+    };
+    const std::string earlier = player("A"), later = player("B");
+    const std::size_t ownSeal = later.find("~=") + 2;
+    std::string sealSpoilt = later;
+    sealSpoilt[ownSeal] = sealSpoilt[ownSeal] == '0' ? '1' : '0';
+    std::string colonSpoilt = later;
+    colonSpoilt[later.find("\"~seals\"") + 8] = '\x7f';
+    // As a build without seals writes it: this build's seals carried along, last.
+    Json::Object members = Json::Parse(later).Members();
+    std::rotate(members.begin(), members.begin() + 1, members.end());
+    const std::string carried = Json(std::move(members)).DumpIndented() + "\n";
+    struct Case {
+        const char* what;
+        std::string save;
+        std::vector<std::string> aside;
+    };
+    const Case cases[] = {
+        {"seals that no longer match", sealSpoilt, {earlier}},
+        {"seals that no longer parse", colonSpoilt, {earlier}},
+        {"an earlier player behind a newer copy", carried, {earlier, "{"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        for (const std::string& name : files::List(folder.Path())) files::Remove(folder.Path(name));
+        for (std::size_t number = 0; number < each.aside.size(); ++number)
+            files::Replace(path + ".unreadable-" + std::to_string(number + 1), each.aside[number]);
+        files::Replace(path, each.save);
+        const Preferences prefs(path);
+        EXPECT_EQ(prefs.GetString("U"), "B");
+        EXPECT_FALSE(prefs.WasRestored());
     }
 }
 
