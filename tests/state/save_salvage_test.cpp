@@ -319,6 +319,12 @@ TEST_F(SaveSalvage, TheNoticeOfAMendOutlastsAKillAfterTheMendedSaveIsInPlace) {
              files::Replace(test.SavePath(), std::string(files::Read(test.SavePath()).size(), '\0'));
          },
          "from your last start was loaded"},
+        {"the save zeros, the copy cut before the id",
+         [&](const SaveSalvage& test) {
+             files::Replace(test.SavePath(), std::string(files::Read(test.SavePath()).size(), '\0'));
+             cut(test.CopyPath(), files::Read(test.CopyPath()).find("\"U\""));
+         },
+         "so a new\nplayer was made"},
         {"both cut before anything",
          [&](const SaveSalvage& test) {
              cut(test.SavePath(), 1);

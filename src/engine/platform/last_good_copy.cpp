@@ -31,7 +31,7 @@ const std::string& LastGoodCopy::Text() const {
 bool LastGoodCopy::IsDamaged() const {
     Load();
     if (text_.empty()) return false;
-    return !reading_ || !reading_->isWhole || !reading_->broken.empty() || !reading_->strays.empty();
+    return !reading_ || !reading_->IsSound();
 }
 
 void LastGoodCopy::Write(const std::string& text) {

@@ -31,6 +31,8 @@ struct Reading {
     /// among its values.
     bool isWithoutSeals = false;
 
+    /// Whether the disk left the whole of it as it was written, as far as can be told.
+    bool IsSound() const { return isWhole && broken.empty() && strays.empty(); }
     /// Whether it holds a value under `key` that the disk left as it was written.
     bool HoldsSoundly(std::string_view key) const;
     std::optional<Value> At(std::string_view key) const;

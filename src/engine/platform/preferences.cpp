@@ -46,7 +46,7 @@ Preferences::Preferences(std::string path)
     try {
         if (const auto text = files::ReadIfExists(path_)) {
             OpenFound(*text);
-        } else if (const Reading* copy = lastGood_.Reading()) {
+        } else if (const Reading* copy = PlayerCopy()) {
             // The file was moved aside, and the run that took the copy ended before writing it back.
             TakeInstead(*copy, lastGood_.Text());
         }
@@ -68,13 +68,21 @@ void Preferences::OpenFound(const std::string& text) {
 /// Nothing of the file can be read: it is moved aside, and the copy takes its place where there is one.
 /// The notice is on the disk before the file is gone.
 void Preferences::SetAside(const std::string& why) {
-    const Reading* copy = lastGood_.Reading();
+    const Reading* copy = PlayerCopy();
     start_ = copy ? PreferenceMend::Start::Restored : PreferenceMend::Start::NewPlayer;
     damagedCopy_ = files::AsidePath(path_);
     RecordMend();
     damagedCopy_ = files::MoveAside(path_);
     log::Error("The saved game is unreadable ({}). It is kept as {}", why, damagedCopy_);
     if (copy) TakeInstead(*copy, lastGood_.Text());
+}
+
+/// The copy of the last good start, unless the disk cut the player's id out of it: it then holds the
+/// values of a player whom no file names any more, and a new player is made instead.
+const preference_file::Reading* Preferences::PlayerCopy() const {
+    const Reading* copy = lastGood_.Reading();
+    if (!copy) return nullptr;
+    return copy->IsSound() || copy->values.contains(kPlayer) ? copy : nullptr;
 }
 
 Preferences::~Preferences() {

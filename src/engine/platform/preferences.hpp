@@ -156,6 +156,7 @@ private:
     bool TakeSealedCopyOf(const Reading& found);
     void TakeInstead(const Reading& copy, const std::string& text);
     void SetAside(const std::string& why);
+    const Reading* PlayerCopy() const;
     std::string Kept(std::string copy);
     std::string Serialise() const { return Serialise(values_); }
     std::string Serialise(const Values& values) const;

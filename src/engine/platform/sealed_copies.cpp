@@ -28,7 +28,7 @@ std::optional<Copy> Replaced(const std::string& savePath, const Reading& save, c
     };
     // Whole and sound, and no older: the save that the other build fell back from.
     const auto isSamePlayerAhead = [&](const Reading& copy) {
-        const bool isSound = copy.isSealed && copy.isWhole && copy.broken.empty() && copy.strays.empty();
+        const bool isSound = copy.isSealed && copy.IsSound();
         const auto logins = Logins(copy), saveLogins = Logins(save);
         return isSound && copy.At(kPlayer) == player && logins && saveLogins && *logins >= *saveLogins;
     };
