@@ -359,6 +359,26 @@ TEST_F(SaveSalvage, TheNoticeOfAMendOutlastsAKillAfterTheMendedSaveIsInPlace) {
     }
 }
 
+/// The notice of a mend is shown until the player closes it, whichever way: then never again.
+TEST_F(SaveSalvage, TheNoticeOfAMendIsGoneOnceThePlayerHasClosedItAnyWay) {
+    const std::pair<const char*, const char*> ways[] = {
+        {"OK", "tap btnOk"}, {"the back key", "key escape"}, {"the window closed", nullptr}};
+    for (const auto& [way, command] : ways) {
+        SCOPED_TRACE(way);
+        PlayThrice();
+        files::Replace(SavePath(), files::Read(SavePath()).substr(0, 900));
+        {
+            Driver game(Settings());
+            EXPECT_THAT(game.Value("dialog").AsString(),
+                        HasSubstr("Taken from the copy of your last start:"));
+            if (command) game.Run(command);
+        }
+        EXPECT_FALSE(files::Exists(SavePath() + ".mended"));
+        const Driver game(Settings());
+        EXPECT_EQ(game.Value("dialog"), "");
+    }
+}
+
 /// Between two starts of this build, one of the build before seals plays on: it reads every file that
 /// this build leaves, and what it did is kept.
 TEST_F(SaveSalvage, TheBuildBeforeSealsReadsTheSaveAndWhatItDidIsKept) {
