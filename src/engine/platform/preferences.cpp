@@ -169,16 +169,18 @@ bool Preferences::TakeSealedCopyOf(const Reading& found) {
 }
 
 void Preferences::KeepWhatWasFound() {
-    if (!mustKeepFound_ || isFrozen_) return;
-    mustKeepFound_ = false;
     try {
-        damagedCopy_ = KeepCopy(changedOnDisk_);
+        KeepFound();
     } catch (const files::Error& error) {
         log::Error("The save was changed on the disk, and no copy of it could be kept. {}", error.what());
-        // Tried again before the next write, which would overwrite what was found.
-        mustKeepFound_ = true;
-        return;
     }
+}
+
+/// Throws files::Error, and then it is tried again before the next write, which must wait for it.
+void Preferences::KeepFound() {
+    if (!mustKeepFound_ || isFrozen_) return;
+    damagedCopy_ = KeepCopy(changedOnDisk_);
+    mustKeepFound_ = false;
     for (const std::string& key : changedOnDisk_)
         log::Error("The saved value {} was changed on the disk. The save is kept as {}", key, damagedCopy_);
 }
@@ -368,8 +370,9 @@ void Preferences::RecordMend() {
     }
 }
 
+/// Throws files::Error where the file as found could not be kept: it must not be overwritten yet.
 void Preferences::BeforeWrite() {
-    KeepWhatWasFound();
+    KeepFound();
     RecordMend();
 }
 
@@ -379,7 +382,11 @@ void Preferences::Flush() {
     FinishBackgroundWrite();
     if (framesUntilRetry_ > 0) --framesUntilRetry_;
     if (!unsaved_ || framesUntilRetry_ > 0) return;
-    BeforeWrite();
+    try {
+        BeforeWrite();
+    } catch (const files::Error& error) {
+        return Failed(error);
+    }
     writing_ =
         std::make_unique<BackgroundWrite>(std::async(std::launch::async, WriteFile, path_, Serialise()));
     unsaved_ = false;
@@ -392,19 +399,23 @@ void Preferences::FinishBackgroundWrite() {
         failing_ = false;
         writeFailure_.clear();
     } catch (const files::Error& error) {
-        unsaved_ = true;
-        framesUntilRetry_ = kRetryFrames;
-        writeFailure_ = error.Reason();
-        if (!std::exchange(failing_, true)) log::Error("{}", error.what());
+        Failed(error);
     }
+}
+
+void Preferences::Failed(const files::Error& error) {
+    unsaved_ = true;
+    framesUntilRetry_ = kRetryFrames;
+    writeFailure_ = error.Reason();
+    if (!std::exchange(failing_, true)) log::Error("{}", error.what());
 }
 
 void Preferences::Save() {
     if (isFrozen_) return;
     FinishBackgroundWrite();
     if (!unsaved_) return;
-    BeforeWrite();
     try {
+        BeforeWrite();
         WriteFile(path_, Serialise());
     } catch (const files::Error& error) {
         writeFailure_ = error.Reason();

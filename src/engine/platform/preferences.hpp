@@ -16,6 +16,10 @@
 
 namespace tw {
 
+namespace files {
+class Error;
+}
+
 /// Named texts and numbers that outlast the run, all in one file. Setting one costs next to nothing:
 /// what changed during a frame is written at its end, at once and in the background.
 class Preferences {
@@ -89,7 +93,7 @@ public:
 
     /// Keeps the file as found beside itself, once, when the disk had changed values in it that this
     /// run put right or gave up: before anything overwrites it. A copy that cannot be written is tried
-    /// again before each write of the file.
+    /// again before each write of the file, which waits until it is kept.
     void KeepWhatWasFound();
 
     /// From now on nothing is written, for a save that this run cannot read and must not overwrite.
@@ -162,8 +166,10 @@ private:
     std::string Serialise(const Values& values) const;
     std::string MendPath() const { return path_ + ".mended"; }
     void RecordMend();
+    void KeepFound();
     void BeforeWrite();
     void FinishBackgroundWrite();
+    void Failed(const files::Error& error);
 
     std::string path_;
     LastGoodCopy lastGood_;

@@ -199,6 +199,24 @@ TEST_F(PreferenceFile, AChangedFileThatCouldNotBeKeptIsKeptBeforeItIsOverwritten
     EXPECT_EQ(files::ReadIfExists(path + ".unreadable-1"), spoilt);
 }
 
+/// Where the file as found cannot be kept, but the mended one could be written, nothing is written.
+TEST_F(PreferenceFile, AFileThatNoLongerParsesIsNotOverwrittenBeforeItIsKept) {
+    StoreCoin(300);
+    const std::string found = files::Read(path) + std::string(8192, '\xff');
+    files::Replace(path, found);
+    {
+        Preferences prefs(path);
+        ASSERT_EQ(prefs.GetInt("coin"), 300);
+        const FullDisk full(found.size() / 2);
+        EXPECT_THROW(prefs.Save(), files::Error);
+        prefs.Flush();
+        prefs.Flush();
+        EXPECT_EQ(files::Read(path), found);
+    }
+    EXPECT_EQ(files::Read(path + ".unreadable-1"), found);
+    EXPECT_EQ(StoredCoin(), 300);
+}
+
 TEST_F(PreferenceFile, AFileThatMakesNoSenseIsKeptAndNeverOverwritten) {
     const std::string broken[] = {"{\"coin\": 3", "", "[1]", "{\"coin\": {}}"};
     for (const std::string& contents : broken) {
