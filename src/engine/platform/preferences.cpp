@@ -449,8 +449,11 @@ template <class Values, class Keys>
 bool HoldsTheSame(const std::string& text, const Values& found, const Keys& damaged) {
     try {
         const Values kept = preference_file::Read(text).values;
-        return std::ranges::all_of(
-            damaged, [&](const auto& key) { return ValueAt(kept, key) == ValueAt(found, key); });
+        // A value that the disk cut off is held by neither, and that makes no two files the same.
+        return std::ranges::all_of(damaged, [&](const auto& key) {
+            const auto value = ValueAt(found, key);
+            return value && ValueAt(kept, key) == value;
+        });
     } catch (const std::runtime_error&) {
         return false;
     }

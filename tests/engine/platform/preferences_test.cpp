@@ -217,6 +217,26 @@ TEST_F(PreferenceFile, AFileThatNoLongerParsesIsNotOverwrittenBeforeItIsKept) {
     EXPECT_EQ(StoredCoin(), 300);
 }
 
+/// A copy kept of another damage serves again only where it holds the same under each damaged key: a
+/// value cut off in both is not the same.
+TEST_F(PreferenceFile, AFileCutShortIsKeptBesideACopyThatLacksTheSameValue) {
+    {
+        Preferences prefs(path);
+        prefs.SetString("deck", "maple");
+        prefs.SetInt("wheel", 54);
+    }
+    files::Replace(path + ".unreadable-1", "{\"deck\": \"oak\"}");
+    const std::string sound = files::Read(path);
+    const std::string cut = sound.substr(0, sound.find("\"wheel\"") + 10);
+    files::Replace(path, cut);
+    {
+        Preferences prefs(path);
+        EXPECT_TRUE(prefs.IsDamaged("wheel"));
+        EXPECT_EQ(prefs.GetString("deck"), "maple");
+    }
+    EXPECT_EQ(files::ReadIfExists(path + ".unreadable-2"), cut);
+}
+
 TEST_F(PreferenceFile, AFileThatMakesNoSenseIsKeptAndNeverOverwritten) {
     const std::string broken[] = {"{\"coin\": 3", "", "[1]", "{\"coin\": {}}"};
     for (const std::string& contents : broken) {
