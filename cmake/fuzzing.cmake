@@ -7,7 +7,8 @@ if(NOT archives)
 endif()
 list(GET archives 0 archive)
 
-set(readers engine/platform/json engine/platform/preferences net/cloud/names net/cloud/row
+set(readers engine/platform/json engine/platform/preferences engine/platform/preference_file
+            engine/platform/preference_seals net/cloud/names net/cloud/row
             net/cloud/table_schema net/rooms/wire* net/rooms/room_* service/api/* service/rooms/room_hub*
             store/vorlix state/saved_field state/db_videos park/park_record park/jib_list_file
             park/park_editor_deploy replay/replay_file replay/skater_replay_playback online/peer_limits

@@ -90,8 +90,10 @@ void ConnectLocal::AllSetVXB() {
 
 bool ConnectLocal::GetFromVXB() {
     DB& db = DB::instance();
-    // Only a count that is missing means no profile: one that is damaged is reported as it loads.
-    const bool hasProfile = Prefs().HasKey("LOGIN_COUNT") && Prefs().GetString("LOGIN_COUNT") != "-1";
+    // Only a count that is missing means no profile: one that is damaged is reported as it loads, and
+    // one that the disk took from every copy costs the count, not the player.
+    const bool hasCount = Prefs().HasKey("LOGIN_COUNT") && Prefs().GetString("LOGIN_COUNT") != "-1";
+    const bool hasProfile = hasCount || (Prefs().HasKey("U") && saved::IsDamaged("LOGIN_COUNT"));
     if (!hasProfile || !LoadUserId(db)) return false;
     db.KeepUnlistedVideos();
     LoadCounts(db);

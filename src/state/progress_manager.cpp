@@ -59,7 +59,7 @@ void ProgressManager::LogIn() {
         uiController->dialog->RemoveDialog();
         gameAwake();
         if (const std::string notice = saved::StartNotice(); !notice.empty())
-            uiController->dialog->PutDialogOk(notice);
+            uiController->dialog->PutDialogOk(notice, {}, [] { saved::NoticeClosed(); });
     });
     connect->ActionFailedLogin = WhileAlive([this] {
         isLoggingIn_ = false;

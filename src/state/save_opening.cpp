@@ -1,6 +1,7 @@
 #include "state/save_opening.hpp"
 
 #include <array>
+#include <utility>
 
 #include "engine/platform/device.hpp"
 #include "engine/platform/log.hpp"
@@ -72,37 +73,53 @@ bool IsIdentityLost() {
     return hasId != Prefs().HasKey("LOGIN_COUNT") || (hasId && !HoldsUserId());
 }
 
-/// The name and the folder on lines of their own, so that neither is broken in two.
-std::string KeptAs() {
-    Prefs().KeepWhatWasFound();
-    const std::string& copy = Prefs().DamagedCopy();
-    if (copy.empty()) return "";
-    const std::size_t slash = copy.find_last_of('/');
-    const std::string folder = FolderLines(copy.substr(0, slash)), name = copy.substr(slash + 1);
-    return Tr("\n壊れたファイルは次の場所に残してあります\n" + name + "\n" + folder,
-              "\nThe damaged file is kept as\n" + name + "\nin " + folder);
+/// What the files kept aside hold, in Japanese and in English.
+std::pair<std::string_view, std::string_view> KeptWhat(const PreferenceMend& mend) {
+    if (mend.start == PreferenceMend::Start::Reclaimed)
+        return {"新しいプレイヤーは次の場所に残してあります", "The new player is kept as"};
+    if (mend.start == PreferenceMend::Start::TakenBack)
+        return {"もう一方のセーブデータは\n次の場所に残してあります", "The other save is kept as"};
+    if (mend.kept.size() > 1)
+        return {"壊れたファイルは次の場所に残してあります", "The damaged files are kept as"};
+    return {"壊れたファイルは次の場所に残してあります", "The damaged file is kept as"};
+}
+
+/// The names and the folder on lines of their own, so that neither is broken in two.
+std::string KeptAs(const PreferenceMend& mend) {
+    if (mend.kept.empty()) return "";
+    const std::string& first = mend.kept.front();
+    const std::string folder = FolderLines(first.substr(0, first.find_last_of('/')));
+    std::string names;
+    for (const std::string& copy : mend.kept) names += "\n" + copy.substr(copy.find_last_of('/') + 1);
+    const auto [japanese, english] = KeptWhat(mend);
+    return Tr("\n" + std::string(japanese) + names + "\n" + folder,
+              "\n" + std::string(english) + names + "\nin " + folder);
 }
 
 /// The fields that no copy held, which start afresh.
-std::string LostNotice() {
-    const auto& lost = Prefs().DamagedKeys();
-    if (lost.empty()) return {};
+std::string LostNotice(const PreferenceMend& mend) {
+    if (mend.lost.empty()) return {};
     return Tr("\nコピーにもなく初期値から始まるもの\n", "\nHeld by no copy, so they start afresh:\n") +
-           ContentsOf(lost);
+           ContentsOf(mend.lost);
 }
 
 /// The fields that came back from the last good start one by one, and those that no copy held.
-std::string PartsNotice() {
-    const auto& earlier = Prefs().EarlierKeys();
-    if (earlier.empty() && Prefs().DamagedKeys().empty()) return {};
+std::string PartsNotice(const PreferenceMend& mend) {
+    if (mend.earlier.empty() && mend.lost.empty()) return {};
     std::string notice = Tr("セーブデータの一部が壊れていました", "Part of your save was damaged.");
-    if (!earlier.empty()) {
+    if (!mend.earlier.empty()) {
         notice +=
             Tr("\n前回の起動時のコピーから戻したもの\n", "\nTaken from the copy of your last start:\n") +
-            ContentsOf(earlier) +
+            ContentsOf(mend.earlier) +
             Tr("\nそれ以降のその変化は失われています", "\nWhat changed in them since is missing.");
     }
-    return notice + LostNotice() + KeptAs();
+    return notice + LostNotice(mend) + KeptAs(mend);
+}
+
+/// What the player is told of the save at this start, and of any before it that ended before telling.
+PreferenceMend Mended() {
+    Prefs().KeepWhatWasFound();
+    return Prefs().Mend();
 }
 
 }  // namespace
@@ -120,21 +137,41 @@ bool Open() {
 }
 
 std::string StartNotice() {
-    if (Prefs().WasRestored()) {
+    const PreferenceMend mend = Mended();
+    if (mend.start == PreferenceMend::Start::Reclaimed) {
+        return Tr("以前のバージョンのゲームが\nセーブデータを読み込めず\n新しいプレイヤーを作っていました\n"
+                  "元のプレイヤーに戻しました",
+                  "An older version of the game could\nnot read your save, and made a new\nplayer. "
+                  "Your own player is back.") +
+               KeptAs(mend);
+    }
+    if (mend.start == PreferenceMend::Start::TakenBack) {
+        return Tr("以前のバージョンのゲームが\nセーブデータを読み込めず\n以前のコピーに戻していました\n"
+                  "セーブデータを元に戻しました",
+                  "An older version of the game could\nnot read your save, and went back to\nan earlier "
+                  "copy. "
+                  "Your save is back\nas you left it.") +
+               KeptAs(mend);
+    }
+    if (mend.start == PreferenceMend::Start::Restored) {
         return Tr("セーブデータが壊れていたため\n前回の起動時のコピーを読み込みました\n"
                   "それ以降の進行は失われている場合があります",
                   "Your save was damaged, so the copy\nfrom your last start was loaded.\n"
                   "What you did since may be missing.") +
                Tr("\n設定と言語もその時のものです", "\nSettings and language are those of\nthat start too.") +
-               LostNotice() + KeptAs();
+               LostNotice(mend) + KeptAs(mend);
     }
-    if (Prefs().WasUnreadable() || Prefs().IsDamaged("U")) {
+    if (mend.start == PreferenceMend::Start::NewPlayer || Prefs().IsDamaged("U")) {
         return Tr("セーブデータを読み込めず\n以前のコピーも見つからなかったため\n新しいプレイヤーを作成しまし"
                   "た",
                   "Your save could not be read, and no\nearlier copy was found, so a new\nplayer was made.") +
-               KeptAs();
+               KeptAs(mend);
     }
-    return PartsNotice();
+    return PartsNotice(mend);
+}
+
+void NoticeClosed() {
+    Prefs().MendTold();
 }
 
 std::string FailureNotice() {
@@ -150,7 +187,7 @@ std::string FailureNotice() {
                   "ません",
                   "Your player could not be read from\nthe save, and no earlier copy was\nfound. Nothing has "
                   "been changed.") +
-               KeptAs();
+               KeptAs(Mended());
     }
     return {};
 }

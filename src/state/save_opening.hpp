@@ -10,8 +10,12 @@ namespace tw::saved {
 /// identity is gone gives way to the copy of the last good start, where there is one.
 bool Open();
 
-/// What the player is told once a login has succeeded: empty when the save was sound.
+/// What the player is told once a login has succeeded: empty when the save was sound. What an earlier
+/// start put right and did not get to tell is told too.
 std::string StartNotice();
+
+/// For when the player has closed the start notice: what it told is not told again.
+void NoticeClosed();
 
 /// What the player is told when the login failed for the save's sake: empty when it was not the save.
 std::string FailureNotice();

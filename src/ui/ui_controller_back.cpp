@@ -53,7 +53,7 @@ void UIController::back() {
 
     // A notice is closed on its own, and uncovers what lay beneath it.
     if (dialog->IsNoticeOver()) return dialog->CloseNotice();
-    if (dialog->IsDialogActive()) dialog->RemoveDialogWithoutLoad();
+    if (dialog->IsDialogActive()) dialog->Dismiss();
     if (DB::instance().gameMode == DB::GameMode::BATTLE || onCapture) return;
     if (!RegainSkater()) return;
     for (const auto backFrom : kFromTheTop) {

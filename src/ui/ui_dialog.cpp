@@ -69,6 +69,7 @@ void UIDialog::OnFrame() {
 }
 
 void UIDialog::Put(Form form, const std::string& text) {
+    whenClosed_ = nullptr;
     if (covered_) {
         *covered_ = {form, text, true};
     } else {
@@ -106,9 +107,10 @@ void UIDialog::CloseNotice() {
     if (!goDialog->IsActive()) HideOverlayUnlessNeeded();
 }
 
-void UIDialog::PutDialogOk(const std::string& str, Callback actOk) {
+void UIDialog::PutDialogOk(const std::string& str, Callback actOk, Callback whenClosed) {
     ActOk = std::move(actOk);
     Put(Form::Message, str);
+    whenClosed_ = std::move(whenClosed);
 }
 
 void UIDialog::PutDialogYesNo(const std::string& str) {
@@ -136,7 +138,17 @@ void UIDialog::PutDialogReview() {
     StartRoutine(AskForReview());
 }
 
+void UIDialog::Dismiss() {
+    Guarded([action = std::exchange(whenClosed_, nullptr)] { RunAction(action); });
+    RemoveDialogWithoutLoad();
+}
+
+void UIDialog::OnQuit() {
+    Guarded([action = std::exchange(whenClosed_, nullptr)] { RunAction(action); });
+}
+
 void UIDialog::RemoveDialog() {
+    whenClosed_ = nullptr;
     if (covered_) {
         covered_->isShown = false;
     } else {
@@ -202,8 +214,11 @@ void UIDialog::Acknowledge() {
     // What the notice covered keeps its OK action.
     if (covered_) return CloseNotice();
     goDialog->SetActive(false);
+    // Taken first, for the OK action may put up another message.
+    Callback closed = std::exchange(whenClosed_, nullptr);
     Guarded([action = ActOk] { RunAction(action); });
     ActOk = nullptr;
+    Guarded([&closed] { RunAction(closed); });
     HideOverlayUnlessNeeded();
 }
 

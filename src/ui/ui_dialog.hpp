@@ -37,8 +37,9 @@ public:
     const std::string strLoading = " LOADING...";
 
     /// Every message sets its OK action, none by default, so that it never runs one that an earlier
-    /// message closed by the back key left behind.
-    void PutDialogOk(const std::string& str, Callback actOk = {});
+    /// message closed by the back key left behind. `whenClosed` runs however the player closes it, by
+    /// OK, by the back key or by ending the game while it is up; not when something takes its place.
+    void PutDialogOk(const std::string& str, Callback actOk = {}, Callback whenClosed = {});
     void PutDialogYesNo(const std::string& str);
     /// Sets both callbacks and puts the question.
     void Ask(const std::string& question, Callback actYes, Callback actNo = {});
@@ -53,7 +54,10 @@ public:
     bool IsNoticeOver() const { return covered_.has_value(); }
     void CloseNotice();
 
-    /// These run no callback and clear none.
+    /// For the back key: closes what is shown, as the player's answer to a message.
+    void Dismiss();
+
+    /// These run no callback, and clear none but the `whenClosed` of the message that they take away.
     void RemoveDialog();
     void RemoveDialogWithoutLoad();
     void RemoveDialogLoading();
@@ -70,6 +74,7 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnQuit() override;
 
 private:
     enum class Form { Message, Question, Loading };
@@ -92,6 +97,8 @@ private:
 
     Form form_ = Form::Message;
     std::optional<Contents> covered_;
+    /// Of the message shown, or covered by a notice; none once another has taken its place.
+    Callback whenClosed_;
     float timeLoading_ = 0;
     int cntLoading_ = 0;
 };

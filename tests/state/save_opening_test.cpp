@@ -41,8 +41,9 @@ std::string WithField(const std::string& text, const std::string& key, std::stri
 
 /// The file as a build that sealed nothing would have written it.
 std::string WithoutSeals(const std::string& text) {
-    const std::size_t seals = text.find(",\n  \"~seals\"");
-    return seals == std::string::npos ? text : text.substr(0, seals) + "\n}\n";
+    const std::size_t seals = text.find("\n  \"~seals\"");
+    return seals == std::string::npos ? text
+                                      : text.substr(0, seals) + text.substr(text.find('\n', seals + 1));
 }
 
 /// One character inside the stored value of `key` changed, as the disk might.
@@ -55,12 +56,13 @@ std::string WithCharacterChanged(const std::string& text, const std::string& key
     return changed;
 }
 
-/// What the damage does to the file, and what the player is to hear of it: the whole save from the
-/// last good start, or the one thing that a damaged field holds.
+/// What the damage does to the file, what the player is to hear of it, and the EX that comes back: the
+/// whole save from the last good start, or the one thing that the damaged member holds.
 struct Damage {
     const char* what;
     std::function<std::string(const std::string&)> spoil;
     const char* told;
+    int ex = 150;
 };
 
 constexpr const char* kWhole = "from your last start";
@@ -68,19 +70,28 @@ constexpr const char* kWhole = "from your last start";
 /// The ids of two gifts that were paid.
 constexpr const char* kGiftsReceived = "300@1700000000,500@1700086400";
 
+/// The file as the disk leaves it when it lost all that it held but its length.
+std::string Zeros(const std::string& text) {
+    return std::string(text.size(), '\0');
+}
+
 const Damage kDamages[] = {
-    {"truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); }, kWhole},
-    {"a bad byte", [](const std::string& text) { return Replaced(text, ":", "\xFF"); }, kWhole},
+    {"nothing but zeros", Zeros, kWhole, 100},
+    {"a bad byte", [](const std::string& text) { return Replaced(text, R"("EX":)", "\"EX\xFF"); },
+     "last start:\nEX", 100},
     {"a bad byte in the id",
      [](const std::string& text) { return Replaced(text, R"("U": ")", R"("U": "#)"); },
      "last start:\nplayer"},
     {"an id of the wrong shape", [](const std::string& text) { return WithField(text, "U", "not/an/id"); },
      "last start:\nplayer"},
-    {"a bool", [](const std::string& text) { return Replaced(text, R"("en")", "true"); }, kWhole},
-    {"2^40", [](const std::string& text) { return Replaced(text, R"("en")", "1099511627776"); }, kWhole},
+    {"a bool", [](const std::string& text) { return Replaced(text, R"("en")", "true"); },
+     "last start:\nsettings"},
+    {"2^40", [](const std::string& text) { return Replaced(text, R"("en")", "1099511627776"); },
+     "last start:\nsettings"},
     {"a language changed on the disk",
      [](const std::string& text) { return Replaced(text, R"("en")", R"("fr")"); }, "last start:\nsettings"},
-    {"an object", [](const std::string& text) { return Replaced(text, R"("en")", R"({"a": 1})"); }, kWhole},
+    {"an object", [](const std::string& text) { return Replaced(text, R"("en")", R"({"a": 1})"); },
+     "last start:\nsettings"},
 };
 
 struct DamagedSave : testing::Test {
@@ -110,6 +121,9 @@ struct DamagedSave : testing::Test {
     }
 
     std::string CopyPath() const { return SavePath() + ".last-good"; }
+
+    /// The player closes the notice, which is then not shown again.
+    static void Close(Driver& game) { game.Run("tap btnOk"); }
 
     /// Two games: the copy of the last good start holds 100 EX, 900 COIN and one login, the save 150 EX.
     std::string PlayTwice() {
@@ -184,11 +198,12 @@ TEST_F(DamagedSave, AFieldThatIsDamagedComesBackFromTheLastGoodStartAndIsNamed) 
             Edit([&](const std::string& text) { return WithCharacterChanged(text, field.key); }, SavePath());
             const std::string spoilt = files::Read(SavePath());
             {
-                const Driver game(Settings());
+                Driver game(Settings());
                 EXPECT_EQ(game.Value("user"), id);
                 EXPECT_TRUE(field.isBack(DB::instance(), 0));
                 ExpectTold(game, std::string("last start:\n") + field.told, spoilt);
                 EXPECT_EQ(game.Errors(), 0);
+                Close(game);
             }
             // It was written back, and the copy moves on.
             const Driver game(Settings());
@@ -315,13 +330,13 @@ TEST_F(DamagedSave, TheLastGoodStartTakesItsPlaceAndThePlayerIsToldWhatIsMissing
         EXPECT_EQ(Play(50), id);
         const std::string spoilt = Spoil(damage);
         // A damaged field costs only what it holds.
-        const int ex = damage.told == kWhole ? 100 : 150;
         for (const bool isFirst : {true, false}) {
-            const Driver game(Settings());
+            Driver game(Settings());
             EXPECT_EQ(game.Value("user"), id);
-            EXPECT_EQ(DB::instance().CurrentEx, ex);
+            EXPECT_EQ(DB::instance().CurrentEx, damage.ex);
             if (isFirst) {
                 ExpectTold(game, damage.told, spoilt);
+                Close(game);
             } else {
                 EXPECT_EQ(game.Value("dialog"), "");
             }

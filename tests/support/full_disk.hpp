@@ -6,13 +6,13 @@
 
 namespace tw {
 
-/// While one lives, this process can write no more than the first few bytes of any file. Unlike
-/// permissions, this holds for root too.
+/// While one lives, this process can write no more than the first few bytes of any file, or than
+/// `bytes`. Unlike permissions, this holds for root too.
 class FullDisk {
 public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t bytes = 4) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
         ::getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit tiny{.rlim_cur = 4, .rlim_max = before_.rlim_max};
+        const rlimit tiny{.rlim_cur = bytes, .rlim_max = before_.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &tiny);
     }
     FullDisk(const FullDisk&) = delete;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <future>
-#include <limits>
 
 #include "engine/platform/files.hpp"
 #include "engine/platform/json.hpp"
 #include "engine/platform/log.hpp"
-#include "engine/platform/preference_seals.hpp"
+#include "engine/platform/sealed_copies.hpp"
 
 namespace tw {
 namespace {
@@ -19,15 +18,13 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 template <class Values>
-Json AsJson(const typename Values::mapped_type& value) {
-    return std::visit([](const auto& held) { return Json(held); }, value);
-}
-
-template <class Values>
 std::optional<typename Values::mapped_type> ValueAt(const Values& values, std::string_view key) {
     const auto found = values.find(key);
     return found == values.end() ? std::nullopt : std::optional(found->second);
 }
+
+/// The user id of a save: it tells one player from another.
+constexpr std::string_view kPlayer = "U";
 
 }  // namespace
 
@@ -35,27 +32,57 @@ struct Preferences::BackgroundWrite {
     std::future<void> outcome;
 };
 
-Preferences::Preferences(std::string path) : path_(std::move(path)), isFrozen_(path_.empty()) {
+Preferences::Preferences(std::string path)
+    : path_(std::move(path)), lastGood_(path_), isFrozen_(path_.empty()) {
     if (isFrozen_) return;
     try {
+        if (const auto record = files::ReadIfExists(MendPath())) {
+            untold_ = PreferenceMend::FromText(*record).value_or(PreferenceMend{});
+            recordedMend_ = *record;
+        }
+    } catch (const files::Error& error) {
+        log::Warning("What an earlier start mended in the save cannot be read. {}", error.what());
+    }
+    try {
         if (const auto text = files::ReadIfExists(path_)) {
-            const Reading found = Read(*text);
-            values_ = found.values;
-            textAsFound_ = *text;
-            if (!found.broken.empty() || !found.strays.empty()) MendBroken(found);
-        } else if (const auto copy = ReadLastGood()) {
+            OpenFound(*text);
+        } else if (const Reading* copy = PlayerCopy()) {
             // The file was moved aside, and the run that took the copy ended before writing it back.
-            TakeInstead(*copy);
+            TakeInstead(*copy, lastGood_.Text());
         }
     } catch (const std::runtime_error& error) {
-        damagedCopy_ = files::MoveAside(path_);
-        log::Error("The saved game is unreadable ({}). It is kept as {}", error.what(), damagedCopy_);
-        if (const auto copy = ReadLastGood()) {
-            TakeInstead(*copy);
-        } else {
-            wasUnreadable_ = true;
-        }
+        SetAside(error.what());
     }
+}
+
+void Preferences::OpenFound(const std::string& text) {
+    const Reading found = preference_file::Read(text);
+    values_ = found.values;
+    textAsFound_ = text;
+    // A file of an older build is written as this one writes it, which every build can read.
+    if (!found.isCurrentForm) unsaved_ = true;
+    if (!found.isSealed && TakeSealedCopyOf(found)) return;
+    if (!found.isWhole || !found.broken.empty() || !found.strays.empty()) MendBroken(found);
+}
+
+/// Nothing of the file can be read: it is moved aside, and the copy takes its place where there is one.
+/// The notice is on the disk before the file is gone.
+void Preferences::SetAside(const std::string& why) {
+    const Reading* copy = PlayerCopy();
+    start_ = copy ? PreferenceMend::Start::Restored : PreferenceMend::Start::NewPlayer;
+    damagedCopy_ = files::AsidePath(path_);
+    RecordMend();
+    damagedCopy_ = files::MoveAside(path_);
+    log::Error("The saved game is unreadable ({}). It is kept as {}", why, damagedCopy_);
+    if (copy) TakeInstead(*copy, lastGood_.Text());
+}
+
+/// The copy of the last good start, unless the disk cut the player's id out of it: it then holds the
+/// values of a player whom no file names any more, and a new player is made instead.
+const preference_file::Reading* Preferences::PlayerCopy() const {
+    const Reading* copy = lastGood_.Reading();
+    if (!copy) return nullptr;
+    return copy->IsSound() || copy->values.contains(kPlayer) ? copy : nullptr;
 }
 
 Preferences::~Preferences() {
@@ -66,55 +93,48 @@ Preferences::~Preferences() {
     }
 }
 
-Preferences::Reading Preferences::Read(const std::string& text) {
-    const Json stored = Json::Parse(text);
-    if (!stored.IsObject()) throw JsonError("Expected an object in JSON");
-    Reading reading;
-    Values& values = reading.values;
-    const Json* sealed = nullptr;
-    for (const auto& [key, value] : stored.Members()) {
-        if (key == seals::kMember) {
-            sealed = &value;
-        } else if (value.IsString()) {
-            values[key] = value.AsString();
-        } else if (value.IsInteger()) {
-            values[key] = value.AsInt();
-        } else {
-            // JSON writes a number that is not finite as null.
-            values[key] = static_cast<float>(value.AsDouble(std::numeric_limits<double>::quiet_NaN()));
-        }
-    }
-    // A file of a build that sealed nothing is taken as it is.
-    if (!sealed) return reading;
-    const auto sealOf = seals::Read(*sealed);
-    if (!sealOf) {
-        log::Warning("The seals of the saved values are damaged. The values are taken as they are");
-        return reading;
-    }
-    for (const auto& [key, seal] : *sealOf) {
-        const auto value = ValueAt(values, key);
-        if (!value || !seals::Holds(seal, key, AsJson<Values>(*value))) reading.broken.insert(key);
-    }
-    for (const auto& [key, value] : values) {
-        if (!sealOf->contains(key)) reading.strays.insert(key);
-    }
-    return reading;
+Preferences::KeyState Preferences::StateOf(std::string_view key) const {
+    const auto found = states_.find(key);
+    return found == states_.end() ? KeyState::Sound : found->second;
 }
 
-/// Each value that the disk changed comes from the last good start where that copy holds it soundly.
-/// A name that the disk changed is left out; its value, under the right name, is among the broken.
+Preferences::Keys Preferences::KeysThat(bool (*isIn)(KeyState)) const {
+    Keys keys;
+    for (const auto& [key, state] : states_) {
+        if (isIn(state)) keys.insert(key);
+    }
+    return keys;
+}
+
+void Preferences::NoteDamaged(std::string_view key) {
+    if (!IsUnsealed(key)) states_[std::string(key)] = KeyState::Lost;
+}
+
+bool Preferences::IsDamaged(std::string_view key) const {
+    return IsDamagedState(StateOf(key));
+}
+
+/// Each value that the disk changed, or cut off, comes from the last good start where that copy holds
+/// it soundly. A name that the disk changed is left out; its value, under the right name, is among the
+/// broken.
 void Preferences::MendBroken(const Reading& found) {
     isAsFound_ = false;
     unsaved_ = true;
-    const auto earlier = ReadLastGoodValues();
+    const Reading* earlier = lastGood_.Reading();
     Keys damaged = found.broken;
     damaged.insert(found.strays.begin(), found.strays.end());
+    // Without seals, what a file cut short lost is what the copy holds and it does not.
+    if (!found.isSealed && !found.isWhole && earlier) {
+        for (const auto& [key, value] : earlier->values) {
+            if (!found.values.contains(key)) damaged.insert(key);
+        }
+    }
     Keys lost;
     for (const std::string& key : damaged) {
         const bool isInEarlier = earlier && earlier->values.contains(key);
-        if (isInEarlier && !earlier->broken.contains(key) && !earlier->strays.contains(key)) {
-            values_[key] = earlier->values.at(key);
-            earlierKeys_.insert(key);
+        if (earlier && earlier->HoldsSoundly(key)) {
+            values_[key] = *earlier->At(key);
+            states_[key] = KeyState::FromLastGood;
             log::Warning("The saved value {} was changed on the disk. The last good start's takes its place",
                          key);
         } else if (found.strays.contains(key) && !isInEarlier) {
@@ -122,84 +142,89 @@ void Preferences::MendBroken(const Reading& found) {
             log::Warning("{} was never saved. It is a name that the disk changed, and is left out", key);
         } else {
             lost.insert(key);
-            damagedKeys_.insert(key);
-            unsealed_.insert(key);
+            states_[key] = KeyState::Unsealed;
         }
     }
     changedOnDisk_ = lost;
     mustKeepFound_ = true;
 }
 
-void Preferences::KeepWhatWasFound() {
-    if (!mustKeepFound_ || isFrozen_) return;
-    mustKeepFound_ = false;
+/// A build that knows nothing of seals writes, without them, a new player or the copy of the last good
+/// start when it cannot read a sealed save. The sealed save takes its place again.
+bool Preferences::TakeSealedCopyOf(const Reading& found) {
+    const auto taken = sealed_copies::Replaced(path_, found, lastGood_);
+    if (!taken) return false;
     try {
-        damagedCopy_ = KeepCopy(changedOnDisk_);
+        damagedCopy_ = KeepCopy();
+    } catch (const files::Error& error) {
+        log::Error("{}", error.what());
+        return false;
+    }
+    TakeInstead(taken->reading, taken->text);
+    start_ = taken->isOtherPlayer ? PreferenceMend::Start::Reclaimed : PreferenceMend::Start::TakenBack;
+    log::Warning(
+        "A build that cannot read seals wrote the save without them. The sealed one takes its "
+        "place again");
+    return true;
+}
+
+void Preferences::KeepWhatWasFound() {
+    try {
+        KeepFound();
     } catch (const files::Error& error) {
         log::Error("The save was changed on the disk, and no copy of it could be kept. {}", error.what());
-        // Tried again before the next write, which would overwrite what was found.
-        mustKeepFound_ = true;
-        return;
     }
+}
+
+/// Throws files::Error, and then it is tried again before the next write, which must wait for it.
+void Preferences::KeepFound() {
+    if (!mustKeepFound_ || isFrozen_) return;
+    damagedCopy_ = KeepCopy(changedOnDisk_);
+    mustKeepFound_ = false;
     for (const std::string& key : changedOnDisk_)
         log::Error("The saved value {} was changed on the disk. The save is kept as {}", key, damagedCopy_);
 }
 
-std::optional<Preferences::Reading> Preferences::ReadLastGoodValues() const {
-    const auto text = ReadLastGood();
-    return text ? std::optional(Read(*text)) : std::nullopt;
-}
-
-std::optional<std::string> Preferences::ReadLastGood() const {
-    try {
-        auto text = files::ReadIfExists(LastGoodPath());
-        if (text) Parse(*text);
-        return text;
-    } catch (const std::runtime_error& error) {
-        log::Error("The copy of the last good start is unreadable too ({})", error.what());
-        return std::nullopt;
-    }
-}
-
 /// The file in place is written with the copy's values as soon as a frame ends.
-void Preferences::TakeInstead(const std::string& text) {
-    const Reading copy = Read(text);
+void Preferences::TakeInstead(const Reading& copy, const std::string& text) {
     values_ = copy.values;
     textAsFound_ = text;
     // What the disk changed in the copy too is held by no copy at all.
-    damagedKeys_ = copy.broken;
-    damagedKeys_.insert(copy.strays.begin(), copy.strays.end());
-    unsealed_ = damagedKeys_;
-    wasRestored_ = true;
+    states_.clear();
+    for (const Keys* keys : {&copy.broken, &copy.strays}) {
+        for (const std::string& key : *keys) states_[key] = KeyState::Unsealed;
+    }
+    if (start_ == PreferenceMend::Start::AsFound) start_ = PreferenceMend::Start::Restored;
     unsaved_ = true;
-    log::Warning("The save of the last good start, {}, takes its place", LastGoodPath());
+    log::Warning("The save of the last good start, {}, takes its place", lastGood_.Path());
 }
 
 void Preferences::KeepAsLastGood() {
-    if (wasRestored_ || textAsFound_.empty()) return;
-    if (isAsFound_ && damagedKeys_.empty()) return WriteLastGood(textAsFound_);
+    if (WasRestored() || textAsFound_.empty() || isFrozen_) return;
+    if (isAsFound_ && DamagedKeys().empty()) {
+        const Reading found = preference_file::Read(textAsFound_);
+        return lastGood_.Write(found.isCurrentForm ? textAsFound_ : preference_file::Write(found.values, {}));
+    }
     // A value that is still damaged must not take the place of a sound one in the copy.
     Values kept = values_;
-    if (const auto earlier = ReadLastGoodValues()) {
-        for (const std::string& key : damagedKeys_) {
-            if (earlier->broken.contains(key) || earlier->strays.contains(key)) continue;
-            if (const auto value = ValueAt(earlier->values, key)) kept[key] = *value;
+    if (const Reading* earlier = lastGood_.Reading()) {
+        for (const std::string& key : DamagedKeys()) {
+            if (earlier->HoldsSoundly(key)) kept[key] = *earlier->At(key);
         }
     }
-    WriteLastGood(Serialise(kept));
+    lastGood_.Write(Serialise(kept));
 }
 
 bool Preferences::TakeEarlier(std::string_view key) {
     if (isFrozen_ || replaced_.contains(key)) return false;
-    const auto earlier = ReadLastGoodValues();
-    if (!earlier || earlier->broken.contains(key) || earlier->strays.contains(key)) return false;
-    const auto value = ValueAt(earlier->values, key);
+    const Reading* earlier = lastGood_.Reading();
+    if (!earlier || !earlier->HoldsSoundly(key)) return false;
+    const auto value = earlier->At(key);
     const auto found = ValueAt(values_, key);
-    if (!value || value == found) return false;
+    if (value == found) return false;
     replaced_.emplace(std::string(key), found);
     values_[std::string(key)] = *value;
-    earlierKeys_.emplace(key);
-    unsealed_.erase(std::string(key));
+    states_[std::string(key)] = KeyState::FromLastGood;
     isAsFound_ = false;
     mustKeepFound_ = true;
     unsaved_ = true;
@@ -209,13 +234,13 @@ bool Preferences::TakeEarlier(std::string_view key) {
 
 void Preferences::PutBack(std::string_view key) {
     const auto replaced = replaced_.find(key);
-    if (replaced == replaced_.end() || !earlierKeys_.contains(key)) return;
+    if (replaced == replaced_.end() || StateOf(key) != KeyState::FromLastGood) return;
     if (replaced->second) {
         values_[std::string(key)] = *replaced->second;
     } else {
         values_.erase(std::string(key));
     }
-    earlierKeys_.erase(std::string(key));
+    states_.erase(std::string(key));
 }
 
 bool Preferences::HoldsText(std::string_view key) const {
@@ -224,16 +249,7 @@ bool Preferences::HoldsText(std::string_view key) const {
 }
 
 void Preferences::KeepValuesAsLastGood() {
-    WriteLastGood(Serialise());
-}
-
-void Preferences::WriteLastGood(const std::string& text) {
-    if (isFrozen_) return;
-    try {
-        if (files::ReadIfExists(LastGoodPath()) != text) WriteFile(LastGoodPath(), text);
-    } catch (const files::Error& error) {
-        log::Warning("{}", error.what());
-    }
+    if (!isFrozen_) lastGood_.Write(Serialise());
 }
 
 std::string Preferences::Kept(std::string copy) {
@@ -243,24 +259,24 @@ std::string Preferences::Kept(std::string copy) {
 
 bool Preferences::FallBackToLastGood() {
     if (isFrozen_) return false;
-    const auto copy = ReadLastGood();
-    if (!copy || *copy == textAsFound_) return false;
+    const Reading* copy = lastGood_.Reading();
+    // A copy that has lost the player too is no better than what was found.
+    if (!copy || lastGood_.Text() == textAsFound_) return false;
+    if (!copy->HoldsSoundly(kPlayer) || !copy->HoldsSoundly("LOGIN_COUNT")) return false;
     try {
         damagedCopy_ = KeepCopy();  // what was found, for a player who would rather have it back
     } catch (const files::Error& error) {
         log::Error("{}", error.what());
         return false;
     }
-    TakeInstead(*copy);
+    start_ = PreferenceMend::Start::AsFound;
+    TakeInstead(*copy, lastGood_.Text());
     return true;
 }
 
 std::string Preferences::Serialise(const Values& values) const {
-    Json::Object members;
-    for (const auto& [key, value] : values) members.emplace_back(key, AsJson<Values>(value));
-    Json sealed = seals::Of(members, unsealed_);
-    members.emplace_back(std::string(seals::kMember), std::move(sealed));
-    return Json(std::move(members)).DumpIndented() + "\n";
+    return preference_file::Write(values,
+                                  KeysThat([](KeyState state) { return state == KeyState::Unsealed; }));
 }
 
 template <class Kind>
@@ -272,7 +288,10 @@ Kind Preferences::Get(std::string_view key, Kind fallback) const {
 
 void Preferences::Set(std::string_view key, Value value) {
     // What the game sets is what it means, whatever the disk did to what was there.
-    if (unsealed_.erase(std::string(key)) > 0) unsaved_ = true;
+    if (IsUnsealed(key)) {
+        states_[std::string(key)] = KeyState::Lost;
+        unsaved_ = true;
+    }
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
     values_[std::string(key)] = std::move(value);
@@ -316,13 +335,58 @@ void Preferences::DeleteAll() {
     unsaved_ = true;
 }
 
+PreferenceMend Preferences::Mend() const {
+    PreferenceMend mend{.start = start_, .earlier = EarlierKeys(), .lost = DamagedKeys()};
+    for (const std::string* copy : {&damagedCopy_, &lastGood_.KeptAs()}) {
+        if (!copy->empty()) mend.kept.push_back(*copy);
+    }
+    return untold_.With(mend);
+}
+
+void Preferences::MendTold() {
+    isMendTold_ = true;
+    untold_ = {};
+    if (recordedMend_.empty() || isFrozen_) return;
+    try {
+        files::Remove(MendPath());
+        recordedMend_.clear();
+    } catch (const files::Error& error) {
+        log::Warning("{}", error.what());
+    }
+}
+
+/// Before the mended save is written: were the run to end before the player is told, the next tells.
+void Preferences::RecordMend() {
+    if (isMendTold_ || isFrozen_) return;
+    const PreferenceMend mend = Mend();
+    if (mend.IsEmpty()) return;
+    std::string text = mend.ToText();
+    if (text == recordedMend_) return;
+    try {
+        WriteFile(MendPath(), text);
+        recordedMend_ = std::move(text);
+    } catch (const files::Error& error) {
+        log::Warning("What was mended in the save could not be noted. {}", error.what());
+    }
+}
+
+/// Throws files::Error where the file as found could not be kept: it must not be overwritten yet.
+void Preferences::BeforeWrite() {
+    KeepFound();
+    RecordMend();
+}
+
 void Preferences::Flush() {
     if (isFrozen_) return;
     if (writing_ && writing_->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     FinishBackgroundWrite();
     if (framesUntilRetry_ > 0) --framesUntilRetry_;
     if (!unsaved_ || framesUntilRetry_ > 0) return;
-    KeepWhatWasFound();
+    try {
+        BeforeWrite();
+    } catch (const files::Error& error) {
+        return Failed(error);
+    }
     writing_ =
         std::make_unique<BackgroundWrite>(std::async(std::launch::async, WriteFile, path_, Serialise()));
     unsaved_ = false;
@@ -335,19 +399,23 @@ void Preferences::FinishBackgroundWrite() {
         failing_ = false;
         writeFailure_.clear();
     } catch (const files::Error& error) {
-        unsaved_ = true;
-        framesUntilRetry_ = kRetryFrames;
-        writeFailure_ = error.Reason();
-        if (!std::exchange(failing_, true)) log::Error("{}", error.what());
+        Failed(error);
     }
+}
+
+void Preferences::Failed(const files::Error& error) {
+    unsaved_ = true;
+    framesUntilRetry_ = kRetryFrames;
+    writeFailure_ = error.Reason();
+    if (!std::exchange(failing_, true)) log::Error("{}", error.what());
 }
 
 void Preferences::Save() {
     if (isFrozen_) return;
     FinishBackgroundWrite();
     if (!unsaved_) return;
-    KeepWhatWasFound();
     try {
+        BeforeWrite();
         WriteFile(path_, Serialise());
     } catch (const files::Error& error) {
         writeFailure_ = error.Reason();
@@ -360,7 +428,7 @@ void Preferences::Save() {
 void Preferences::Transact(const std::function<void()>& change) {
     Values before = values_;
     // A value that the disk changed is trusted no more for a change that did not land.
-    Keys unsealedBefore = unsealed_;
+    auto statesBefore = states_;
     const bool nested = std::exchange(inTransaction_, true);
     try {
         change();
@@ -368,37 +436,42 @@ void Preferences::Transact(const std::function<void()>& change) {
         inTransaction_ = nested;
     } catch (...) {
         values_ = std::move(before);
-        unsealed_ = std::move(unsealedBefore);
+        states_ = std::move(statesBefore);
         inTransaction_ = nested;
         throw;
     }
 }
 
+namespace {
+
 /// Whether the copy kept as `text` holds the same as `found` under every one of `damaged`.
 template <class Values, class Keys>
-bool HoldsTheSame(const std::string& text, const Values& found, const Keys& damaged,
-                  Values (*parse)(const std::string&)) {
+bool HoldsTheSame(const std::string& text, const Values& found, const Keys& damaged) {
     try {
-        const Values kept = parse(text);
-        return std::ranges::all_of(
-            damaged, [&](const auto& key) { return ValueAt(kept, key) == ValueAt(found, key); });
+        const Values kept = preference_file::Read(text).values;
+        // A value that the disk cut off is held by neither, and that makes no two files the same.
+        return std::ranges::all_of(damaged, [&](const auto& key) {
+            const auto value = ValueAt(found, key);
+            return value && ValueAt(kept, key) == value;
+        });
     } catch (const std::runtime_error&) {
         return false;
     }
 }
+
+}  // namespace
 
 std::string Preferences::KeepCopy(const Keys& damaged) {
     if (isFrozen_) throw files::Error("Nothing is written beside a save that did not open");
     // A fault that lasts is met at every start, and one copy of it is enough.
     const std::string folder = path_.substr(0, path_.find_last_of('/') + 1);
     const bool byValue = !damaged.empty() && !textAsFound_.empty();
-    const Values found = byValue ? Parse(textAsFound_) : Values();
+    const Values found = byValue ? preference_file::Read(textAsFound_).values : Values();
     for (const std::string& name : files::List(folder + ".")) {
         const std::string other = folder + name;
         if (!other.starts_with(path_ + ".unreadable")) continue;
         const std::string text = files::Read(other);
-        if (text == textAsFound_ || (byValue && HoldsTheSame(text, found, damaged, &Parse)))
-            return Kept(other);
+        if (text == textAsFound_ || (byValue && HoldsTheSame(text, found, damaged))) return Kept(other);
     }
     const std::string copy = files::AsidePath(path_);
     WriteFile(copy, textAsFound_);

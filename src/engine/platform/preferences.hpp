@@ -10,14 +10,24 @@
 #include <system_error>
 #include <variant>
 
+#include "engine/platform/last_good_copy.hpp"
+#include "engine/platform/preference_file.hpp"
+#include "engine/platform/preference_mend.hpp"
+
 namespace tw {
+
+namespace files {
+class Error;
+}
 
 /// Named texts and numbers that outlast the run, all in one file. Setting one costs next to nothing:
 /// what changed during a frame is written at its end, at once and in the background.
 class Preferences {
 public:
-    /// A file that makes no sense is moved aside with a logged error, and the store starts from the copy
-    /// kept at the last good start, or else empty. With no path, they live in memory and are never written.
+    /// Of a file that no longer makes sense as a whole, each value that is whole and sealed is taken, and
+    /// the rest from the copy kept at the last good start. One of which nothing can be read is moved aside
+    /// with a logged error, and the store starts from that copy, or else empty. With no path, they live in
+    /// memory and are never written.
     explicit Preferences(std::string path);
 
     /// Saves what is still unsaved.
@@ -57,10 +67,14 @@ public:
     std::string KeepCopy(const std::set<std::string, std::less<>>& damaged = {});
 
     /// Whether this run found a file that made no sense, and no readable copy to take its place.
-    bool WasUnreadable() const { return wasUnreadable_; }
+    bool WasUnreadable() const { return start_ == PreferenceMend::Start::NewPlayer; }
 
-    /// Whether this run took the copy of the last good start in place of what it found.
-    bool WasRestored() const { return wasRestored_; }
+    /// Whether this run took the copy of the last good start, or another kept copy, in place of what it
+    /// found.
+    bool WasRestored() const {
+        return start_ == PreferenceMend::Start::Restored || start_ == PreferenceMend::Start::Reclaimed ||
+               start_ == PreferenceMend::Start::TakenBack;
+    }
 
     /// Where this run kept what it found, when that made no sense: empty until then.
     const std::string& DamagedCopy() const { return damagedCopy_; }
@@ -74,12 +88,12 @@ public:
     void KeepValuesAsLastGood();
 
     /// Keeps what this run found aside and takes the copy of the last good start in its place. False,
-    /// changing nothing, when there is no readable copy or what was found cannot be kept.
+    /// changing nothing, when there is no copy that holds the player or what was found cannot be kept.
     bool FallBackToLastGood();
 
     /// Keeps the file as found beside itself, once, when the disk had changed values in it that this
     /// run put right or gave up: before anything overwrites it. A copy that cannot be written is tried
-    /// again before each write of the file.
+    /// again before each write of the file, which waits until it is kept.
     void KeepWhatWasFound();
 
     /// From now on nothing is written, for a save that this run cannot read and must not overwrite.
@@ -88,9 +102,9 @@ public:
 
     /// Remembers, for this run, that the value under `key` made no sense, so that nothing acts on its
     /// fallback as if it had been stored.
-    void NoteDamaged(std::string_view key) { damagedKeys_.emplace(key); }
-    bool IsDamaged(std::string_view key) const { return damagedKeys_.contains(key); }
-    const std::set<std::string, std::less<>>& DamagedKeys() const { return damagedKeys_; }
+    void NoteDamaged(std::string_view key);
+    bool IsDamaged(std::string_view key) const;
+    std::set<std::string, std::less<>> DamagedKeys() const { return KeysThat(&IsDamagedState); }
 
     /// Puts the value of the last good start under `key`, for one found that makes no sense. False,
     /// changing nothing, when that copy holds no sound value of it, or the same one.
@@ -100,53 +114,70 @@ public:
 
     /// The values that this run took from the last good start, one by one, since the disk had changed
     /// them or they made no sense.
-    const std::set<std::string, std::less<>>& EarlierKeys() const { return earlierKeys_; }
+    std::set<std::string, std::less<>> EarlierKeys() const { return KeysThat(&IsEarlierState); }
 
     /// Whether the disk changed the value under `key` and no copy held it, and the game has not set it
     /// since: what it reads as is then a guess.
-    bool IsUnsealed(std::string_view key) const { return unsealed_.contains(key); }
+    bool IsUnsealed(std::string_view key) const { return StateOf(key) == KeyState::Unsealed; }
 
     /// Whether the value under `key` is a text, as every value of the save store is.
     bool HoldsText(std::string_view key) const;
 
+    /// What this run and any before it that ended before the player heard of it put right in the save.
+    PreferenceMend Mend() const;
+    /// For when the player has closed the notice of `Mend`: it is not told again.
+    void MendTold();
+
 private:
-    using Value = std::variant<std::string, int, float>;
-    using Values = std::map<std::string, Value, std::less<>>;
-    using Keys = std::set<std::string, std::less<>>;
+    using Value = preference_file::Value;
+    using Values = preference_file::Values;
+    using Keys = preference_file::Keys;
+    using Reading = preference_file::Reading;
     struct BackgroundWrite;
 
-    /// The values of a file, and those whose seals they do not match. A value that no seal covers
-    /// is among them only when `strays` does not take it.
-    struct Reading {
-        Values values;
-        Keys broken;
-        Keys strays;
+    /// How far a value can be trusted. Every key that is not listed is sound.
+    enum class KeyState {
+        Sound,
+        /// Taken from the last good start, for what was found made no sense.
+        FromLastGood,
+        /// Made no sense, and no copy held it: its fallback is a guess, and the player is told.
+        Lost,
+        /// Lost, and changed by the disk: it stays without a seal until the game sets it.
+        Unsealed,
     };
+    static bool IsDamagedState(KeyState state) {
+        return state == KeyState::Lost || state == KeyState::Unsealed;
+    }
+    static bool IsEarlierState(KeyState state) { return state == KeyState::FromLastGood; }
+    KeyState StateOf(std::string_view key) const;
+    Keys KeysThat(bool (*isIn)(KeyState)) const;
 
     template <class Kind>
     Kind Get(std::string_view key, Kind fallback) const;
     void Set(std::string_view key, Value value);
-    static Reading Read(const std::string& text);
-    static Values Parse(const std::string& text) { return Read(text).values; }
-    std::string LastGoodPath() const { return path_ + ".last-good"; }
-    std::optional<std::string> ReadLastGood() const;
-    std::optional<Reading> ReadLastGoodValues() const;
+    void OpenFound(const std::string& text);
     void MendBroken(const Reading& found);
-    void TakeInstead(const std::string& text);
+    bool TakeSealedCopyOf(const Reading& found);
+    void TakeInstead(const Reading& copy, const std::string& text);
+    void SetAside(const std::string& why);
+    const Reading* PlayerCopy() const;
     std::string Kept(std::string copy);
-    void WriteLastGood(const std::string& text);
     std::string Serialise() const { return Serialise(values_); }
     std::string Serialise(const Values& values) const;
+    std::string MendPath() const { return path_ + ".mended"; }
+    void RecordMend();
+    void KeepFound();
+    void BeforeWrite();
     void FinishBackgroundWrite();
+    void Failed(const files::Error& error);
 
     std::string path_;
+    LastGoodCopy lastGood_;
     std::string textAsFound_;
     std::string damagedCopy_;
     Values values_;
-    Keys damagedKeys_;
-    Keys earlierKeys_;
-    /// Values that the disk changed and no copy held, until the game sets them: they are not sealed.
-    Keys unsealed_;
+    std::map<std::string, KeyState, std::less<>> states_;
+    /// What the disk changed in the file as found and no copy held: a copy that holds the same serves.
     Keys changedOnDisk_;
     bool mustKeepFound_ = false;
     std::map<std::string, std::optional<Value>, std::less<>> replaced_;
@@ -156,8 +187,11 @@ private:
     bool unsaved_ = false;
     bool failing_ = false;
     bool inTransaction_ = false;
-    bool wasUnreadable_ = false;
-    bool wasRestored_ = false;
+    PreferenceMend::Start start_ = PreferenceMend::Start::AsFound;
+    /// The notice of an earlier run that the player did not close, and what was last kept of this one.
+    PreferenceMend untold_;
+    std::string recordedMend_;
+    bool isMendTold_ = false;
     /// Whether the values are still those of the file as found.
     bool isAsFound_ = true;
     bool isFrozen_ = false;

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.hpp"
 
+#include <algorithm>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/platform/files.hpp"
+#include "engine/platform/json.hpp"
 #include "engine/platform/text.hpp"
 #include "support/full_disk.hpp"
 #include "support/logged_errors.hpp"
@@ -197,6 +199,44 @@ TEST_F(PreferenceFile, AChangedFileThatCouldNotBeKeptIsKeptBeforeItIsOverwritten
     EXPECT_EQ(files::ReadIfExists(path + ".unreadable-1"), spoilt);
 }
 
+/// Where the file as found cannot be kept, but the mended one could be written, nothing is written.
+TEST_F(PreferenceFile, AFileThatNoLongerParsesIsNotOverwrittenBeforeItIsKept) {
+    StoreCoin(300);
+    const std::string found = files::Read(path) + std::string(8192, '\xff');
+    files::Replace(path, found);
+    {
+        Preferences prefs(path);
+        ASSERT_EQ(prefs.GetInt("coin"), 300);
+        const FullDisk full(found.size() / 2);
+        EXPECT_THROW(prefs.Save(), files::Error);
+        prefs.Flush();
+        prefs.Flush();
+        EXPECT_EQ(files::Read(path), found);
+    }
+    EXPECT_EQ(files::Read(path + ".unreadable-1"), found);
+    EXPECT_EQ(StoredCoin(), 300);
+}
+
+/// A copy kept of another damage serves again only where it holds the same under each damaged key: a
+/// value cut off in both is not the same.
+TEST_F(PreferenceFile, AFileCutShortIsKeptBesideACopyThatLacksTheSameValue) {
+    {
+        Preferences prefs(path);
+        prefs.SetString("deck", "maple");
+        prefs.SetInt("wheel", 54);
+    }
+    files::Replace(path + ".unreadable-1", "{\"deck\": \"oak\"}");
+    const std::string sound = files::Read(path);
+    const std::string cut = sound.substr(0, sound.find("\"wheel\"") + 10);
+    files::Replace(path, cut);
+    {
+        Preferences prefs(path);
+        EXPECT_TRUE(prefs.IsDamaged("wheel"));
+        EXPECT_EQ(prefs.GetString("deck"), "maple");
+    }
+    EXPECT_EQ(files::ReadIfExists(path + ".unreadable-2"), cut);
+}
+
 TEST_F(PreferenceFile, AFileThatMakesNoSenseIsKeptAndNeverOverwritten) {
     const std::string broken[] = {"{\"coin\": 3", "", "[1]", "{\"coin\": {}}"};
     for (const std::string& contents : broken) {
@@ -267,6 +307,110 @@ TEST_F(PreferenceFile, NoBitThatTheDiskChangesGivesAValueThatWasNeverSet) {
     // A file of a build that sealed nothing is taken at its word.
     files::Replace(path, R"({"coin": 900})");
     EXPECT_EQ(StoredCoin(), 900);
+}
+
+TEST_F(PreferenceFile, AFileThatNoLongerParsesGivesEveryMemberThatIsWhole) {
+    {
+        Preferences prefs(path);
+        prefs.SetInt("coin", 300);
+        prefs.SetString("deck", "maple");
+        prefs.SetString("name", "滑る");
+    }
+    const std::string sound = files::Read(path);
+    // The seals as the build before this one wrote them, an object after the values.
+    const std::string older =
+        "{\n  \"coin\": 300,\n  \"deck\": \"maple\",\n  \"~seals\": {\n    \"coin\": \"0\",\n";
+    struct Case {
+        std::string text;
+        std::vector<std::string> held;
+    };
+    const Case cases[] = {
+        {sound.substr(0, sound.find("\"name\"") + 4), {"coin", "deck"}},
+        {text::ReplaceAll(sound, "\"deck\":", "\"deck\"\x7f"), {"coin", "name"}},
+        {older, {"coin", "deck"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        files::Replace(path, each.text);
+        const Preferences prefs(path);
+        EXPECT_FALSE(prefs.WasRestored() || prefs.WasUnreadable());
+        for (const char* key : {"coin", "deck", "name"}) {
+            EXPECT_EQ(prefs.HasKey(key), std::ranges::find(each.held, key) != each.held.end()) << key;
+        }
+        EXPECT_EQ(prefs.GetInt("coin"), 300);
+    }
+
+    // A store with nothing in it is no damage.
+    files::Remove(path);
+    Preferences(path).DeleteAll();
+    const Preferences empty(path);
+    EXPECT_FALSE(empty.WasUnreadable());
+}
+
+/// A line that the disk cut short, or broke in two, can still read as a member: a number that ends
+/// sooner than it was written. Without seals to tell, it is not taken.
+TEST_F(PreferenceFile, PartOfANumberIsNeverTakenForIt) {
+    // As a build that sealed nothing wrote it.
+    const std::string sound = "{\n  \"coin\": 3000,\n  \"deck\": \"maple\",\n  \"tenth\": 0.125\n}\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* cutShort;
+    };
+    const Case cases[] = {
+        {"cut in the last number", sound.substr(0, sound.find("0.125") + 3), "tenth"},
+        {"a newline in a number", text::ReplaceAll(sound, "3000,", "30\n0,"), "coin"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        files::Replace(path, each.text);
+        const Preferences prefs(path);
+        EXPECT_EQ(prefs.GetString("deck"), "maple");
+        EXPECT_FALSE(prefs.HasKey(each.cutShort));
+    }
+}
+
+/// A sealed save kept aside from an earlier player takes the place only of a save that a build without
+/// seals wrote in its place: not of one whose seals the disk spoilt, nor of a later player's.
+TEST_F(PreferenceFile, OnlyTheSaveThatABuildWithoutSealsSetAsideComesBack) {
+    const auto player = [&](const char* id) {
+        {
+            Preferences prefs(path);
+            prefs.SetString("U", id);
+            prefs.SetString("LOGIN_COUNT", "4");
+        }
+        return files::Read(path);
+    };
+    const std::string earlier = player("A"), later = player("B");
+    const std::size_t ownSeal = later.find("~=") + 2;
+    std::string sealSpoilt = later;
+    sealSpoilt[ownSeal] = sealSpoilt[ownSeal] == '0' ? '1' : '0';
+    std::string colonSpoilt = later;
+    colonSpoilt[later.find("\"~seals\"") + 8] = '\x7f';
+    // As a build without seals writes it: this build's seals carried along, last.
+    Json::Object members = Json::Parse(later).Members();
+    std::rotate(members.begin(), members.begin() + 1, members.end());
+    const std::string carried = Json(std::move(members)).DumpIndented() + "\n";
+    struct Case {
+        const char* what;
+        std::string save;
+        std::vector<std::string> aside;
+    };
+    const Case cases[] = {
+        {"seals that no longer match", sealSpoilt, {earlier}},
+        {"seals that no longer parse", colonSpoilt, {earlier}},
+        {"an earlier player behind a newer copy", carried, {earlier, "{"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        for (const std::string& name : files::List(folder.Path())) files::Remove(folder.Path(name));
+        for (std::size_t number = 0; number < each.aside.size(); ++number)
+            files::Replace(path + ".unreadable-" + std::to_string(number + 1), each.aside[number]);
+        files::Replace(path, each.save);
+        const Preferences prefs(path);
+        EXPECT_EQ(prefs.GetString("U"), "B");
+        EXPECT_FALSE(prefs.WasRestored());
+    }
 }
 
 TEST_F(PreferenceFile, AFrozenStoreWritesNothingAtAll) {
