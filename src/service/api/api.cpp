@@ -61,9 +61,10 @@ Api::Api(ServiceSettings settings)
       reports_(settings_.report, settings_.clockMs),
       readsNeverWait_(settings_.databaseUrl.empty()),
       storage_(OpenDatabase(settings_)),
+      shares_(storage_, settings_.shares),
       gate_(storage_, settings_.operatorToken, settings_.rates),
-      tables_(storage_, boundsClock_, settings_.shares),
-      objects_(storage_, settings_.operatorFolder, settings_.shares) {
+      tables_(storage_, boundsClock_, shares_),
+      objects_(storage_, settings_.operatorFolder, shares_) {
     SeedFeaturedParks();
 }
 
@@ -104,7 +105,7 @@ void Api::Sweep() noexcept {
     try {
         reports_.Tick();
         gate_.Sweep(boundsClock_.Ms());
-        ForgetPastDays(storage_, Now());
+        shares_.ForgetPastDays(Now());
         storage_.DeleteExpiredRows(Now());
         storage_.DeleteExpiredObjects(Now());
     } catch (const std::exception& error) {

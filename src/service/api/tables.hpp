@@ -18,7 +18,7 @@ class Tables {
 public:
     static constexpr int kMaxPageRows = 1000;
 
-    Tables(Storage& storage, ForwardClock& clock, const DayShares& shares = {})
+    Tables(Storage& storage, ForwardClock& clock, DayShareBook& shares)
         : storage_(storage), bounds_(storage, clock), shares_(shares) {}
 
     /// A player's row that is dated in the future is kept under the present time, and takes from the day's
@@ -47,7 +47,7 @@ private:
 
     Storage& storage_;
     RowBounds bounds_;
-    DayShares shares_;
+    DayShareBook& shares_;
 };
 
 }  // namespace tw::service
