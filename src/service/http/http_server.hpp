@@ -24,11 +24,11 @@ public:
         unsigned connectionsPerAddress = 0;
         unsigned connectionsPerBlock = 0;  ///< An IPv4 /24 or an IPv6 /64.
         bool behindProxy = false;          ///< Take the sender's address from X-Forwarded-For.
-        /// Bodies held at once, together and from one address block; a body holds what has come of it. With a
-        /// block never holding more than a quarter of what it leaves free, sixteen greedy blocks leave room
-        /// for an 8 MiB body of another, and each of seventeen for one of its own.
-        std::size_t bodyBytesInFlight = 224 << 20;
-        std::size_t bodyBytesInFlightPerBlock = 16 << 20;
+        /// Bodies held at once, together and from one address block; a body holds what has come of it. Any
+        /// sixteen blocks hold at most 160 MiB, which leaves 48 MiB: room for the largest body, 8 MiB, of
+        /// another block, which may hold no more than a quarter of what it leaves free.
+        std::size_t bodyBytesInFlight = 208 << 20;
+        std::size_t bodyBytesInFlightPerBlock = 10 << 20;
         /// Large answers held while they are sent, together and for one address block; answers of the same
         /// bytes share one copy. A block's share holds the longest page of rows.
         std::size_t answerBytesInFlight = 128 << 20;

@@ -106,9 +106,11 @@ std::string Upload(int i, char mark) {
                 CredentialOf(Uploader(i, mark)), kParkBytes);
 }
 
-/// Sends all of a park but its last byte; false when the server answered meanwhile.
-bool SendAllButTheEnd(RawConnection& sender, const std::string& body) {
-    return sender.Send(std::string_view(body).substr(0, body.size() - 1)) && sender.Status(300ms) == 0;
+/// Sends the start of a body, all but its last byte unless told otherwise; false when the server answered
+/// meanwhile.
+bool SendAllButTheEnd(RawConnection& sender, const std::string& body, std::size_t bytes = 0) {
+    return sender.Send(std::string_view(body).substr(0, bytes ? bytes : body.size() - 1)) &&
+           sender.Status(300ms) == 0;
 }
 
 TEST_F(HttpGuardTest, BodiesInFlightAreBoundedAndABlockHasOnlyItsShare) {
@@ -120,27 +122,24 @@ TEST_F(HttpGuardTest, BodiesInFlightAreBoundedAndABlockHasOnlyItsShare) {
     }
     for (RawConnection& sender : senders) EXPECT_EQ(sender.Status(300ms), 0) << "A head was refused";
 
-    // Two parks fill the block's share; the third is refused as it outgrows it, before its end.
+    // A park and a half fill the block's share; the second is refused as it outgrows it.
     const std::size_t before = ResidentBytes(server.Id());
     const std::string body = ParkOf(kParkBytes);
     ASSERT_TRUE(SendAllButTheEnd(senders[0], body));
-    ASSERT_TRUE(SendAllButTheEnd(senders[1], body));
-    senders[2].Send(body);
-    EXPECT_EQ(senders[2].Status(5s), 503);
-    EXPECT_TRUE(senders[2].HungUp(5s));
+    senders[1].Send(body);
+    EXPECT_EQ(senders[1].Status(5s), 503);
+    EXPECT_TRUE(senders[1].HungUp(5s));
     std::this_thread::sleep_for(500ms);
-    EXPECT_LT(ResidentBytes(server.Id()), before + 40 * (1 << 20));
+    EXPECT_LT(ResidentBytes(server.Id()), before + 24 * (1 << 20));
 
     RawConnection neighbour(port, Address(2, 1));
     neighbour.Send(Head("PUT", "/objects/tw-json-park/pj_" + kBob + ".json", CredentialOf(kBob), 2) + "{}");
     EXPECT_EQ(neighbour.Status(5s), 204) << "Another block waits for this one";
 
-    for (int i = 0; i < 2; ++i) {
-        senders[i].Send(body.substr(body.size() - 1));
-        EXPECT_EQ(senders[i].Status(10s), 204);
-    }
-    senders[3].Send(body);
-    EXPECT_EQ(senders[3].Status(10s), 204) << "The block's share was not given back";
+    senders[0].Send(body.substr(body.size() - 1));
+    EXPECT_EQ(senders[0].Status(10s), 204);
+    senders[2].Send(body);
+    EXPECT_EQ(senders[2].Status(10s), 204) << "The block's share was not given back";
 }
 
 TEST_F(HttpGuardTest, SendersWhoLeaveMidBodyGiveTheirShareBack) {
@@ -150,7 +149,8 @@ TEST_F(HttpGuardTest, SendersWhoLeaveMidBodyGiveTheirShareBack) {
         for (int i = 0; i < 2; ++i) {
             leavers.emplace_back(port, Address(6, 1 + i));
             leavers.back().Send(Upload(round * 2 + i, '1'));
-            EXPECT_TRUE(SendAllButTheEnd(leavers.back(), body)) << "Round " << round << ": the share was kept";
+            EXPECT_TRUE(SendAllButTheEnd(leavers.back(), body, kParkBytes / 2))
+                << "Round " << round << ": the share was kept";
         }
         RawConnection over(port, Address(6, 9));
         over.Send(Upload(10 + round, '1') + body);
