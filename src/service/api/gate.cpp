@@ -1,5 +1,7 @@
 #include "service/api/gate.hpp"
 
+#include <utility>
+
 #include "engine/platform/digest.hpp"
 #include "service/http/address_block.hpp"
 #include "service/storage/storage.hpp"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr std::size_t kMinSecretLength = 32;
 constexpr double kBytesPerWrite = 256 << 10;
+/// Ids whose proofs are remembered, in each generation: some 10 MiB in all.
+constexpr std::size_t kProvenPerGeneration = 1 << 16;
 
 /// Secrets are long and random, so a plain hash is enough to keep them from whoever reads the database.
 std::string Prove(std::string_view credential) {
@@ -54,7 +58,7 @@ std::optional<Caller> Gate::Known(const Request& request) {
     if (SameProof(proof, operatorProof_)) return Caller{.isOperator = true};
     const std::string userId = request.bearer.substr(0, request.bearer.find('.'));
     if (!cloud::IsUserId(userId) || request.bearer.size() <= userId.size() + kMinSecretLength) return {};
-    const std::optional<std::string> held = storage_.ProofOf(cloud::ShortId(userId));
+    const std::optional<std::string> held = HeldProof(cloud::ShortId(userId));
     if (!held || !SameProof(*held, proof)) return {};
     return Caller{.userId = userId};
 }
@@ -77,6 +81,23 @@ void Gate::Sweep(std::int64_t nowMs) {
     }
 }
 
+std::optional<std::string> Gate::HeldProof(const std::string& shortId) {
+    {
+        const std::scoped_lock lock(provenMutex_);
+        if (const auto found = proven_.find(shortId); found != proven_.end()) return found->second;
+        if (const auto found = provenBefore_.find(shortId); found != provenBefore_.end()) {
+            return proven_.insert(provenBefore_.extract(found)).position->second;
+        }
+    }
+    std::optional<std::string> held = storage_.ProofOf(shortId);
+    // A free id may be claimed, and a reserved one is never proven, so only proofs are remembered.
+    if (!held || !IsProof(*held)) return held;
+    const std::scoped_lock lock(provenMutex_);
+    if (proven_.size() >= kProvenPerGeneration) provenBefore_ = std::exchange(proven_, {});
+    proven_.emplace(shortId, *held);
+    return held;
+}
+
 bool Gate::Admits(RateLimiter& byAddress, RateLimiter& byBlock, const std::string& peer, std::int64_t nowMs) {
     return byAddress.Admit(peer, nowMs) && (!byBlock.IsBounded() || byBlock.Admit(AddressBlock(peer), nowMs));
 }
@@ -90,12 +111,12 @@ Caller Gate::Identify(const Request& request, std::int64_t nowMs) {
             Status::Unauthorized, "A credential is needed");
 
     const std::string shortId = cloud::ShortId(userId);
-    std::optional<std::string> held = storage_.ProofOf(shortId);
+    std::optional<std::string> held = HeldProof(shortId);
     if (!held) {
         Require(Admits(claims_, blockClaims_, request.peer, nowMs), Status::TooManyRequests,
                 "Too many new players");
         storage_.Claim(shortId, proof, nowMs);
-        held = storage_.ProofOf(shortId);  // Someone else may have been quicker.
+        held = HeldProof(shortId);  // Someone else may have been quicker.
     }
     Require(held && SameProof(*held, proof), Status::Unauthorized, "This id belongs to someone else");
     return {.userId = userId, .block = AddressBlock(request.peer)};

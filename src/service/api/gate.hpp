@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "service/api/caller.hpp"
 #include "service/api/rate_limiter.hpp"
@@ -59,6 +61,10 @@ private:
     static bool Admits(RateLimiter& byAddress, RateLimiter& byBlock, const std::string& peer,
                        std::int64_t nowMs);
     Caller Identify(const Request& request, std::int64_t nowMs);
+    /// What the id was claimed with, from memory when it was read lately: the first claim holds for
+    /// ever, so what is remembered never goes stale, and a known player's request is judged without the
+    /// database.
+    std::optional<std::string> HeldProof(const std::string& shortId);
 
     Storage& storage_;
     std::string operatorProof_;
@@ -67,6 +73,9 @@ private:
     RateLimiter claims_;
     RateLimiter blockClaims_;
     RateLimiter writes_;
+    std::mutex provenMutex_;
+    /// Two generations: when the newer is full, the older is forgotten.
+    std::unordered_map<std::string, std::string> proven_, provenBefore_;
 };
 
 }  // namespace tw::service
