@@ -172,7 +172,8 @@ TEST_P(StorageTest, OfAPlayersRivalRowsOnlyThoseThatTheBookAllowsAreKept) {
     Storage first = Open();
     ForwardClock then([] { return kThenMs; }), now([] { return kNowMs; });
     DayShareBook firstShares(first, {});
-    Tables(first, then, firstShares).Put(bob, cloud::table::kVisit, VisitRow(kAnn, kBob, stamp(kThenMs)), kThenMs);
+    Tables(first, then, firstShares)
+        .Put(bob, cloud::table::kVisit, VisitRow(kAnn, kBob, stamp(kThenMs)), kThenMs);
     first.NameObject(cloud::bucket::kJsonVideo, "vj_" + cloud::ShortId(kAnn) + "_4.json", kAnn, kNever);
     for (const Case& c : cases) {
         std::atomic<int> accepted = 0;

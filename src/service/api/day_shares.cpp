@@ -38,7 +38,8 @@ DayShareBook::~DayShareBook() {
     Write();
 }
 
-DayShareBook::Taken DayShareBook::Take(const Caller& caller, DayShare share, std::int64_t bytes, Seconds now) {
+DayShareBook::Taken DayShareBook::Take(const Caller& caller, DayShare share, std::int64_t bytes,
+                                       Seconds now) {
     Taken taken;
     if (caller.isOperator) return taken;
     const std::int64_t day = now / kDaySeconds;

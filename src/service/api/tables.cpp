@@ -84,8 +84,8 @@ Seconds Tables::Put(const Caller& caller, std::string_view table, const Row& row
         // The day's share is taken first, and given back unless the row is kept.
         DayShareBook::Taken share;
         if (keeps) {
-            share = shares_.Take(caller, DayShare::Rows, static_cast<std::int64_t>(cloud::EncodeRow(kept).size()),
-                                 now);
+            share = shares_.Take(caller, DayShare::Rows,
+                                 static_cast<std::int64_t>(cloud::EncodeRow(kept).size()), now);
         }
         // What the row is held against is counted only if the row is kept.
         storage_.Together([&] {

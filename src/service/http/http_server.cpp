@@ -45,7 +45,8 @@ struct HttpServer::State {
         : settings(std::move(given)),
           watch(settings.behindProxy ? 0 : settings.connectionsPerBlock, kMaxConnections),
           budget(settings.bodyBytesInFlight, settings.bodyBytesInFlightPerBlock),
-          shelf(settings.answerBytesInFlight, settings.answerBytesInFlightPerBlock, settings.smallAnswerBytes),
+          shelf(settings.answerBytesInFlight, settings.answerBytesInFlightPerBlock,
+                settings.smallAnswerBytes),
           workers(std::max(settings.threads, 4u), kWorkPerBlock) {}
 
     /// A body or an answer has a grace from its start, and then must keep the pace for what came since.
@@ -221,8 +222,9 @@ Response Busy() {
 MHD_Result Send(HttpServer::State& state, MHD_Connection* connection, const Exchange& exchange,
                 Response response) {
     const std::string block = AddressBlock(exchange.task->request.peer);
-    AnswerShelf::Held held = response.status == Status::Ok ? state.shelf.Shelve(block, std::move(response.body))
-                                                           : state.shelf.ShelveRefusal(block, std::move(response.body));
+    AnswerShelf::Held held = response.status == Status::Ok
+                                 ? state.shelf.Shelve(block, std::move(response.body))
+                                 : state.shelf.ShelveRefusal(block, std::move(response.body));
     if (!held) {
         response = Busy();
         held = state.shelf.ShelveRefusal(block, std::move(response.body));
@@ -262,13 +264,13 @@ MHD_Result AwaitWork(HttpServer::State& state, MHD_Connection* connection, Excha
     exchange.waitStart = Clock::now();
     const Clock::duration left = std::max(Clock::duration{}, state.settings.databaseWait - exchange.waited);
     MHD_suspend_connection(connection);
-    const bool taken = state.workers.Submit(AddressBlock(exchange.task->request.peer),
-                                            exchange.waitStart + left, std::move(work),
-                                            [connection, &exchange](bool finished) {
-                                                exchange.finished = finished;
-                                                exchange.isSuspended = true;
-                                                MHD_resume_connection(connection);
-                                            });
+    const bool taken =
+        state.workers.Submit(AddressBlock(exchange.task->request.peer), exchange.waitStart + left,
+                             std::move(work), [connection, &exchange](bool finished) {
+                                 exchange.finished = finished;
+                                 exchange.isSuspended = true;
+                                 MHD_resume_connection(connection);
+                             });
     if (!taken) {
         exchange.finished = false;
         exchange.isSuspended = true;

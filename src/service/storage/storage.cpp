@@ -175,18 +175,17 @@ void Storage::HoldPlayer(std::string_view shortId) {
 
 std::int64_t Storage::ShareOf(std::string_view holder, std::int64_t day) {
     return std::stoll(
-        Single(database_->Run(
-                   "SELECT CAST(bytes AS TEXT) FROM day_shares WHERE holder = $1 AND day = $2", {holder, day}))
+        Single(database_->Run("SELECT CAST(bytes AS TEXT) FROM day_shares WHERE holder = $1 AND day = $2",
+                              {holder, day}))
             .value_or("0"));
 }
 
 std::int64_t Storage::AddShare(std::string_view holder, std::int64_t day, std::int64_t bytes) {
-    return std::stoll(
-        Single(database_->Run(R"(INSERT INTO day_shares VALUES ($1, $2, $3)
+    return std::stoll(Single(database_->Run(R"(INSERT INTO day_shares VALUES ($1, $2, $3)
                                  ON CONFLICT (holder, day) DO UPDATE SET bytes = day_shares.bytes + excluded.bytes
                                  RETURNING CAST(bytes AS TEXT))",
-                              {holder, day, bytes}))
-            .value_or("0"));
+                                            {holder, day, bytes}))
+                          .value_or("0"));
 }
 
 void Storage::DeletePastShares(std::int64_t today) {

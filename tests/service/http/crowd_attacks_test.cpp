@@ -36,9 +36,10 @@ std::string Player(char kind, int i) {
 }
 
 std::string Put(const std::string& path, const std::string& player, std::string_view body) {
-    return fmt::format("PUT {} HTTP/1.1\r\nHost: tarnwick\r\nAuthorization: Bearer {}.{}{}\r\n"
-                       "Content-Length: {}\r\n\r\n{}",
-                       path, player, player, player, body.size(), body);
+    return fmt::format(
+        "PUT {} HTTP/1.1\r\nHost: tarnwick\r\nAuthorization: Bearer {}.{}{}\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        path, player, player, player, body.size(), body);
 }
 
 std::string Get(const std::string& path, const std::string& player) {
@@ -153,7 +154,8 @@ std::vector<std::string> AskAsAPlayer(std::uint16_t port, int block, const std::
         const auto waited = Clock::now() - sent;
         if (status == 200 || status == 204) continue;
         if (status == 503 && waited < kPatience && !ask.mustBeServed) continue;
-        faults.push_back(fmt::format("{}: {} after {} ms", ask.what, status == 0 ? "no answer" : std::to_string(status),
+        faults.push_back(fmt::format("{}: {} after {} ms", ask.what,
+                                     status == 0 ? "no answer" : std::to_string(status),
                                      std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
     }
     return faults;
@@ -163,8 +165,9 @@ class CrowdAttacksTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         if (GetParam() == "Postgres") postgres.emplace();
-        server.emplace(ServerCommand({postgres ? "--database" : "--data", postgres ? postgres->Url() : folder.Path(),
-                                      "--listen", "127.0.0.1:0"}));
+        server.emplace(
+            ServerCommand({postgres ? "--database" : "--data", postgres ? postgres->Url() : folder.Path(),
+                           "--listen", "127.0.0.1:0"}));
         port = static_cast<std::uint16_t>(std::stoi(server->Await("Listening on 127.0.0.1:")));
         // Parks of owners of sixteen blocks to ask for, and a picture.
         for (int owner = 0; owner < kParks; ++owner) {
@@ -204,7 +207,8 @@ TEST_P(CrowdAttacksTest, APlayerOfAnotherBlockIsAnsweredWhateverTheCrowdHolds) {
         const int honest = block + 39;
         block += 40;
         std::this_thread::sleep_for(1s);
-        EXPECT_THAT(AskAsAPlayer(port, honest, Player('p', honest), attack.mustWriteAPark), testing::IsEmpty())
+        EXPECT_THAT(AskAsAPlayer(port, honest, Player('p', honest), attack.mustWriteAPark),
+                    testing::IsEmpty())
             << attack.name;
     }
 }
