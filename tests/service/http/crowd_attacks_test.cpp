@@ -219,6 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Engines, CrowdAttacksTest, testing::Values("Sqlite", "P
 class LockedSqliteTest : public CrowdAttacksTest {};
 
 TEST_P(LockedSqliteTest, EveryRequestThatNeedsTheLockedFileIsAnsweredInTime) {
+    // The writers are known already, so each write is judged by its head first, and then done.
+    Siege known = CrowdOfWriters(port, 1);
+    for (auto& [writer, sent] : known.timed) ASSERT_EQ(writer->Status(10s), 204);
     // Another program, such as a backup, holds the file's write lock.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(folder.Path("service.sqlite").c_str(), &other), SQLITE_OK);
