@@ -175,6 +175,16 @@ Admission Api::Screen(const Request& head) {
                     }};
         }
     }
+    // A player whose proof is remembered is judged at once, and only the work waits for the database.
+    if (const std::optional<Caller> caller = gate_.AdmitRemembered(head, settings_.clockMs())) {
+        const auto serve = [this, caller = *caller](const Request& request) {
+            return Serve(request, caller);
+        };
+        return {.maxBodyBytes = bound,
+                .consult = [bound, serve] { return Admission{.maxBodyBytes = bound, .serve = serve}; },
+                .serve = serve,
+                .isJudged = true};
+    }
     // Who asks is known from the database, so it is judged on the threads that may wait for it.
     return {.maxBodyBytes = bound, .consult = [this, head, bound] {
                 return Judged([&] {

@@ -46,11 +46,26 @@ void Gate::Count(const Request& request, std::int64_t nowMs) {
 
 Caller Gate::Admit(const Request& request, std::int64_t nowMs) {
     const Caller caller = Identify(request, nowMs);
-    if (request.method != "GET" && !caller.isOperator) {
-        const double cost = 1 + static_cast<double>(request.declaredBytes) / kBytesPerWrite;
-        Require(writes_.Admit(caller.userId, nowMs, cost), Status::TooManyRequests, "Too many writes");
-    }
+    CountWrite(request, caller, nowMs);
     return caller;
+}
+
+std::optional<Caller> Gate::AdmitRemembered(const Request& request, std::int64_t nowMs) {
+    const std::string proof = Prove(request.bearer);
+    if (SameProof(proof, operatorProof_)) return Caller{.isOperator = true};
+    const std::string userId = request.bearer.substr(0, request.bearer.find('.'));
+    if (!cloud::IsUserId(userId)) return std::nullopt;
+    const std::optional<std::string> held = RememberedProof(cloud::ShortId(userId));
+    if (!held || !SameProof(*held, proof)) return std::nullopt;
+    const Caller caller{.userId = userId, .block = AddressBlock(request.peer)};
+    CountWrite(request, caller, nowMs);
+    return caller;
+}
+
+void Gate::CountWrite(const Request& request, const Caller& caller, std::int64_t nowMs) {
+    if (request.method == "GET" || caller.isOperator) return;
+    const double cost = 1 + static_cast<double>(request.declaredBytes) / kBytesPerWrite;
+    Require(writes_.Admit(caller.userId, nowMs, cost), Status::TooManyRequests, "Too many writes");
 }
 
 std::optional<Caller> Gate::Known(const Request& request) {
@@ -81,14 +96,17 @@ void Gate::Sweep(std::int64_t nowMs) {
     }
 }
 
-std::optional<std::string> Gate::HeldProof(const std::string& shortId) {
-    {
-        const std::scoped_lock lock(provenMutex_);
-        if (const auto found = proven_.find(shortId); found != proven_.end()) return found->second;
-        if (const auto found = provenBefore_.find(shortId); found != provenBefore_.end()) {
-            return proven_.insert(provenBefore_.extract(found)).position->second;
-        }
+std::optional<std::string> Gate::RememberedProof(const std::string& shortId) {
+    const std::scoped_lock lock(provenMutex_);
+    if (const auto found = proven_.find(shortId); found != proven_.end()) return found->second;
+    if (const auto found = provenBefore_.find(shortId); found != provenBefore_.end()) {
+        return proven_.insert(provenBefore_.extract(found)).position->second;
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> Gate::HeldProof(const std::string& shortId) {
+    if (std::optional<std::string> remembered = RememberedProof(shortId)) return remembered;
     std::optional<std::string> held = storage_.ProofOf(shortId);
     // A free id may be claimed, and a reserved one is never proven, so only proofs are remembered.
     if (!held || !IsProof(*held)) return held;

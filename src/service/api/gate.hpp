@@ -47,6 +47,9 @@ public:
     /// nothing and counts nothing.
     std::optional<Caller> Known(const Request& request);
 
+    /// As Admit, for a player whose proof is remembered, without the database; nothing for any other.
+    std::optional<Caller> AdmitRemembered(const Request& request, std::int64_t nowMs);
+
     /// What the player's id was claimed with: the hash of "USERID.SECRET", which is worth nothing as
     /// a credential. None for an id that is free or reserved. Claims nothing.
     std::optional<std::string> ProofOf(std::string_view userId);
@@ -61,6 +64,9 @@ private:
     static bool Admits(RateLimiter& byAddress, RateLimiter& byBlock, const std::string& peer,
                        std::int64_t nowMs);
     Caller Identify(const Request& request, std::int64_t nowMs);
+    /// Throws a Refusal when a player's write comes too soon after their others.
+    void CountWrite(const Request& request, const Caller& caller, std::int64_t nowMs);
+    std::optional<std::string> RememberedProof(const std::string& shortId);
     /// What the id was claimed with, from memory when it was read lately: the first claim holds for
     /// ever, so what is remembered never goes stale, and a known player's request is judged without the
     /// database.

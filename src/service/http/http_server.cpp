@@ -318,7 +318,9 @@ MHD_Result Begin(HttpServer::State& state, MHD_Connection* connection, Exchange&
     }
     exchange.waits = static_cast<bool>(task.admission.consult);
     // A request without a body is judged with its answer, at its end.
-    if (!exchange.waits || declared.bytes == 0) return Receive(state, connection, exchange);
+    if (!exchange.waits || declared.bytes == 0 || task.admission.isJudged) {
+        return Receive(state, connection, exchange);
+    }
     return AwaitWork(state, connection, exchange, Stage::Consulting,
                      [task = exchange.task] { task->admission = task->admission.consult(); });
 }
@@ -336,7 +338,8 @@ MHD_Result Answer(HttpServer::State& state, MHD_Connection* connection, Exchange
         return Send(state, connection, exchange, std::move(response));
     }
     Expect(connection, Clock::time_point::max());
-    const bool isJudged = exchange.stage == Stage::Receiving && task.request.declaredBytes > 0;
+    const bool isJudged =
+        task.admission.isJudged || (exchange.stage == Stage::Receiving && task.request.declaredBytes > 0);
     return AwaitWork(state, connection, exchange, Stage::Serving, [task = exchange.task, isJudged] {
         if (!isJudged) task->admission = task->admission.consult();
         const Admission& admission = task->admission;

@@ -50,6 +50,8 @@ struct Admission {
     std::function<Admission()> consult;
     /// Answers the whole request. It must not throw.
     std::function<Response(const Request&)> serve;
+    /// With `consult`: the head is judged already, so `consult` need not run, and only `serve` waits.
+    bool isJudged = false;
 };
 
 /// Thrown to answer a request with a 4xx status. The reason never repeats the request's own text.
