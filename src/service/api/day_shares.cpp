@@ -70,12 +70,16 @@ DayShareBook::Taken DayShareBook::Take(const Caller& caller, DayShare share, std
     }
     const std::scoped_lock lock(mutex_);
     for (const Bound& bound : bounds) {
-        const Account& account = accounts_.at(bound.holder);
-        Require(account.day == day && account.known + account.pending + bytes <= bound.most,
-                Status::TooManyRequests, "Today's writes from this address block fill their share");
+        // A day that ended meanwhile was forgotten with its account.
+        Account& account = accounts_[bound.holder];
+        if (account.day != day) account = {.day = day};
+        Require(account.known + account.pending + bytes <= bound.most, Status::TooManyRequests,
+                "Today's writes from this address block fill their share");
     }
     for (const Bound& bound : bounds) {
-        accounts_.at(bound.holder).pending += bytes;
+        Account& account = accounts_[bound.holder];
+        account.pending += bytes;
+        account.isUsed = true;
         taken.holders_.push_back(bound.holder);
     }
     taken.book_ = this;
@@ -143,7 +147,10 @@ void DayShareBook::ForgetPastDays(Seconds now) {
     const std::int64_t today = now / kDaySeconds;
     {
         const std::scoped_lock lock(mutex_);
-        std::erase_if(accounts_, [&](const auto& entry) { return entry.second.day < today; });
+        std::erase_if(accounts_, [&](const auto& entry) {
+            return entry.second.day < today || (!entry.second.isUsed && entry.second.pending == 0);
+        });
+        for (auto& [holder, account] : accounts_) account.isUsed = false;
     }
     storage_.DeletePastShares(today);
 }

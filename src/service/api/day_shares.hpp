@@ -64,7 +64,8 @@ public:
 
     /// Adds what was counted since the last time to the database, and learns what others added.
     void Write() noexcept;
-    /// Forgets the days before today, here and in the database.
+    /// Forgets the days before today, here and in the database, and the accounts unused since the last
+    /// call, which the database keeps.
     void ForgetPastDays(Seconds now);
 
 private:
@@ -73,6 +74,7 @@ private:
         std::int64_t known = 0;    ///< As the database had it, with what this process added since.
         std::int64_t pending = 0;  ///< Taken here and not yet written.
         bool isRead = false;
+        bool isUsed = true;  ///< Since the last forgetting: those that are not are read again when used.
     };
 
     void Give(const std::vector<std::string>& holders, std::int64_t day, std::int64_t bytes);
