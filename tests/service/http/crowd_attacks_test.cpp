@@ -239,6 +239,50 @@ TEST_P(LockedSqliteTest, EveryRequestThatNeedsTheLockedFileIsAnsweredInTime) {
     sqlite3_close(other);
 }
 
+TEST_P(LockedSqliteTest, AWriteThatComesWhileOthersWaitOnTheFileIsAnsweredInTime) {
+    Siege known = CrowdOfWriters(port, 1);
+    for (auto& [writer, sent] : known.timed) ASSERT_EQ(writer->Status(10s), 204);
+    // Half of the writers are known to the database only, as after a restart, so their heads are judged
+    // there before their writes are done.
+    server.reset();
+    server.emplace(ServerCommand({"--data", folder.Path(), "--listen", "127.0.0.1:0"}));
+    port = static_cast<std::uint16_t>(std::stoi(server->Await("Listening on 127.0.0.1:")));
+    for (int i = 0; i < 20; ++i) {
+        RawConnection connection(port, Address(1 + i % 4, 1 + i));
+        connection.Send(Put("/identity", Player('w', i), ""));
+        ASSERT_EQ(connection.Status(10s), 204);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.Path("service.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // A steady stream of writes, over the moments when the database's threads give up on the file and
+    // take the next work: a write that was judged only then still has its answer within the wait.
+    std::vector<std::string> late(120);
+    {
+        std::vector<std::jthread> writes;
+        for (int i = 0; i < static_cast<int>(late.size()); ++i) {
+            writes.emplace_back([&, i] {
+                const std::string writer = Player('w', i % 40);
+                RawConnection connection(port, Address(1 + i % 4, 1 + i % 40));
+                connection.Send(Put("/tables/TarnwickVisit", writer,
+                                    cloud::EncodeRow(VisitRow(Player('o', 0), writer, kNoon + i))));
+                const Clock::time_point sent = Clock::now();
+                const int status = connection.Status(8s);
+                const auto waited =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
+                if (status == 0 || waited >= kPatience) {
+                    late[i] = fmt::format("write {}: {} after {} ms", i, status, waited.count());
+                }
+            });
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+    std::erase(late, "");
+    EXPECT_THAT(late, testing::IsEmpty());
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LockedSqliteTest, testing::Values("Sqlite"),
                          [](const auto& info) { return info.param; });
 
