@@ -107,13 +107,14 @@ std::optional<std::string> Gate::RememberedProof(const std::string& shortId) {
 
 std::optional<std::string> Gate::HeldProof(const std::string& shortId) {
     if (std::optional<std::string> remembered = RememberedProof(shortId)) return remembered;
-    std::optional<std::string> held = storage_.ProofOf(shortId);
-    // A free id may be claimed, and a reserved one is never proven, so only proofs are remembered.
-    if (!held || !IsProof(*held)) return held;
+    return storage_.ProofOf(shortId);
+}
+
+void Gate::Remember(const std::string& shortId, const std::string& proof) {
     const std::scoped_lock lock(provenMutex_);
+    if (proven_.contains(shortId)) return;
     if (proven_.size() >= kProvenPerGeneration) provenBefore_ = std::exchange(proven_, {});
-    proven_.emplace(shortId, *held);
-    return held;
+    proven_.emplace(shortId, proof);
 }
 
 bool Gate::Admits(RateLimiter& byAddress, RateLimiter& byBlock, const std::string& peer, std::int64_t nowMs) {
@@ -129,14 +130,17 @@ Caller Gate::Identify(const Request& request, std::int64_t nowMs) {
             Status::Unauthorized, "A credential is needed");
 
     const std::string shortId = cloud::ShortId(userId);
-    std::optional<std::string> held = HeldProof(shortId);
+    std::optional<std::string> held = storage_.ProofOf(shortId);
     if (!held) {
         Require(Admits(claims_, blockClaims_, request.peer, nowMs), Status::TooManyRequests,
                 "Too many new players");
         storage_.Claim(shortId, proof, nowMs);
-        held = HeldProof(shortId);  // Someone else may have been quicker.
+        held = storage_.ProofOf(shortId);  // Someone else may have been quicker.
     }
     Require(held && SameProof(*held, proof), Status::Unauthorized, "This id belongs to someone else");
+    // Only a proof that its credential matched is remembered: naming the ids of others, which are no
+    // secret, must not push their proofs out.
+    Remember(shortId, *held);
     return {.userId = userId, .block = AddressBlock(request.peer)};
 }
 

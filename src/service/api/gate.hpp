@@ -66,10 +66,11 @@ private:
     Caller Identify(const Request& request, std::int64_t nowMs);
     /// Throws a Refusal when a player's write comes too soon after their others.
     void CountWrite(const Request& request, const Caller& caller, std::int64_t nowMs);
+    /// What the id was claimed with, when a credential proved it lately: the first claim holds for ever,
+    /// so what is remembered never goes stale, and a known player's request is judged without the database.
     std::optional<std::string> RememberedProof(const std::string& shortId);
-    /// What the id was claimed with, from memory when it was read lately: the first claim holds for
-    /// ever, so what is remembered never goes stale, and a known player's request is judged without the
-    /// database.
+    void Remember(const std::string& shortId, const std::string& proof);
+    /// As remembered, or else as the database holds it.
     std::optional<std::string> HeldProof(const std::string& shortId);
 
     Storage& storage_;
