@@ -146,7 +146,9 @@ void DayShareBook::Write() noexcept {
 void DayShareBook::ForgetPastDays(Seconds now) {
     const std::int64_t today = now / kDaySeconds;
     {
-        const std::scoped_lock lock(mutex_);
+        // Not while a writing is under way: what it carries is in no account until it is done, and should it
+        // fail, it goes back to an account that must still be there.
+        const std::scoped_lock lock(writing_, mutex_);
         std::erase_if(accounts_, [&](const auto& entry) {
             return entry.second.day < today || (!entry.second.isUsed && entry.second.pending == 0);
         });

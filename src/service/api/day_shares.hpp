@@ -65,7 +65,7 @@ public:
     /// Adds what was counted since the last time to the database, and learns what others added.
     void Write() noexcept;
     /// Forgets the days before today, here and in the database, and the accounts unused since the last
-    /// call, which the database keeps.
+    /// call, which the database keeps. It waits for a writing that is under way.
     void ForgetPastDays(Seconds now);
 
 private:
