@@ -24,7 +24,10 @@ TEST(DayShareBookTest, WhatAFailedWritingCarriedIsWrittenLaterThoughItsAccountWa
     const std::int64_t day = kNow / 86'400;
     // Just after the book's own writing, which comes once a second, there is time to set the scene.
     book.Take(player, DayShare::Objects, 1'000, kNow).Keep();
-    while (storage.ShareOf(holder, day) != 1'000) std::this_thread::sleep_for(5ms);
+    for (int tries = 0; storage.ShareOf(holder, day) != 1'000; ++tries) {
+        ASSERT_LT(tries, 1'000);
+        std::this_thread::sleep_for(5ms);
+    }
     book.Take(player, DayShare::Objects, 2'000, kNow).Keep();
     book.ForgetPastDays(kNow);
     // Another program holds the file, so the next writing waits and then fails; meanwhile the sweep
