@@ -47,7 +47,8 @@ struct HttpServer::State {
           budget(settings.bodyBytesInFlight, settings.bodyBytesInFlightPerBlock),
           shelf(settings.answerBytesInFlight, settings.answerBytesInFlightPerBlock,
                 settings.smallAnswerBytes),
-          workers(std::max(settings.threads, 4u), kWorkPerBlock) {}
+          workers(std::max(settings.threads, 4u), kWorkPerBlock),
+          readers(std::max(settings.threads, 4u), kWorkPerBlock) {}
 
     /// A body or an answer has a grace from its start, and then must keep the pace for what came since.
     Clock::time_point DeadlineFor(Clock::time_point start, std::size_t bytes) const {
@@ -59,6 +60,7 @@ struct HttpServer::State {
     BodyBudget budget;
     AnswerShelf shelf;
     WorkPool workers;
+    WorkPool readers;
 };
 
 namespace {
@@ -264,13 +266,13 @@ MHD_Result AwaitWork(HttpServer::State& state, MHD_Connection* connection, Excha
     exchange.waitStart = Clock::now();
     const Clock::duration left = std::max(Clock::duration{}, state.settings.databaseWait - exchange.waited);
     MHD_suspend_connection(connection);
-    const bool taken =
-        state.workers.Submit(AddressBlock(exchange.task->request.peer), exchange.waitStart + left,
-                             std::move(work), [connection, &exchange](bool finished) {
-                                 exchange.finished = finished;
-                                 exchange.isSuspended = true;
-                                 MHD_resume_connection(connection);
-                             });
+    const bool taken = (exchange.task->admission.onlyReads ? state.readers : state.workers)
+                           .Submit(AddressBlock(exchange.task->request.peer), exchange.waitStart + left,
+                                   std::move(work), [connection, &exchange](bool finished) {
+                                       exchange.finished = finished;
+                                       exchange.isSuspended = true;
+                                       MHD_resume_connection(connection);
+                                   });
     if (!taken) {
         exchange.finished = false;
         exchange.isSuspended = true;
@@ -478,6 +480,7 @@ HttpServer::HttpServer(Settings settings) : state_(std::make_unique<State>(std::
 HttpServer::~HttpServer() {
     // Every connection that waits for the pool is answered, as none may be held when the daemon stops.
     state_->workers.Stop();
+    state_->readers.Stop();
     MHD_stop_daemon(daemon_);
 }
 

@@ -52,6 +52,9 @@ struct Admission {
     std::function<Response(const Request&)> serve;
     /// With `consult`: the head is judged already, so `consult` need not run, and only `serve` waits.
     bool isJudged = false;
+    /// Its work only reads, and never waits for a writer: it runs on threads of its own, which no write
+    /// that waits can take, and where each block takes its turn as with any other work.
+    bool onlyReads = false;
 };
 
 /// Thrown to answer a request with a 4xx status. The reason never repeats the request's own text.

@@ -2,6 +2,7 @@
 // blocks; after each, a player of a block of their own must get an answer to everything they ask: the
 // work, or 503 within 2 s, and never a connection closed without a word.
 
+#include <atomic>
 #include <list>
 #include <optional>
 #include <thread>
@@ -211,6 +212,23 @@ TEST_P(CrowdAttacksTest, APlayerOfAnotherBlockIsAnsweredWhateverTheCrowdHolds) {
                     testing::IsEmpty())
             << attack.name;
     }
+}
+
+TEST_P(CrowdAttacksTest, APlayerOfAnotherBlockIsAnsweredWhileOneBlockAsksForParksAndHangsUp) {
+    // Each ask costs the stranger a connection and a few hundred bytes, and the server a park's read.
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> crowd;
+    for (int i = 0; i < 8; ++i) {
+        crowd.emplace_back([&, i] {
+            while (!isOver) {
+                RawConnection connection(port, Address(1, 1 + i));
+                connection.Send(Get(ParkPath(Player('o', i)), Player('r', 1)));
+            }
+        });
+    }
+    std::this_thread::sleep_for(1s);
+    EXPECT_THAT(AskAsAPlayer(port, 2, Player('p', 2), true), testing::IsEmpty());
+    isOver = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CrowdAttacksTest, testing::Values("Sqlite", "Postgres"),
