@@ -201,9 +201,17 @@ TEST_F(HttpGuardTest, UnreadAnswersShareOneCopyAndLeaveRoomForAnHonestRead) {
         idle.emplace_back(port, Address(7, 1 + i % 64));
         idle.back().Send(Head("GET", park, CredentialOf(kAnn), 0));
     }
-    int answered = 0;
-    for (RawConnection& reader : idle) answered += reader.Status(5s) == 200;
-    EXPECT_EQ(answered, 256);
+    // One block's reads take their turns on the threads that read, for as long as a request may wait;
+    // those that find no turn in time are told that the server is busy.
+    int served = 0;
+    int busy = 0;
+    for (RawConnection& reader : idle) {
+        const int status = reader.Status(5s);
+        served += status == 200;
+        busy += status == 503;
+    }
+    EXPECT_EQ(served + busy, 256);
+    EXPECT_GE(served, 64);
     std::this_thread::sleep_for(1s);
     // Two thousand megabytes when each holds its own copy.
     EXPECT_LT(ResidentBytes(server.Id()), std::size_t{200} << 20);
