@@ -96,6 +96,10 @@ void AddServerFlags(CLI::App& flags, ServiceSettings& settings) {
     flags.add_option("--threads", settings.threads, "Threads that serve HTTP")->check(CLI::Range(1, 256));
     flags.add_flag("--behind-proxy", settings.behindProxy, "Take senders' addresses from X-Forwarded-For");
     flags
+        .add_option("--small-answer-bytes", settings.smallAnswerBytes,
+                    "Answers under this size are sent whatever the large ones hold (default 65536)")
+        ->check(CLI::Range(std::size_t{0}, std::size_t{8} << 20));
+    flags
         .add_option_function<int>(
             "--room-timeout", [&](int seconds) { settings.rooms.timeout = std::chrono::seconds(seconds); },
             "Seconds of silence after which a player has left the room")

@@ -83,6 +83,7 @@ struct Service::State {
                                           .connectionsPerAddress = settings.rates.connectionsPerAddress,
                                           .connectionsPerBlock = settings.rates.connectionsPerBlock,
                                           .behindProxy = settings.behindProxy,
+                                          .smallAnswerBytes = settings.smallAnswerBytes,
                                           .admit = [this](const Request& head) { return api.Admit(head); }});
     }
 

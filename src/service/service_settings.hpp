@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +28,7 @@ struct ServiceSettings {
 
     unsigned threads = 1;
     bool behindProxy = false;  ///< Every request comes through a proxy that sets X-Forwarded-For.
+    std::size_t smallAnswerBytes = 64 << 10;  ///< Answers under it are sent however full the answers' budget.
     Rates rates;
     DayShares shares;
     rooms::ServerSettings rooms;

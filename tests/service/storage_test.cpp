@@ -173,14 +173,17 @@ TEST_P(StorageTest, OfAPlayersRivalRowsOnlyThoseThatTheBookAllowsAreKept) {
     };
     Storage first = Open();
     ForwardClock then([] { return kThenMs; }), now([] { return kNowMs; });
-    Tables(first, then).Put(bob, cloud::table::kVisit, VisitRow(kAnn, kBob, stamp(kThenMs)), kThenMs);
+    DayShareBook firstShares(first, {});
+    Tables(first, then, firstShares)
+        .Put(bob, cloud::table::kVisit, VisitRow(kAnn, kBob, stamp(kThenMs)), kThenMs);
     first.NameObject(cloud::bucket::kJsonVideo, "vj_" + cloud::ShortId(kAnn) + "_4.json", kAnn, kNever);
     for (const Case& c : cases) {
         std::atomic<int> accepted = 0;
         const auto put = [&](int rival) {
             Storage storage = Open();
+            DayShareBook shares(storage, {});
             try {
-                Tables(storage, now).Put(bob, c.table, c.row(rival), kNowMs);
+                Tables(storage, now, shares).Put(bob, c.table, c.row(rival), kNowMs);
                 ++accepted;
             } catch (const Refusal&) {
             }
@@ -300,7 +303,7 @@ TEST_P(StorageTest, AnAddressBlockHasADaysShareOfTheDiskHoweverManyIdsItUses) {
                                         .objectBytesPerBlock = 1 << 20},
                              .clockMs = [&] { return nowMs.load(); }};
     (postgres ? settings.databaseUrl : settings.dataFolder) = postgres ? postgres->Url() : folder.Path();
-    const Service service(settings);
+    std::optional<Service> service(std::in_place, settings);
     const auto player = [](char block, int id) { return fmt::format("{}{:02}{:z<29}", block, id, ""); };
     const auto address = [](char block, int id) {
         return fmt::format("127.7.{}.{}", block - 'a' + 1, id + 1);
@@ -310,12 +313,12 @@ TEST_P(StorageTest, AnAddressBlockHasADaysShareOfTheDiskHoweverManyIdsItUses) {
     const auto fill = [&](char block, int id, int second) {
         const std::string who = player(block, id), from = address(block, id);
         int reports = 0;
-        while (reports < 10 && PutFrom(from, service.Address(), who, "/tables/TarnwickError",
+        while (reports < 10 && PutFrom(from, service->Address(), who, "/tables/TarnwickError",
                                        cloud::EncodeRow(report(who, second + reports))) == 204) {
             ++reports;
         }
         const int faces =
-            PutFrom(from, service.Address(), who, "/objects/tw-img-face/f_" + who + ".jpg", face) == 204;
+            PutFrom(from, service->Address(), who, "/objects/tw-img-face/f_" + who + ".jpg", face) == 204;
         return std::pair{reports, faces};
     };
     std::vector<std::pair<int, int>> blockA;
@@ -323,6 +326,11 @@ TEST_P(StorageTest, AnAddressBlockHasADaysShareOfTheDiskHoweverManyIdsItUses) {
     EXPECT_THAT(blockA, ElementsAre(std::pair{3, 1}, std::pair{2, 1}, std::pair{0, 1}, std::pair{0, 0},
                                     std::pair{0, 0}));
     EXPECT_EQ(fill('b', 0, 100), std::pair(3, 1)) << "Another block has a share of its own";
+    // The shares are counted in memory, and must reach the database: a restart, or another process of
+    // the same database, knows what the blocks took.
+    service.reset();
+    service.emplace(settings);
+    EXPECT_EQ(fill('b', 1, 120), std::pair(2, 1)) << "The day's shares were lost with the process";
     nowMs += 86'400'000;
     EXPECT_EQ(fill('a', 9, 200), std::pair(3, 1)) << "And the next day another";
 }

@@ -76,9 +76,10 @@ Api::Api(ServiceSettings settings)
       reports_(settings_.report, settings_.clockMs),
       readsNeverWait_(settings_.databaseUrl.empty()),
       storage_(OpenDatabase(settings_)),
+      shares_(storage_, settings_.shares),
       gate_(storage_, settings_.operatorToken, settings_.rates),
-      tables_(storage_, boundsClock_, settings_.shares),
-      objects_(storage_, settings_.operatorFolder, settings_.shares) {
+      tables_(storage_, boundsClock_, shares_),
+      objects_(storage_, settings_.operatorFolder, shares_) {
     SeedFeaturedParks();
 }
 
@@ -119,7 +120,7 @@ void Api::Sweep() noexcept {
     try {
         reports_.Tick();
         gate_.Sweep(boundsClock_.Ms());
-        ForgetPastDays(storage_, Now());
+        shares_.ForgetPastDays(Now());
         storage_.DeleteExpiredRows(Now());
         storage_.DeleteExpiredObjects(Now());
     } catch (const std::exception& error) {
@@ -217,14 +218,25 @@ Admission Api::Screen(const Request& head) {
     const bool isObject = path.size() > 1 && path[0] == "objects";
     const std::size_t bound = std::max(isObject ? Objects::MaxBytes(path[1]) : 0, kMaxRowBytes);
     Require(head.declaredBytes <= bound, Status::TooLarge, "The body is too large");
-    // SQLite's readers never wait for a writer, so a read by a player whom the server knows already is
-    // served at once; one that would claim an id is not.
+    // For a caller who is known already: only the work is handed to the threads of the database.
+    const auto judged = [this, bound](const Caller& caller, bool onlyReads) {
+        const auto serve = [this, caller](const Request& request) { return Serve(request, caller); };
+        return Admission{
+            .maxBodyBytes = bound,
+            .consult = [bound, serve] { return Admission{.maxBodyBytes = bound, .serve = serve}; },
+            .serve = serve,
+            .isJudged = true,
+            .onlyReads = onlyReads};
+    };
+    // SQLite's readers never wait for a writer, so a read by a player whom the server knows already runs
+    // where no write can hold it up; one that would claim an id does not. It is not served at once: the
+    // threads that receive requests would then be the block's for as long as its reads take.
     if (readsNeverWait_ && head.method == "GET") {
-        if (const std::optional<Caller> caller = gate_.Known(head)) {
-            return {.maxBodyBytes = bound, .serve = [this, caller = *caller](const Request& request) {
-                        return Serve(request, caller);
-                    }};
-        }
+        if (const std::optional<Caller> caller = gate_.Known(head)) return judged(*caller, true);
+    }
+    // A player whose proof is remembered is judged at once, and only the work waits for the database.
+    if (const std::optional<Caller> caller = gate_.AdmitRemembered(head, settings_.clockMs())) {
+        return judged(*caller, false);
     }
     // Who asks is known from the database, so it is judged on the threads that may wait for it.
     return {.maxBodyBytes = bound, .consult = [this, head, bound] {

@@ -66,6 +66,7 @@ private:
     QuietReports reports_;
     bool readsNeverWait_;  ///< As SQLite's readers, beside a writer of another process.
     Storage storage_;
+    DayShareBook shares_;
     Gate gate_;
     Tables tables_;
     Objects objects_;

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "service/api/caller.hpp"
 #include "service/storage/storage.hpp"
@@ -21,12 +26,66 @@ struct DayShares {
 
 enum class DayShare { Rows, Objects };
 
-/// Takes the bytes from the day's shares, or throws a Refusal (429) when one is used up. Call it in the
-/// transaction of the write, which gives the bytes back if it fails. The operator takes no share.
-void TakeDayShares(Storage& storage, const DayShares& shares, const Caller& caller, DayShare share,
-                   std::int64_t bytes, Seconds now);
+/// Counts the day's shares in memory, and adds what it counted to the database once a second, so that no
+/// write waits on another for a share's row: a busy block's writes would otherwise take turns at its one
+/// row, each for as long as its transaction lasts. A share that the database holds is read once, at its
+/// first use; what other processes add is learnt at each writing. Any thread may call it.
+class DayShareBook {
+public:
+    /// What a write took, which goes back unless it is kept.
+    class Taken {
+    public:
+        Taken() = default;
+        Taken(Taken&& other) noexcept { *this = std::move(other); }
+        Taken& operator=(Taken&& other) noexcept;
+        ~Taken() { GiveBack(); }
+        /// Once the write is committed.
+        void Keep() { book_ = nullptr; }
 
-/// Forgets the days before today.
-void ForgetPastDays(Storage& storage, Seconds now);
+    private:
+        friend class DayShareBook;
+        void GiveBack();
+
+        DayShareBook* book_ = nullptr;
+        std::vector<std::string> holders_;
+        std::int64_t day_ = 0;
+        std::int64_t bytes_ = 0;
+    };
+
+    DayShareBook(Storage& storage, const DayShares& shares);
+    /// Writes what it counted.
+    ~DayShareBook();
+    DayShareBook(const DayShareBook&) = delete;
+    DayShareBook& operator=(const DayShareBook&) = delete;
+
+    /// Takes the bytes from the day's shares of the caller, or throws a Refusal (429) when one is used up.
+    /// The operator takes no share. Throws what the database throws when a share must be read.
+    Taken Take(const Caller& caller, DayShare share, std::int64_t bytes, Seconds now);
+
+    /// Adds what was counted since the last time to the database, and learns what others added.
+    void Write() noexcept;
+    /// Forgets the days before today, here and in the database, and the accounts unused since the last
+    /// call, which the database keeps. It waits for a writing that is under way.
+    void ForgetPastDays(Seconds now);
+
+private:
+    struct Account {
+        std::int64_t day = 0;
+        std::int64_t known = 0;    ///< As the database had it, with what this process added since.
+        std::int64_t pending = 0;  ///< Taken here and not yet written.
+        bool isRead = false;
+        bool isUsed = true;  ///< Since the last forgetting: those that are not are read again when used.
+    };
+
+    void Give(const std::vector<std::string>& holders, std::int64_t day, std::int64_t bytes);
+    void KeepWriting(std::stop_token stop);
+
+    Storage& storage_;
+    const DayShares shares_;
+    std::mutex mutex_;
+    std::map<std::string, Account> accounts_;
+    std::mutex writing_;  ///< One writer at a time, so that no count is added twice.
+    std::jthread writer_;
+};
 
 }  // namespace tw::service

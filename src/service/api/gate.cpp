@@ -1,5 +1,7 @@
 #include "service/api/gate.hpp"
 
+#include <utility>
+
 #include "engine/platform/digest.hpp"
 #include "service/http/address_block.hpp"
 #include "service/storage/storage.hpp"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr std::size_t kMinSecretLength = 32;
 constexpr double kBytesPerWrite = 256 << 10;
+/// Ids whose proofs are remembered, in each generation: some 10 MiB in all.
+constexpr std::size_t kProvenPerGeneration = 1 << 16;
 
 /// Secrets are long and random, so a plain hash is enough to keep them from whoever reads the database.
 std::string Prove(std::string_view credential) {
@@ -42,11 +46,26 @@ void Gate::Count(const Request& request, std::int64_t nowMs) {
 
 Caller Gate::Admit(const Request& request, std::int64_t nowMs) {
     const Caller caller = Identify(request, nowMs);
-    if (request.method != "GET" && !caller.isOperator) {
-        const double cost = 1 + static_cast<double>(request.declaredBytes) / kBytesPerWrite;
-        Require(writes_.Admit(caller.userId, nowMs, cost), Status::TooManyRequests, "Too many writes");
-    }
+    CountWrite(request, caller, nowMs);
     return caller;
+}
+
+std::optional<Caller> Gate::AdmitRemembered(const Request& request, std::int64_t nowMs) {
+    const std::string proof = Prove(request.bearer);
+    if (SameProof(proof, operatorProof_)) return Caller{.isOperator = true};
+    const std::string userId = request.bearer.substr(0, request.bearer.find('.'));
+    if (!cloud::IsUserId(userId)) return std::nullopt;
+    const std::optional<std::string> held = RememberedProof(cloud::ShortId(userId));
+    if (!held || !SameProof(*held, proof)) return std::nullopt;
+    const Caller caller{.userId = userId, .block = AddressBlock(request.peer)};
+    CountWrite(request, caller, nowMs);
+    return caller;
+}
+
+void Gate::CountWrite(const Request& request, const Caller& caller, std::int64_t nowMs) {
+    if (request.method == "GET" || caller.isOperator) return;
+    const double cost = 1 + static_cast<double>(request.declaredBytes) / kBytesPerWrite;
+    Require(writes_.Admit(caller.userId, nowMs, cost), Status::TooManyRequests, "Too many writes");
 }
 
 std::optional<Caller> Gate::Known(const Request& request) {
@@ -54,7 +73,7 @@ std::optional<Caller> Gate::Known(const Request& request) {
     if (SameProof(proof, operatorProof_)) return Caller{.isOperator = true};
     const std::string userId = request.bearer.substr(0, request.bearer.find('.'));
     if (!cloud::IsUserId(userId) || request.bearer.size() <= userId.size() + kMinSecretLength) return {};
-    const std::optional<std::string> held = storage_.ProofOf(cloud::ShortId(userId));
+    const std::optional<std::string> held = HeldProof(cloud::ShortId(userId));
     if (!held || !SameProof(*held, proof)) return {};
     return Caller{.userId = userId};
 }
@@ -84,6 +103,27 @@ void Gate::Sweep(std::int64_t nowMs) {
     }
 }
 
+std::optional<std::string> Gate::RememberedProof(const std::string& shortId) {
+    const std::scoped_lock lock(provenMutex_);
+    if (const auto found = proven_.find(shortId); found != proven_.end()) return found->second;
+    if (const auto found = provenBefore_.find(shortId); found != provenBefore_.end()) {
+        return proven_.insert(provenBefore_.extract(found)).position->second;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Gate::HeldProof(const std::string& shortId) {
+    if (std::optional<std::string> remembered = RememberedProof(shortId)) return remembered;
+    return storage_.ProofOf(shortId);
+}
+
+void Gate::Remember(const std::string& shortId, const std::string& proof) {
+    const std::scoped_lock lock(provenMutex_);
+    if (proven_.contains(shortId)) return;
+    if (proven_.size() >= kProvenPerGeneration) provenBefore_ = std::exchange(proven_, {});
+    proven_.emplace(shortId, proof);
+}
+
 bool Gate::Admits(RateLimiter& byAddress, RateLimiter& byBlock, const std::string& peer, std::int64_t nowMs) {
     return byAddress.Admit(peer, nowMs) && (!byBlock.IsBounded() || byBlock.Admit(AddressBlock(peer), nowMs));
 }
@@ -111,8 +151,13 @@ Caller Gate::Identify(const Request& request, std::int64_t nowMs) {
         try {
             storage_.NameClaimer(shortId, userId);
         } catch (const DatabaseError&) {
+            return {.userId = userId, .block = AddressBlock(request.peer)};
         }
     }
+    // Only a proof that its credential matched, and whose whole id is kept, is remembered: naming the
+    // ids of others, which are no secret, must not push their proofs out, and a player who is not named
+    // yet comes through here again.
+    Remember(shortId, held->proof);
     return {.userId = userId, .block = AddressBlock(request.peer)};
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "service/api/caller.hpp"
 #include "service/api/rate_limiter.hpp"
@@ -45,6 +47,9 @@ public:
     /// nothing and counts nothing.
     std::optional<Caller> Known(const Request& request);
 
+    /// As Admit, for a player whose proof is remembered, without the database; nothing for any other.
+    std::optional<Caller> AdmitRemembered(const Request& request, std::int64_t nowMs);
+
     /// What the player's id was claimed with: the hash of "USERID.SECRET", which is worth nothing as
     /// a credential. None for an id that is free or reserved, and for one that was not the whole id
     /// of that credential (it shares only the short id). Claims nothing.
@@ -63,6 +68,14 @@ private:
     static bool Admits(RateLimiter& byAddress, RateLimiter& byBlock, const std::string& peer,
                        std::int64_t nowMs);
     Caller Identify(const Request& request, std::int64_t nowMs);
+    /// Throws a Refusal when a player's write comes too soon after their others.
+    void CountWrite(const Request& request, const Caller& caller, std::int64_t nowMs);
+    /// What the id was claimed with, when a credential proved it lately: the first claim holds for ever,
+    /// so what is remembered never goes stale, and a known player's request is judged without the database.
+    std::optional<std::string> RememberedProof(const std::string& shortId);
+    void Remember(const std::string& shortId, const std::string& proof);
+    /// As remembered, or else as the database holds it.
+    std::optional<std::string> HeldProof(const std::string& shortId);
 
     Storage& storage_;
     std::string operatorProof_;
@@ -71,6 +84,9 @@ private:
     RateLimiter claims_;
     RateLimiter blockClaims_;
     RateLimiter writes_;
+    std::mutex provenMutex_;
+    /// Two generations: when the newer is full, the older is forgotten.
+    std::unordered_map<std::string, std::string> proven_, provenBefore_;
 };
 
 }  // namespace tw::service

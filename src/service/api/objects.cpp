@@ -74,11 +74,10 @@ bool MayWrite(const Caller& caller, const Bucket& bucket, std::string_view name)
 
 /// Notes the object as the player's, unless it would take them beyond their share. Runs in the write's
 /// transaction, holding the player, so that rival writes of theirs are counted one after the other.
-void Count(Storage& storage, const DayShares& shares, const Caller& caller, const Bucket& target,
-           std::string_view name, std::size_t bytes, Seconds now) {
+void Count(Storage& storage, const Caller& caller, const Bucket& target, std::string_view name,
+           std::size_t bytes, Seconds now) {
     const bool isVideo = target.owner == Owner::VideoId;
     storage.HoldPlayer(cloud::ShortId(caller.userId));
-    TakeDayShares(storage, shares, caller, DayShare::Objects, static_cast<std::int64_t>(bytes), now);
     const ObjectUse use = storage.UseOf(caller.userId, target.name, name, now);
     Require(use.bytes + static_cast<std::int64_t>(bytes) <= kQuotaBytes, Status::TooLarge,
             "The player's objects fill their share");
@@ -94,7 +93,7 @@ void Count(Storage& storage, const DayShares& shares, const Caller& caller, cons
 
 }  // namespace
 
-Objects::Objects(Storage& storage, std::string operatorFolder, const DayShares& shares)
+Objects::Objects(Storage& storage, std::string operatorFolder, DayShareBook& shares)
     : storage_(storage), operatorFolder_(std::move(operatorFolder)), shares_(shares) {}
 
 Response Objects::Get(std::string_view bucket, std::string_view name) {
@@ -113,10 +112,13 @@ void Objects::Put(const Caller& caller, std::string_view bucket, std::string_vie
     Require(MayWrite(caller, target, name), Status::Forbidden, "The object is not yours");
     Require(bytes.size() <= target.format.maxBytes, Status::TooLarge, "The object is too large");
     Require(target.format.isWellFormed(bytes), Status::BadRequest, "The object is malformed");
+    DayShareBook::Taken share =
+        shares_.Take(caller, DayShare::Objects, static_cast<std::int64_t>(bytes.size()), now);
     storage_.Together([&] {
-        if (!caller.isOperator) Count(storage_, shares_, caller, target, name, bytes.size(), now);
+        if (!caller.isOperator) Count(storage_, caller, target, name, bytes.size(), now);
         storage_.PutObject(bucket, name, bytes);
     });
+    share.Keep();
 }
 
 void Objects::NameVideo(const std::string& videoId, const std::string& owner, Seconds until) {

@@ -15,7 +15,7 @@ namespace tw::service {
 class Objects {
 public:
     /// `operatorFolder` holds <bucket>/<name> for the objects that come with the service.
-    Objects(Storage& storage, std::string operatorFolder, const DayShares& shares = {});
+    Objects(Storage& storage, std::string operatorFolder, DayShareBook& shares);
 
     /// What was put under a name takes the place of the operator's file of that name.
     Response Get(std::string_view bucket, std::string_view name);
@@ -33,7 +33,7 @@ public:
 private:
     Storage& storage_;
     std::string operatorFolder_;
-    DayShares shares_;
+    DayShareBook& shares_;
 };
 
 }  // namespace tw::service

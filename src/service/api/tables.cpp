@@ -91,16 +91,23 @@ Seconds Tables::Put(const Caller& caller, std::string_view table, const Row& row
         // The book is read before the writers' turn, which is then held for as little as can be.
         const std::optional<BookEntry> entry = bounds_.Admit(caller, schema, row);
         const Row& kept = entry && entry->keptInstead ? *entry->keptInstead : row;
+        const bool keeps = !entry || !entry->keepsNothing;
         bool isCounted = true;
-        // What the row is held against, and the share that it takes, are counted only if the row is kept.
+        // The day's share is taken first, and given back unless the row is kept.
+        DayShareBook::Taken share;
+        if (keeps) {
+            share = shares_.Take(caller, DayShare::Rows,
+                                 static_cast<std::int64_t>(cloud::EncodeRow(kept).size()), now);
+        }
+        // What the row is held against is counted only if the row is kept.
         storage_.Together([&] {
             if (entry) isCounted = bounds_.Count(*entry, now);
-            if (!isCounted || (entry && entry->keepsNothing)) return;
-            const auto bytes = static_cast<std::int64_t>(cloud::EncodeRow(kept).size());
-            TakeDayShares(storage_, shares_, caller, DayShare::Rows, bytes, now);
-            put(kept);
+            if (isCounted && keeps) put(kept);
         });
-        if (isCounted) return ExpiryOf(schema, row, now);
+        if (isCounted) {
+            share.Keep();
+            return ExpiryOf(schema, row, now);
+        }
     }
     throw Refusal{Status::Conflict, "Too many writes at once"};
 }

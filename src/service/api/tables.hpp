@@ -18,7 +18,7 @@ class Tables {
 public:
     static constexpr int kMaxPageRows = 1000;
 
-    Tables(Storage& storage, ForwardClock& clock, const DayShares& shares = {})
+    Tables(Storage& storage, ForwardClock& clock, DayShareBook& shares)
         : storage_(storage), clock_(clock), bounds_(storage, clock), shares_(shares) {}
 
     /// A player's row that is dated in the future, or a visit dated long before, is kept under the present
@@ -50,7 +50,7 @@ private:
     Storage& storage_;
     ForwardClock& clock_;  ///< What rows are dated by, where the service dates them.
     RowBounds bounds_;
-    DayShares shares_;
+    DayShareBook& shares_;
 };
 
 }  // namespace tw::service

@@ -25,6 +25,7 @@ struct AnswerShelf::Copy {
     std::string bytes;
     std::size_t digest = 0;
     bool isShared = false;
+    bool isCounted = true;  ///< In the budget, and in the shares of the blocks that hold it.
     std::unordered_map<std::string, unsigned> holdsByBlock;
 };
 
@@ -49,7 +50,13 @@ void AnswerShelf::Held::Release() {
 
 AnswerShelf::~AnswerShelf() = default;
 
+AnswerShelf::Held AnswerShelf::ShelveRefusal(const std::string& block, std::string bytes) {
+    // Its one holder is the answer, so it needs no lock.
+    return {this, new Copy{.bytes = std::move(bytes), .isCounted = false}, block};
+}
+
 AnswerShelf::Held AnswerShelf::Shelve(const std::string& block, std::string bytes) {
+    if (bytes.size() < smallBytes_) return ShelveRefusal(block, std::move(bytes));
     const bool mayShare = bytes.size() >= kLeastShared;
     const std::size_t digest = mayShare ? DigestOf(bytes) : 0;
     const std::scoped_lock lock(mutex_);
@@ -81,6 +88,10 @@ AnswerShelf::Held AnswerShelf::Shelve(const std::string& block, std::string byte
 }
 
 void AnswerShelf::Release(Copy* copy, const std::string& block) {
+    if (!copy->isCounted) {
+        delete copy;
+        return;
+    }
     const std::scoped_lock lock(mutex_);
     const auto holds = copy->holdsByBlock.find(block);
     if (--holds->second > 0) return;

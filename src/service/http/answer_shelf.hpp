@@ -9,10 +9,12 @@
 
 namespace tw::service {
 
-/// Holds the answers that are being sent, within a budget of bytes in all and a share of each address
-/// block (see ShareFits). Answers of the same bytes share one copy: a crowd that asks for one large
-/// object and never reads holds it once. A block is charged once for each copy that its answers hold,
-/// and the budget once for each copy. Any thread may call it.
+/// Holds the answers that are being sent. Large ones stay within a budget of bytes in all and a share of
+/// each address block (see ShareFits). Answers of the same bytes share one copy: a crowd that asks for one
+/// large object and never reads holds it once. A block is charged once for each copy that its answers
+/// hold, and the budget once for each copy. Small answers and refusals are never held to the budget, so
+/// that however full it is they can always be sent: a connection holds one answer at a time, so they are
+/// bounded by the connections. Any thread may call it.
 class AnswerShelf {
 public:
     struct Copy;
@@ -39,18 +41,22 @@ public:
         std::string block_;
     };
 
-    AnswerShelf(std::size_t totalBytes, std::size_t bytesPerBlock)
-        : totalBytes_(totalBytes), bytesPerBlock_(bytesPerBlock) {}
+    /// Answers under `smallBytes` are small.
+    AnswerShelf(std::size_t totalBytes, std::size_t bytesPerBlock, std::size_t smallBytes)
+        : totalBytes_(totalBytes), bytesPerBlock_(bytesPerBlock), smallBytes_(smallBytes) {}
     ~AnswerShelf();
 
-    /// An empty hold when the answer does not fit.
+    /// An empty hold when a large answer does not fit; a small one always does.
     Held Shelve(const std::string& block, std::string bytes);
+    /// A refusal, whatever its size, which is never held to the budget.
+    Held ShelveRefusal(const std::string& block, std::string bytes);
 
 private:
     void Release(Copy* copy, const std::string& block);
 
     const std::size_t totalBytes_;
     const std::size_t bytesPerBlock_;
+    const std::size_t smallBytes_;
     std::mutex mutex_;
     std::size_t held_ = 0;
     std::unordered_map<std::string, std::size_t> heldByBlock_;

@@ -5,8 +5,10 @@ namespace tw::service {
 bool ShareFits(std::size_t held, std::size_t ofBlock, std::size_t bytes, std::size_t total,
                std::size_t perBlock) {
     constexpr std::size_t kShareOfFree = 4;
-    const std::size_t free = total > held ? total - held : 0;
-    return bytes <= free && ofBlock + bytes <= perBlock && ofBlock * kShareOfFree < free;
+    if (held > total || bytes > total - held) return false;
+    const std::size_t freeAfter = total - held - bytes;
+    const std::size_t ofBlockAfter = ofBlock + bytes;
+    return ofBlockAfter <= perBlock && ofBlockAfter <= freeAfter / kShareOfFree;
 }
 
 BodyBudget::Share& BodyBudget::Share::operator=(Share&& other) noexcept {
@@ -19,21 +21,26 @@ BodyBudget::Share& BodyBudget::Share::operator=(Share&& other) noexcept {
     return *this;
 }
 
-void BodyBudget::Share::Return() {
-    if (budget_) budget_->Give(block_, bytes_);
-    budget_ = nullptr;
+bool BodyBudget::Share::Grow(std::size_t more) {
+    if (!budget_ || !budget_->Take(block_, more)) return false;
+    bytes_ += more;
+    return true;
 }
 
-BodyBudget::Share BodyBudget::Take(const std::string& block, std::size_t bytes) {
+void BodyBudget::Share::Return() {
+    if (budget_ && bytes_ > 0) budget_->Give(block_, bytes_);
+    budget_ = nullptr;
+    bytes_ = 0;
+}
+
+bool BodyBudget::Take(const std::string& block, std::size_t bytes) {
     const std::scoped_lock lock(mutex_);
-    std::size_t& ofBlock = heldByBlock_[block];
-    if (!ShareFits(held_, ofBlock, bytes, totalBytes_, bytesPerBlock_)) {
-        if (ofBlock == 0) heldByBlock_.erase(block);
-        return {};
-    }
+    const auto found = heldByBlock_.find(block);
+    const std::size_t ofBlock = found == heldByBlock_.end() ? 0 : found->second;
+    if (!ShareFits(held_, ofBlock, bytes, totalBytes_, bytesPerBlock_)) return false;
     held_ += bytes;
-    ofBlock += bytes;
-    return {this, block, bytes};
+    heldByBlock_[block] = ofBlock + bytes;
+    return true;
 }
 
 void BodyBudget::Give(const std::string& block, std::size_t bytes) {

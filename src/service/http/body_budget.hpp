@@ -8,14 +8,16 @@
 
 namespace tw::service {
 
-/// Whether `bytes` more fit a budget of `total` of which `held` are taken, `ofBlock` of them by the
-/// block that asks. A block holds at most `perBlock`, and never more than a quarter of what is still
-/// free, so that a few greedy blocks always leave room for a new one.
+/// Whether a block that holds `ofBlock` of a budget of `total`, of which `held` are taken in all, may take
+/// `bytes` more: what it would then hold stays within `perBlock` and within a quarter of what would still
+/// be free. So a block that holds nothing cannot take everything, every taker leaves room behind it, and
+/// however many blocks are greedy, each new one still finds a share.
 bool ShareFits(std::size_t held, std::size_t ofBlock, std::size_t bytes, std::size_t total,
                std::size_t perBlock);
 
 /// Bounds the bytes of all request bodies held at once, and the share of one address block (see
-/// ShareFits), so that no crowd of half-sent bodies can take the server's memory. Any thread may call it.
+/// ShareFits), so that no crowd of half-sent bodies can take the server's memory. A body holds only what
+/// has come of it, and grows its share as more comes. Any thread may call it.
 class BodyBudget {
 public:
     /// Bytes held from a take until it is destroyed.
@@ -27,11 +29,13 @@ public:
         ~Share() { Return(); }
 
         explicit operator bool() const { return budget_ != nullptr; }
+        std::size_t Bytes() const { return bytes_; }
+        /// False, and nothing changes, when the block's share or the budget has no room for `more`.
+        bool Grow(std::size_t more);
 
     private:
         friend class BodyBudget;
-        Share(BodyBudget* budget, std::string block, std::size_t bytes)
-            : budget_(budget), block_(std::move(block)), bytes_(bytes) {}
+        Share(BodyBudget* budget, std::string block) : budget_(budget), block_(std::move(block)) {}
         void Return();
 
         BodyBudget* budget_ = nullptr;
@@ -42,10 +46,11 @@ public:
     BodyBudget(std::size_t totalBytes, std::size_t bytesPerBlock)
         : totalBytes_(totalBytes), bytesPerBlock_(bytesPerBlock) {}
 
-    /// An empty share when the bytes do not fit.
-    Share Take(const std::string& block, std::size_t bytes);
+    /// A share of nothing yet, for a body that is about to come.
+    Share Open(const std::string& block) { return {this, block}; }
 
 private:
+    bool Take(const std::string& block, std::size_t bytes);
     void Give(const std::string& block, std::size_t bytes);
 
     const std::size_t totalBytes_;

@@ -36,6 +36,8 @@ constexpr unsigned kWorkPerBlock = 256;
 /// which shows how far they have come.
 constexpr std::size_t kLeastCountedAnswer = 64 << 10;
 constexpr std::size_t kAnswerPiece = 32 << 10;
+/// A body's share grows by at least this much at a time, and its bytes are kept in as much room.
+constexpr std::size_t kBodyStep = 64 << 10;
 
 }  // namespace
 
@@ -44,8 +46,10 @@ struct HttpServer::State {
         : settings(std::move(given)),
           watch(settings.behindProxy ? 0 : settings.connectionsPerBlock, kMaxConnections),
           budget(settings.bodyBytesInFlight, settings.bodyBytesInFlightPerBlock),
-          shelf(settings.answerBytesInFlight, settings.answerBytesInFlightPerBlock),
-          workers(std::max(settings.threads, 4u), kWorkPerBlock) {}
+          shelf(settings.answerBytesInFlight, settings.answerBytesInFlightPerBlock,
+                settings.smallAnswerBytes),
+          workers(std::max(settings.threads, 4u), kWorkPerBlock),
+          readers(std::max(settings.threads, 4u), kWorkPerBlock) {}
 
     /// A body or an answer has a grace from its start, and then must keep the pace for what came since.
     Clock::time_point DeadlineFor(Clock::time_point start, std::size_t bytes) const {
@@ -57,6 +61,7 @@ struct HttpServer::State {
     BodyBudget budget;
     AnswerShelf shelf;
     WorkPool workers;
+    WorkPool readers;
 };
 
 namespace {
@@ -81,13 +86,18 @@ struct Task {
 struct Exchange {
     std::shared_ptr<Task> task = std::make_shared<Task>();
     Stage stage = Stage::Head;
-    bool refused = false;             ///< The answer went out with the head, and the body is not kept.
+    bool refused = false;             ///< The answer went out early, and the rest of the body is not kept.
     std::optional<Response> refusal;  ///< For a request without a body, which keeps its connection.
     bool closes = false;              ///< Nothing after this request on its connection can be trusted.
     bool waits = false;               ///< It needs the database, so it is served by the work pool.
     bool isSuspended = false;         ///< Until the work pool's answer comes, the next call is for it.
+    bool isCrowded = false;           ///< The body outgrew what its block may hold, and is not kept.
     std::atomic<bool> finished = false;
     Clock::time_point bodyStart;
+    std::size_t came = 0;  ///< Of the body, kept or not.
+    /// What the request has waited for the database so far, of the wait that it may have in all.
+    Clock::duration waited{};
+    Clock::time_point waitStart;
 };
 
 ConnectionWatch::Watched* WatchedOf(MHD_Connection* connection) {
@@ -208,14 +218,19 @@ MHD_Response* Reply(const HttpServer::State& state, MHD_Connection* connection, 
     return reply;
 }
 
+Response Busy() {
+    return {Status::Unavailable, "The server is busy; try again soon"};
+}
+
 MHD_Result Send(HttpServer::State& state, MHD_Connection* connection, const Exchange& exchange,
                 Response response) {
-    AnswerShelf::Held held =
-        state.shelf.Shelve(AddressBlock(exchange.task->request.peer), std::move(response.body));
+    const std::string block = AddressBlock(exchange.task->request.peer);
+    AnswerShelf::Held held = response.status == Status::Ok
+                                 ? state.shelf.Shelve(block, std::move(response.body))
+                                 : state.shelf.ShelveRefusal(block, std::move(response.body));
     if (!held) {
-        response = {Status::Unavailable, "The server is busy; try again soon"};
-        held = state.shelf.Shelve(AddressBlock(exchange.task->request.peer), std::move(response.body));
-        if (!held) return MHD_NO;
+        response = Busy();
+        held = state.shelf.ShelveRefusal(block, std::move(response.body));
     }
     const std::size_t bytes = held.Bytes().size();
     Expect(connection, state.DeadlineFor(Clock::now(), bytes < kLeastCountedAnswer ? bytes : 0));
@@ -249,14 +264,16 @@ Response Late() {
 MHD_Result AwaitWork(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange, Stage stage,
                      std::function<void()> work) {
     exchange.stage = stage;
+    exchange.waitStart = Clock::now();
+    const Clock::duration left = std::max(Clock::duration{}, state.settings.databaseWait - exchange.waited);
     MHD_suspend_connection(connection);
-    const bool taken = state.workers.Submit(AddressBlock(exchange.task->request.peer),
-                                            Clock::now() + state.settings.databaseWait, std::move(work),
-                                            [connection, &exchange](bool finished) {
-                                                exchange.finished = finished;
-                                                exchange.isSuspended = true;
-                                                MHD_resume_connection(connection);
-                                            });
+    const bool taken = (exchange.task->admission.onlyReads ? state.readers : state.workers)
+                           .Submit(AddressBlock(exchange.task->request.peer), exchange.waitStart + left,
+                                   std::move(work), [connection, &exchange](bool finished) {
+                                       exchange.finished = finished;
+                                       exchange.isSuspended = true;
+                                       MHD_resume_connection(connection);
+                                   });
     if (!taken) {
         exchange.finished = false;
         exchange.isSuspended = true;
@@ -276,12 +293,8 @@ MHD_Result Receive(HttpServer::State& state, MHD_Connection* connection, Exchang
     }
     exchange.stage = Stage::Receiving;
     if (declared == 0) return MHD_YES;
-    task.share = state.budget.Take(AddressBlock(task.request.peer), declared);
-    if (!task.share) {
-        return Refuse(state, connection, exchange,
-                      {Status::Unavailable, "The server is busy; try again soon"});
-    }
-    task.request.body.reserve(declared);
+    // The share grows with what comes, so a head that sends nothing holds nothing.
+    task.share = state.budget.Open(AddressBlock(task.request.peer));
     exchange.bodyStart = Clock::now();
     Expect(connection, state.DeadlineFor(exchange.bodyStart, 0));
     return MHD_YES;
@@ -308,7 +321,9 @@ MHD_Result Begin(HttpServer::State& state, MHD_Connection* connection, Exchange&
     }
     exchange.waits = static_cast<bool>(task.admission.consult);
     // A request without a body is judged with its answer, at its end.
-    if (!exchange.waits || declared.bytes == 0) return Receive(state, connection, exchange);
+    if (!exchange.waits || declared.bytes == 0 || task.admission.isJudged) {
+        return Receive(state, connection, exchange);
+    }
     return AwaitWork(state, connection, exchange, Stage::Consulting,
                      [task = exchange.task] { task->admission = task->admission.consult(); });
 }
@@ -317,6 +332,7 @@ MHD_Result Begin(HttpServer::State& state, MHD_Connection* connection, Exchange&
 MHD_Result Answer(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange) {
     if (exchange.refused) return MHD_YES;
     if (exchange.refusal) return Send(state, connection, exchange, std::move(*exchange.refusal));
+    if (exchange.isCrowded) return Send(state, connection, exchange, Busy());
     Task& task = *exchange.task;
     if (!exchange.waits) {
         Response response = task.admission.serve(task.request);
@@ -325,7 +341,8 @@ MHD_Result Answer(HttpServer::State& state, MHD_Connection* connection, Exchange
         return Send(state, connection, exchange, std::move(response));
     }
     Expect(connection, Clock::time_point::max());
-    const bool isJudged = exchange.stage == Stage::Receiving && task.request.declaredBytes > 0;
+    const bool isJudged =
+        task.admission.isJudged || (exchange.stage == Stage::Receiving && task.request.declaredBytes > 0);
     return AwaitWork(state, connection, exchange, Stage::Serving, [task = exchange.task, isJudged] {
         if (!isJudged) task->admission = task->admission.consult();
         const Admission& admission = task->admission;
@@ -338,12 +355,44 @@ MHD_Result Answer(HttpServer::State& state, MHD_Connection* connection, Exchange
 /// The pool's answer has come, or its time is up.
 MHD_Result Resume(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange) {
     exchange.isSuspended = false;
+    exchange.waited += Clock::now() - exchange.waitStart;
     if (exchange.stage == Stage::Serving) {
         return Send(state, connection, exchange,
                     exchange.finished ? std::move(exchange.task->response) : Late());
     }
     if (!exchange.finished) return Refuse(state, connection, exchange, Late());
     return Receive(state, connection, exchange);
+}
+
+/// A piece of the body, within the share of its block, which grows with it. A body that the share cannot
+/// hold is answered with 503 at once, and nothing more of it is kept.
+MHD_Result Take(HttpServer::State& state, MHD_Connection* connection, Exchange& exchange,
+                std::string_view piece) {
+    Task& task = *exchange.task;
+    Request& request = task.request;
+    if (exchange.refused) return MHD_YES;
+    exchange.came += piece.size();
+    // What came counts, not what was declared: a body that stops moving loses its place.
+    Expect(connection, state.DeadlineFor(exchange.bodyStart, exchange.came));
+    if (exchange.isCrowded) return MHD_YES;
+    piece = piece.substr(0, request.declaredBytes - request.body.size());
+    const std::size_t wanted = request.body.size() + piece.size();
+    if (wanted > task.share.Bytes()) {
+        const std::size_t step = std::min(std::max(wanted - task.share.Bytes(), kBodyStep),
+                                          request.declaredBytes - task.share.Bytes());
+        if (!task.share.Grow(step)) {
+            request.body = std::string();
+            task.share = {};
+            exchange.isCrowded = true;
+            exchange.closes = true;
+            // Should the answer not go out before the end of the body, it goes out there.
+            if (Send(state, connection, exchange, Busy()) == MHD_YES) exchange.refused = true;
+            return MHD_YES;
+        }
+        request.body.reserve(task.share.Bytes());
+    }
+    request.body.append(piece);
+    return MHD_YES;
 }
 
 /// Called once for a request's head, then for each piece of its body, then once more to answer; and
@@ -359,15 +408,9 @@ MHD_Result Serve(void* context, MHD_Connection* connection, const char* url, con
     }
     if (exchange->isSuspended) return Resume(state, connection, *exchange);
     if (*pieceBytes > 0) {
-        Request& request = exchange->task->request;
-        const std::size_t room = request.declaredBytes - request.body.size();
-        if (!exchange->refused) {
-            request.body.append(piece, std::min(*pieceBytes, room));
-            // What came counts, not what was declared: a body that stops moving loses its place.
-            Expect(connection, state.DeadlineFor(exchange->bodyStart, request.body.size()));
-        }
+        const std::size_t bytes = *pieceBytes;
         *pieceBytes = 0;
-        return MHD_YES;
+        return Take(state, connection, *exchange, std::string_view(piece, bytes));
     }
     return Answer(state, connection, *exchange);
 }
@@ -442,6 +485,7 @@ HttpServer::HttpServer(Settings settings) : state_(std::make_unique<State>(std::
 HttpServer::~HttpServer() {
     // Every connection that waits for the pool is answered, as none may be held when the daemon stops.
     state_->workers.Stop();
+    state_->readers.Stop();
     MHD_stop_daemon(daemon_);
 }
 

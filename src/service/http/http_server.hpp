@@ -24,14 +24,19 @@ public:
         unsigned connectionsPerAddress = 0;
         unsigned connectionsPerBlock = 0;  ///< An IPv4 /24 or an IPv6 /64.
         bool behindProxy = false;          ///< Take the sender's address from X-Forwarded-For.
-        /// Bodies held at once, together and from one address block.
-        std::size_t bodyBytesInFlight = 96 << 20;
-        std::size_t bodyBytesInFlightPerBlock = 24 << 20;
-        /// Answers held while they are sent, together and for one address block; answers of the same bytes
-        /// share one copy. A block's share holds the longest page of rows.
+        /// Bodies held at once, together and from one address block; a body holds what has come of it. Any
+        /// sixteen blocks hold at most 160 MiB, which leaves 48 MiB: room for the largest body, 8 MiB, of
+        /// another block, which may hold no more than a quarter of what it leaves free.
+        std::size_t bodyBytesInFlight = 208 << 20;
+        std::size_t bodyBytesInFlightPerBlock = 10 << 20;
+        /// Large answers held while they are sent, together and for one address block; answers of the same
+        /// bytes share one copy. A block's share holds the longest page of rows.
         std::size_t answerBytesInFlight = 128 << 20;
         std::size_t answerBytesInFlightPerBlock = 64 << 20;
-        /// How long a request waits for the database, before it is answered with 503.
+        /// Smaller answers, and every refusal, are sent whatever the large ones hold: a connection holds one
+        /// answer at a time, so they take at most this much for each connection.
+        std::size_t smallAnswerBytes = 64 << 10;
+        /// How long a request waits for the database, in all, before it is answered with 503.
         std::chrono::milliseconds databaseWait{1'500};
         /// From the connection, or from the end of the last answer, until the head is in.
         std::chrono::milliseconds headDeadline{10'000};

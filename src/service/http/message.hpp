@@ -50,6 +50,11 @@ struct Admission {
     std::function<Admission()> consult;
     /// Answers the whole request. It must not throw.
     std::function<Response(const Request&)> serve;
+    /// With `consult`: the head is judged already, so `consult` need not run, and only `serve` waits.
+    bool isJudged = false;
+    /// Its work only reads, and never waits for a writer: it runs on threads of its own, which no write
+    /// that waits can take, and where each block takes its turn as with any other work.
+    bool onlyReads = false;
 };
 
 /// Thrown to answer a request with a 4xx status. The reason never repeats the request's own text.

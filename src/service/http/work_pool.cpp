@@ -6,7 +6,7 @@
 namespace tw::service {
 
 WorkPool::WorkPool(unsigned threads, unsigned perBlock)
-    : perBlock_(perBlock), runningPerBlock_(std::max(1u, threads / 2)) {
+    : perBlock_(perBlock), runningPerBlock_(std::max(1u, threads - threads / 4)) {
     for (unsigned i = 0; i < threads; ++i)
         threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
     timer_ = std::jthread([this](std::stop_token stop) { CallLate(stop); });

@@ -27,8 +27,9 @@ public:
     /// with false at the deadline, whether or not it has begun. It must not throw.
     using Done = std::function<void(bool finished)>;
 
-    /// `perBlock` pieces of work of one block may wait or run at once; a block runs on at most half of the
-    /// threads at once, and on at least one, and the blocks that wait take their turns.
+    /// `perBlock` pieces of work of one block may wait or run at once; a block runs on at most three quarters
+    /// of the threads at once, and on at least one, so that a quarter is always left for the others, and the
+    /// blocks that wait take their turns.
     WorkPool(unsigned threads, unsigned perBlock);
     /// Ends every piece of work that waits, then waits for those that run.
     ~WorkPool();

@@ -184,15 +184,19 @@ void Storage::HoldPlayer(std::string_view shortId) {
     database_->Run("UPDATE identities SET proof = proof WHERE short_id = $1", {shortId});
 }
 
-bool Storage::TakeShare(std::string_view holder, std::int64_t day, std::int64_t bytes, std::int64_t most) {
-    if (bytes > most) return false;
-    return !database_
-                ->Run(R"(INSERT INTO day_shares VALUES ($1, $2, $3)
-                         ON CONFLICT (holder, day) DO UPDATE SET bytes = day_shares.bytes + excluded.bytes
-                         WHERE day_shares.bytes + excluded.bytes <= $4
-                         RETURNING holder)",
-                      {holder, day, bytes, most})
-                .empty();
+std::int64_t Storage::ShareOf(std::string_view holder, std::int64_t day) {
+    return std::stoll(
+        Single(database_->Run("SELECT CAST(bytes AS TEXT) FROM day_shares WHERE holder = $1 AND day = $2",
+                              {holder, day}))
+            .value_or("0"));
+}
+
+std::int64_t Storage::AddShare(std::string_view holder, std::int64_t day, std::int64_t bytes) {
+    return std::stoll(Single(database_->Run(R"(INSERT INTO day_shares VALUES ($1, $2, $3)
+                                 ON CONFLICT (holder, day) DO UPDATE SET bytes = day_shares.bytes + excluded.bytes
+                                 RETURNING CAST(bytes AS TEXT))",
+                                            {holder, day, bytes}))
+                          .value_or("0"));
 }
 
 void Storage::DeletePastShares(std::int64_t today) {

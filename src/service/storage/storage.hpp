@@ -92,8 +92,10 @@ public:
     /// that what the player holds is counted by one writer at a time.
     void HoldPlayer(std::string_view shortId);
 
-    /// Adds `bytes` to what the holder wrote on the day, unless that would take it beyond `most`.
-    bool TakeShare(std::string_view holder, std::int64_t day, std::int64_t bytes, std::int64_t most);
+    /// What the holder wrote on the day.
+    std::int64_t ShareOf(std::string_view holder, std::int64_t day);
+    /// Adds `bytes`, which may be fewer than none, to what the holder wrote on the day, and returns the sum.
+    std::int64_t AddShare(std::string_view holder, std::int64_t day, std::int64_t bytes);
     void DeletePastShares(std::int64_t today);
     std::optional<std::string> ProofOf(std::string_view shortId);
 

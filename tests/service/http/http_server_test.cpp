@@ -96,66 +96,66 @@ TEST_F(HttpGuardTest, LengthsThatDisagreeAreRefusedAndNothingAfterThemIsServed) 
     EXPECT_THAT(answers, testing::StartsWith("HTTP/1.1 400"));
 }
 
+/// A player of their own for each upload, as a player's writes are bounded too.
+std::string Uploader(int i, char mark) {
+    return std::string(10, static_cast<char>('a' + i)) + std::string(22, mark);
+}
+
+std::string Upload(int i, char mark) {
+    return Head("PUT", "/objects/tw-json-park/pj_" + Uploader(i, mark) + ".json",
+                CredentialOf(Uploader(i, mark)), kParkBytes);
+}
+
+/// Sends the start of a body, all but its last byte unless told otherwise; false when the server answered
+/// meanwhile.
+bool SendAllButTheEnd(RawConnection& sender, const std::string& body, std::size_t bytes = 0) {
+    return sender.Send(std::string_view(body).substr(0, bytes ? bytes : body.size() - 1)) &&
+           sender.Status(300ms) == 0;
+}
+
 TEST_F(HttpGuardTest, BodiesInFlightAreBoundedAndABlockHasOnlyItsShare) {
-    // Players of their own, as a player's writes are bounded too.
-    const auto player = [](int i) {
-        return std::string(10, static_cast<char>('a' + i)) + std::string(22, '0');
-    };
-    const auto upload = [&](int i) {
-        return Head("PUT", "/objects/tw-json-park/pj_" + player(i) + ".json", CredentialOf(player(i)),
-                    kParkBytes);
-    };
+    // Heads hold nothing: eight of one block declare a park each, and the server waits for the bodies.
     std::vector<RawConnection> senders;
     for (int i = 1; i <= 8; ++i) {
         senders.emplace_back(port, Address(1, i));
-        senders.back().Send(upload(i));
+        senders.back().Send(Upload(i, '0'));
     }
-    std::vector<RawConnection*> held;
-    int busy = 0;
-    for (RawConnection& sender : senders) {
-        const int status = sender.Status(1s);
-        if (status == 0) held.push_back(&sender);
-        busy += status == 503;
-    }
-    EXPECT_EQ(busy, 5);
-    ASSERT_THAT(held, testing::SizeIs(3));
+    for (RawConnection& sender : senders) EXPECT_EQ(sender.Status(300ms), 0) << "A head was refused";
 
-    // Each held one byte short of its end.
+    // A park and a half fill the block's share; the second is refused as it outgrows it.
     const std::size_t before = ResidentBytes(server.Id());
     const std::string body = ParkOf(kParkBytes);
-    for (RawConnection* sender : held)
-        ASSERT_TRUE(sender->Send(std::string_view(body).substr(0, body.size() - 1)));
+    ASSERT_TRUE(SendAllButTheEnd(senders[0], body));
+    senders[1].Send(body);
+    EXPECT_EQ(senders[1].Status(5s), 503);
+    EXPECT_TRUE(senders[1].HungUp(5s));
     std::this_thread::sleep_for(500ms);
-    EXPECT_LT(ResidentBytes(server.Id()), before + 48 * (1 << 20));
+    EXPECT_LT(ResidentBytes(server.Id()), before + 24 * (1 << 20));
 
     RawConnection neighbour(port, Address(2, 1));
     neighbour.Send(Head("PUT", "/objects/tw-json-park/pj_" + kBob + ".json", CredentialOf(kBob), 2) + "{}");
     EXPECT_EQ(neighbour.Status(5s), 204) << "Another block waits for this one";
 
-    for (RawConnection* sender : held) {
-        sender->Send(body.substr(body.size() - 1));
-        EXPECT_EQ(sender->Status(10s), 204);
-    }
-    RawConnection again(port, Address(1, 9));
-    again.Send(upload(9));
-    EXPECT_EQ(again.Status(1s), 0) << "The block's share was not given back";
+    senders[0].Send(body.substr(body.size() - 1));
+    EXPECT_EQ(senders[0].Status(10s), 204);
+    senders[2].Send(body);
+    EXPECT_EQ(senders[2].Status(10s), 204) << "The block's share was not given back";
 }
 
 TEST_F(HttpGuardTest, SendersWhoLeaveMidBodyGiveTheirShareBack) {
-    const auto upload = [&](int i) {
-        const std::string player = std::string(10, static_cast<char>('a' + i)) + std::string(22, '1');
-        return Head("PUT", "/objects/tw-json-park/pj_" + player + ".json", CredentialOf(player), kParkBytes);
-    };
+    const std::string body = ParkOf(kParkBytes);
     for (int round = 0; round < 3; ++round) {
         std::vector<RawConnection> leavers;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             leavers.emplace_back(port, Address(6, 1 + i));
-            leavers.back().Send(upload(round * 3 + i) + "{\"x\":\"");
-            EXPECT_EQ(leavers.back().Status(500ms), 0) << "Round " << round << ": the block's share was kept";
+            leavers.back().Send(Upload(round * 2 + i, '1'));
+            EXPECT_TRUE(SendAllButTheEnd(leavers.back(), body, kParkBytes / 2))
+                << "Round " << round << ": the share was kept";
         }
         RawConnection over(port, Address(6, 9));
-        over.Send(upload(10 + round));
+        over.Send(Upload(10 + round, '1') + body);
         EXPECT_EQ(over.Status(5s), 503);
+        leavers.clear();
         std::this_thread::sleep_for(200ms);  // They leave with the connections' end.
     }
 }
@@ -201,9 +201,17 @@ TEST_F(HttpGuardTest, UnreadAnswersShareOneCopyAndLeaveRoomForAnHonestRead) {
         idle.emplace_back(port, Address(7, 1 + i % 64));
         idle.back().Send(Head("GET", park, CredentialOf(kAnn), 0));
     }
-    int answered = 0;
-    for (RawConnection& reader : idle) answered += reader.Status(5s) == 200;
-    EXPECT_EQ(answered, 256);
+    // One block's reads take their turns on the threads that read, for as long as a request may wait;
+    // those that find no turn in time are told that the server is busy.
+    int served = 0;
+    int busy = 0;
+    for (RawConnection& reader : idle) {
+        const int status = reader.Status(5s);
+        served += status == 200;
+        busy += status == 503;
+    }
+    EXPECT_EQ(served + busy, 256);
+    EXPECT_GE(served, 64);
     std::this_thread::sleep_for(1s);
     // Two thousand megabytes when each holds its own copy.
     EXPECT_LT(ResidentBytes(server.Id()), std::size_t{200} << 20);
