@@ -1,5 +1,7 @@
 // The hellos of the service's rooms as a bystander, a database outage and a proxy see them.
 
+#include <optional>
+
 #include <sqlite3.h>
 
 #include "service/rooms/rooms_fixture.hpp"
@@ -90,28 +92,35 @@ TEST(RoomsOfTheService, AHelloThatABystanderReadsIsWorthNothingOverHttpOrOnAnoth
 
 TEST(RoomsOfTheService, AKeyProvesOnlyTheWholeIdThatItWasClaimedWith) {
     const TempDir folder;
-    const service::Service service({.dataFolder = folder.Path()});
+    std::optional<service::Service> service(std::in_place,
+                                            service::ServiceSettings{.dataFolder = folder.Path()});
     const std::string secret = kAnn + kAnn;
-    Device ann(RoomsOfPlayer(service.Address(), kAnn));
+    Device ann(RoomsOfPlayer(service->Address(), kAnn));
     ASSERT_THAT(Enter(ann), ElementsAre("lobby", "list"));
 
     // An id that nobody claimed, which shares only Ann's short id, answered with Ann's own key.
     const std::string namesake = kAnn.substr(0, 10) + std::string(22, 'z');
-    ASSERT_EQ(StatusOver(service.Address(), namesake, secret), 401);
-    Bare impostor("127.0.0.1", service.Port());
+    ASSERT_EQ(StatusOver(service->Address(), namesake, secret), 401);
+    Bare impostor("127.0.0.1", service->Port());
     impostor.Send(Hello{.gameVersion = "1.95",
                         .userId = namesake,
                         .answer = AnswerOf(KeyOf(kAnn, secret), impostor.Nonce())});
     EXPECT_EQ(impostor.LobbyOrEnding(), Farewell::Unproven);
 
-    // A player who claimed an id before whole ids were kept is known by it again at the next request.
-    Device bob(RoomsOfPlayer(service.Address(), kBob));
+    // A player who claimed an id before whole ids were kept, on the build before this one, is known by
+    // it again at the first request to this one.
+    (void)RoomsOfPlayer(service->Address(), kBob);
+    service.reset();
     sqlite3* file = nullptr;
     ASSERT_EQ(sqlite3_open(folder.Path("service.sqlite").c_str(), &file), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(file, "DELETE FROM claimed_ids", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(file);
+    service.emplace(service::ServiceSettings{.dataFolder = folder.Path()});
+    rooms::ClientSettings unnamed = rooms::ClientSettings::ForAddress(service->Address());
+    unnamed.credential = [] { return rooms::Credential{kBob, kBob + kBob}; };
+    Device bob(std::move(unnamed));
     EXPECT_THAT(Enter(bob), ElementsAre("no connection ClosedByServer"));
-    EXPECT_EQ(StatusOver(service.Address(), kBob, kBob + kBob), 204);
+    EXPECT_EQ(StatusOver(service->Address(), kBob, kBob + kBob), 204);
     EXPECT_THAT(Enter(bob), ElementsAre("lobby", "list"));
 }
 
