@@ -521,6 +521,9 @@ TEST_F(ServiceTest, AGiftsParkIsKeptAsLongAsTheGift) {
 }
 
 TEST_F(ServiceTest, APlayersObjectsStayWithinTheirShare) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer slows the reading of each 8 MiB object past the wait that a request has";
+#endif
     const std::string full = "[" + std::string((8 << 20) - 2, ' ') + "]";
     ASSERT_TRUE(ann->Upload(kJsonPark, "pj_" + kAnn + ".json", full).Ok());
     for (int release = 0; release < 7; ++release) {

@@ -127,6 +127,14 @@ Siege CrowdOfWriters(std::uint16_t port, int firstBlock) {
     return siege;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizer slows the server's own work, such as reading a park of 8 MiB, past the wait that it gives
+/// a request, so there a park written that is answered with 503 in time is answered too.
+constexpr bool kWorkIsSlowed = true;
+#else
+constexpr bool kWorkIsSlowed = false;
+#endif
+
 /// What a real game asks, each on a connection of its own: a claim, the time, a list, a picture, a visit,
 /// and the largest park read and written. Returns what went wrong.
 std::vector<std::string> AskAsAPlayer(std::uint16_t port, int block, const std::string& player,
@@ -144,7 +152,7 @@ std::vector<std::string> AskAsAPlayer(std::uint16_t port, int block, const std::
         {"a picture", Get("/objects/tw-img-park/p_" + Player('o', 0) + ".jpg", player)},
         {"a visit", Put("/tables/TarnwickVisit", player, visit)},
         {"a park read", Get(ParkPath(Player('o', 1)), player)},
-        {"a park written", Put(ParkPath(player), player, Park()), mustWriteAPark},
+        {"a park written", Put(ParkPath(player), player, Park()), mustWriteAPark && !kWorkIsSlowed},
     };
     std::vector<std::string> faults;
     for (const Ask& ask : asks) {
