@@ -116,6 +116,14 @@ std::string PartsNotice(const PreferenceMend& mend) {
     return notice + LostNotice(mend) + KeptAs(mend);
 }
 
+/// What an older build did to a save that it could not read, and that this one has put right.
+std::string OlderBuildNotice(const PreferenceMend& mend, std::string_view japanese,
+                             std::string_view english) {
+    return Tr("以前のバージョンのゲームが\nセーブデータを読み込めず\n" + std::string(japanese),
+              "An older version of the game could\nnot read your save, and " + std::string(english)) +
+           KeptAs(mend);
+}
+
 /// What the player is told of the save at this start, and of any before it that ended before telling.
 PreferenceMend Mended() {
     Prefs().KeepWhatWasFound();
@@ -139,19 +147,12 @@ bool Open() {
 std::string StartNotice() {
     const PreferenceMend mend = Mended();
     if (mend.start == PreferenceMend::Start::Reclaimed) {
-        return Tr("以前のバージョンのゲームが\nセーブデータを読み込めず\n新しいプレイヤーを作っていました\n"
-                  "元のプレイヤーに戻しました",
-                  "An older version of the game could\nnot read your save, and made a new\nplayer. "
-                  "Your own player is back.") +
-               KeptAs(mend);
+        return OlderBuildNotice(mend, "新しいプレイヤーを作っていました\n元のプレイヤーに戻しました",
+                                "made a new\nplayer. Your own player is back.");
     }
     if (mend.start == PreferenceMend::Start::TakenBack) {
-        return Tr("以前のバージョンのゲームが\nセーブデータを読み込めず\n以前のコピーに戻していました\n"
-                  "セーブデータを元に戻しました",
-                  "An older version of the game could\nnot read your save, and went back to\nan earlier "
-                  "copy. "
-                  "Your save is back\nas you left it.") +
-               KeptAs(mend);
+        return OlderBuildNotice(mend, "以前のコピーに戻していました\nセーブデータを元に戻しました",
+                                "went back to\nan earlier copy. Your save is back\nas you left it.");
     }
     if (mend.start == PreferenceMend::Start::Restored) {
         return Tr("セーブデータが壊れていたため\n前回の起動時のコピーを読み込みました\n"

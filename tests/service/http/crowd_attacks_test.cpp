@@ -3,6 +3,7 @@
 // work, or 503 within 2 s, and never a connection closed without a word.
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <optional>
 #include <thread>
@@ -84,34 +85,33 @@ Siege UnreadAnswers(std::uint16_t port, int firstBlock, int blocks, int perBlock
     return siege;
 }
 
-/// Uploads of the largest parks, three from each block, that send all but their last byte at once and
-/// then would keep pace for as long as their deadline gives them.
-Siege PacingUploads(std::uint16_t port, int firstBlock, int blocks) {
+/// Uploads of the largest parks, `perBlock` from each block, of which each sends only what `sent` leaves of
+/// its request.
+Siege Uploads(std::uint16_t port, int firstBlock, int blocks, int perBlock, char tag,
+              const std::function<std::string_view(std::string_view request)>& sent) {
     Siege siege;
     for (int block = 0; block < blocks; ++block) {
-        for (int i = 0; i < 3; ++i) {
-            const std::string uploader = Player('u', (firstBlock + block) * 3 + i);
+        for (int i = 0; i < perBlock; ++i) {
+            const std::string uploader = Player(tag, (firstBlock + block) * perBlock + i);
             siege.connections.emplace_back(port, Address(firstBlock + block, 1 + i));
-            std::string request = Put(ParkPath(uploader), uploader, Park());
-            request.resize(request.size() - 1);
-            siege.connections.back().Send(request);
+            const std::string request = Put(ParkPath(uploader), uploader, Park());
+            siege.connections.back().Send(sent(request));
         }
     }
     return siege;
 }
 
-/// Heads that declare the largest park and send no body, four from each block.
+/// Three uploads from each block that send all but their last byte at once and then would keep pace for
+/// as long as their deadline gives them.
+Siege PacingUploads(std::uint16_t port, int firstBlock, int blocks) {
+    return Uploads(port, firstBlock, blocks, 3, 'u',
+                   [](std::string_view request) { return request.substr(0, request.size() - 1); });
+}
+
+/// Four heads from each block that declare the largest park and send only the first byte of its body.
 Siege BodilessHeads(std::uint16_t port, int firstBlock, int blocks) {
-    Siege siege;
-    for (int block = 0; block < blocks; ++block) {
-        for (int i = 0; i < 4; ++i) {
-            const std::string uploader = Player('h', (firstBlock + block) * 4 + i);
-            siege.connections.emplace_back(port, Address(firstBlock + block, 1 + i));
-            const std::string request = Put(ParkPath(uploader), uploader, Park());
-            siege.connections.back().Send(std::string_view(request).substr(0, request.find("\r\n\r\n") + 5));
-        }
-    }
-    return siege;
+    return Uploads(port, firstBlock, blocks, 4, 'h',
+                   [](std::string_view request) { return request.substr(0, request.find("\r\n\r\n") + 5); });
 }
 
 /// Forty writers of four blocks whose writes all need the database at once.
